@@ -1,0 +1,43 @@
+#include "platform/NodeList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tavrel {
+namespace {
+
+std::vector<int> Walk(const NodeList<int>& list) {
+    std::vector<int> out;
+    for (int v : list) out.push_back(v);
+    return out;
+}
+
+TEST(NodeList, AppendsDeletesAndKeepsOrder) {
+    NodeList<int> list;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list.AddNode(std::make_unique<int>(i)), 1);
+    EXPECT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.DeleteNode(1), 1);
+    EXPECT_EQ(Walk(list), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(list.DeleteNode(3), 0);
+    EXPECT_EQ(list.DeleteNode(-1), 0);
+    EXPECT_EQ(Walk(list), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(*list.At(2), 3);
+    EXPECT_EQ(list.At(3), nullptr);
+}
+
+TEST(NodeList, EmptiesAndRefills) {
+    NodeList<int> list;
+    EXPECT_EQ(list.DeleteNode(0), 0);
+    list.Clear();
+    list.AddNode(std::make_unique<int>(7));
+    EXPECT_EQ(list.DeleteNode(0), 1);
+    EXPECT_EQ(list.GetHead(), nullptr);
+    EXPECT_EQ(list.GetCount(), 0);
+    list.AddNode(std::make_unique<int>(8));
+    ASSERT_NE(list.GetHead(), nullptr);
+    EXPECT_EQ(*list.GetHead()->GetData(), 8);
+}
+
+}  // namespace
+}  // namespace tavrel
