@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tavrel {
+
+// Reads a pack: "PK", a 32-bit entry count, then entries of a 32-bit name
+// length, the name, a 32-bit data length and the data. Entries are found by
+// walking from the start; names compare without regard to case.
+class PackFile {
+public:
+    PackFile() = default;
+    PackFile(const PackFile&) = delete;
+    PackFile& operator=(const PackFile&) = delete;
+    ~PackFile();
+
+    // 1 when the file opened, starts with "PK" and holds its count; 0 otherwise.
+    int Open(const std::string& path);
+    // 1 when nothing was open or the file closed cleanly.
+    int Close();
+    // Copies the first entry named `name` (any case) to `dir` + `name`, the
+    // caller's spelling; 1 on success. Refuses names that are not plain file names.
+    int ExtractFile(std::string_view name, const std::string& dir);
+    bool IsOpen() const { return file_ != nullptr; }
+
+private:
+    std::FILE* file_ = nullptr;
+    uint32_t count_ = 0;
+};
+
+// A name that can only mean a file inside its directory: not empty, not "." or
+// "..", no slash, backslash, colon or control character, shorter than 256 bytes.
+bool IsPlainFileName(std::string_view name);
+
+// Case-insensitive comparison of file, item and sound names.
+bool EqualNoCase(std::string_view a, std::string_view b);
+
+}  // namespace tavrel
