@@ -11,7 +11,7 @@ namespace tavrel {
 // length, the name, a 32-bit data length and the data. Entries are found by
 // walking from the start; names compare without regard to case.
 class PackFile {
-public:
+  public:
     PackFile() = default;
     PackFile(const PackFile&) = delete;
     PackFile& operator=(const PackFile&) = delete;
@@ -22,13 +22,16 @@ public:
     // 1 when nothing was open or the file closed cleanly.
     int Close();
     // Copies the first entry named `name` (any case) to `dir` + `name`, the
-    // caller's spelling; 1 on success. Refuses names that are not plain file names.
+    // caller's spelling, through a temporary file in `dir`; 1 on success.
+    // Refuses names that are not plain file names and entries that run past
+    // the end of the file.
     int ExtractFile(std::string_view name, const std::string& dir);
     bool IsOpen() const { return file_ != nullptr; }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     uint32_t count_ = 0;
+    uint64_t size_ = 0;  // of the open file, to check entry lengths against
 };
 
 // A name that can only mean a file inside its directory: not empty, not "." or

@@ -9,13 +9,15 @@ namespace {
 
 std::vector<int> Walk(const NodeList<int>& list) {
     std::vector<int> out;
-    for (int v : list) out.push_back(v);
+    for (int v : list)
+        out.push_back(v);
     return out;
 }
 
 TEST(NodeList, AppendsDeletesAndKeepsOrder) {
     NodeList<int> list;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(list.AddNode(std::make_unique<int>(i)), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list.AddNode(std::make_unique<int>(i)), 1);
     EXPECT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list.DeleteNode(1), 1);
     EXPECT_EQ(Walk(list), (std::vector<int>{0, 2, 3}));
