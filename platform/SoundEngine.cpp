@@ -1,0 +1,193 @@
+#include "platform/SoundEngine.h"
+
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "platform/CacheDir.h"
+
+namespace tavrel {
+namespace {
+
+// Until the shared cache look-up is in: the cached file, else one fresh from the pack.
+std::optional<std::string> FindInCache(PackFile& pack, const std::string& dir,
+                                       std::string_view name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\:") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string path = dir + std::string(name);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        return path;
+    if (pack.ExtractFile(name, dir))
+        return path;
+    return std::nullopt;
+}
+
+}  // namespace
+
+SoundEngine::~SoundEngine() {
+    pack_.Close();
+    sounds_.Clear();
+    device_.reset();
+}
+
+int SoundEngine::Init(int channels, int samplesPerSecond, int bitsPerSample) {
+    sounds_.Clear();
+    device_.reset(new (std::nothrow) SoundDevice(log_, audio_));
+    if (!device_)
+        return 0;
+    const SoundResult r = device_->Initialize(channels, samplesPerSecond, bitsPerSample);
+    if (!SoundSucceeded(r)) {
+        lastResult_ = r;
+        device_.reset();
+        return 0;
+    }
+    return 1;
+}
+
+int SoundEngine::NextId() const {
+    int id = -1;
+    for (const SoundSample& sample : sounds_)
+        id = std::max(id, sample.GetId());
+    return id + 1;
+}
+
+int SoundEngine::LoadSound(std::string_view fileName) {
+    if (!device_ || !device_->GetDirectSound())
+        return -1;
+    std::unique_ptr<SoundSample> sample;
+    if (SoundSample* found = FindSoundByName(fileName)) {
+        sample = std::make_unique<SoundSample>();
+        if (!sample->CreateDuplicate(*device_->GetDirectSound(), *found))
+            return -1;
+    } else {
+        const std::optional<std::string> path = FindInCache(pack_, cacheDir_, fileName);
+        if (!path)
+            return -1;
+        const SoundResult r = device_->CreateSample(&sample, *path, 1);
+        if (!SoundSucceeded(r)) {
+            lastResult_ = r;
+            return -1;
+        }
+        sample->SetName(fileName);
+    }
+    const int id = NextId();
+    sample->SetId(id);
+    if (!sounds_.AddNode(std::move(sample)))
+        return -1;
+    return id;
+}
+
+int SoundEngine::Play(int id, int loop) {
+    if (id < 0)
+        return 1;
+    SoundSample* sample = FindSound(id);
+    if (!sample) {
+        log_.Write("->Sound not found.\n");
+        return 0;
+    }
+    const SoundResult r = sample->Play(loop != 0);
+    if (!SoundSucceeded(r)) {
+        lastResult_ = r;
+        return 0;
+    }
+    return 1;
+}
+
+int SoundEngine::Stop(int id) {
+    SoundSample* sample = FindSound(id);
+    if (!sample)
+        return 0;
+    const SoundResult r = sample->Stop();
+    if (!SoundSucceeded(r)) {
+        lastResult_ = r;
+        return 0;
+    }
+    return 1;
+}
+
+int SoundEngine::Reset(int id) {
+    SoundSample* sample = FindSound(id);
+    if (!sample)
+        return 0;
+    return SoundSucceeded(sample->Reset()) ? 1 : 0;
+}
+
+int SoundEngine::IsPlaying(int id) {
+    SoundSample* sample = FindSound(id);
+    return sample ? sample->IsPlaying() : 0;
+}
+
+int SoundEngine::SetVolume(int id, int volume) {
+    SoundSample* sample = FindSound(id);
+    if (!sample)
+        return 0;
+    const SoundResult r = sample->SetVolume(volume);
+    if (!SoundSucceeded(r)) {
+        lastResult_ = r;
+        return 0;
+    }
+    return 1;
+}
+
+int SoundEngine::ReleaseSound(int& id) {
+    if (id < 0)
+        return 1;
+    int index = 0;
+    for (SoundSample& sample : sounds_) {
+        if (sample.GetId() == id) {
+            if (sample.IsPlaying())
+                sample.Stop();
+            sample.Free();
+            sounds_.DeleteNode(index);
+            id = -1;
+            return 1;
+        }
+        ++index;
+    }
+    return 0;
+}
+
+int SoundEngine::KillAllSounds() {
+    const int count = sounds_.GetCount();
+    for (SoundSample& sample : sounds_)
+        sample.Free();
+    sounds_.Clear();
+    log_.Write(std::to_string(count) + " sound(s) killed.\n");
+    return 1;
+}
+
+int SoundEngine::ReleaseAll() {
+    const int count = sounds_.GetCount();
+    sounds_.Clear();
+    log_.Write(std::to_string(count) + " object(s) released.\n");
+    device_.reset();
+    return 1;
+}
+
+SoundSample* SoundEngine::FindSound(int id) {
+    if (id < 0)
+        return nullptr;
+    for (SoundSample& sample : sounds_) {
+        if (sample.GetId() == id)
+            return &sample;
+    }
+    return nullptr;
+}
+
+SoundSample* SoundEngine::FindSoundByName(std::string_view fileName) {
+    for (SoundSample& sample : sounds_) {
+        if (!sample.GetName().empty() && EqualNoCase(sample.GetName(), fileName))
+            return &sample;
+    }
+    return nullptr;
+}
+
+bool SoundEngine::IsFileInCacheDir(std::string_view name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(cacheDir_ + std::string(name), ec);
+}
+
+}  // namespace tavrel
