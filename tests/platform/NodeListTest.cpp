@@ -41,5 +41,36 @@ TEST(NodeList, EmptiesAndRefills) {
     EXPECT_EQ(*list.GetHead()->GetData(), 8);
 }
 
+// Counts how many blocks are alive, to show each one is destroyed once.
+struct Counted {
+    explicit Counted(int& alive) : alive(alive) { ++alive; }
+    ~Counted() { --alive; }
+    int& alive;
+};
+
+TEST(NodeList, OwnsItsBlocks) {
+    int alive = 0;
+    {
+        NodeList<Counted> list;
+        for (int i = 0; i < 5; ++i)
+            list.AddNode(std::make_unique<Counted>(alive));
+        EXPECT_EQ(list.AddNode(nullptr), 0);
+        EXPECT_EQ(list.GetCount(), 5);
+        list.DeleteNode(2);
+        EXPECT_EQ(alive, 4);
+        std::unique_ptr<Counted> kept = list.Release(0);
+        EXPECT_EQ(alive, 4);
+        EXPECT_EQ(list.GetCount(), 3);
+        kept.reset();
+        EXPECT_EQ(alive, 3);
+        list.Clear();
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(list.GetHead(), nullptr);
+        list.AddNode(std::make_unique<Counted>(alive));
+        list.AddNode(std::make_unique<Counted>(alive));
+    }
+    EXPECT_EQ(alive, 0);
+}
+
 }  // namespace
 }  // namespace tavrel
