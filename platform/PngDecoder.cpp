@@ -1,0 +1,10 @@
+#include "platform/ImageDecoder.h"
+
+namespace tavrel {
+
+bool DecodePng(std::span<const uint8_t>, Bitmap&, std::string& why) {
+    why = "not supported yet";
+    return false;
+}
+
+}  // namespace tavrel

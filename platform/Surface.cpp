@@ -1,0 +1,129 @@
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ImageDecoder.h"
+#include "platform/PackFile.h"
+#include "platform/TransformBitmap.h"
+
+namespace tavrel {
+
+namespace {
+
+// The hero's sheet: one row of 39 frames of 29 x 53, folded into two rows.
+constexpr std::string_view kHeroSheet = "tavrel.png";
+constexpr int kHeroSheetWidth = 580;
+constexpr int kHeroSheetHeight = 106;
+
+bool Decode(const std::string& path, TransformBitmap& bitmap) {
+    Bitmap decoded;
+    std::string why;
+    if (!DecodePictureFile(path, decoded, why))
+        return false;
+    bitmap = TransformBitmap(std::move(decoded));
+    return true;
+}
+
+}  // namespace
+
+void Surface::SetName(std::string_view name) {
+    name_.assign(name.substr(0, 255));
+}
+
+int Surface::Create(int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide)
+        return 0;
+    pixels_.assign(static_cast<size_t>(width) * height, 0);
+    width_ = width;
+    height_ = height;
+    return 1;
+}
+
+void Surface::DrawBitmap(const Bitmap& bitmap, int srcX, int w, int dstX, int dstY) {
+    const int x0 = std::max({0, srcX, srcX - dstX});
+    const int x1 = std::min({srcX + w, bitmap.GetWidth(), srcX + width_ - dstX});
+    for (int y = 0; y < bitmap.GetHeight(); ++y) {
+        const int ty = dstY + y;
+        if (ty < 0 || ty >= height_)
+            continue;
+        const uint8_t* src = bitmap.Row(y);
+        uint16_t* dst = pixels_.data() + static_cast<size_t>(ty) * width_;
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = src + static_cast<size_t>(x) * 4;
+            dst[dstX - srcX + x] = RgbToPixel(p[2], p[1], p[0]);
+        }
+    }
+}
+
+int Surface::FromBitmap(const Bitmap& bitmap) {
+    if (!Create(bitmap.GetWidth(), bitmap.GetHeight()))
+        return 0;
+    DrawBitmap(bitmap, 0, bitmap.GetWidth(), 0, 0);
+    return 1;
+}
+
+int Surface::Load(const std::string& path, int /*ignored*/) {
+    TransformBitmap bitmap;
+    if (!Decode(path, bitmap))
+        return 0;
+    if (EqualNoCase(name_, kHeroSheet)) {
+        if (!Create(kHeroSheetWidth, kHeroSheetHeight))
+            return 0;
+        DrawBitmap(bitmap, 0, kHeroSheetWidth, 0, 0);
+        DrawBitmap(bitmap, kHeroSheetWidth, 1131 - kHeroSheetWidth, 0, bitmap.GetHeight());
+        return 1;
+    }
+    return FromBitmap(bitmap);
+}
+
+int Surface::LoadRotated(const std::string& path, int degrees, int /*ignored*/) {
+    TransformBitmap bitmap;
+    if (!Decode(path, bitmap))
+        return 0;
+    bitmap.RotateQuarter(degrees, 1, 0);
+    if (!FromBitmap(bitmap))
+        return 0;
+    scaled_ = true;
+    return 1;
+}
+
+int Surface::LoadScaled(const std::string& path, int height, int /*ignored*/) {
+    TransformBitmap bitmap;
+    if (!Decode(path, bitmap))
+        return 0;
+    // Float ratio and truncation, as the game always sized these.
+    const float ratio =
+        static_cast<float>(bitmap.GetHeight()) / static_cast<float>(bitmap.GetWidth());
+    const float exact = static_cast<float>(height) / ratio;
+    if (!(exact >= 1.0f && exact <= static_cast<float>(kMaxPictureSide)))
+        return 0;
+    const int width = static_cast<int>(exact);
+    if (height < 1 || height > kMaxPictureSide)
+        return 0;
+    bitmap.Resize(width, height);
+    if (bitmap.GetWidth() != width || bitmap.GetHeight() != height)
+        return 0;
+    if (!FromBitmap(bitmap))
+        return 0;
+    scaled_ = true;
+    return 1;
+}
+
+int32_t Surface::GdiColorToPixel(ColorRef colour) const {
+    if (pixels_.empty())
+        return -1;
+    if (colour == kTopLeftColor)
+        return pixels_[0];
+    return ColorToPixel(colour);
+}
+
+int Surface::SetColorKey(ColorRef colour) {
+    if (pixels_.empty())
+        return 0;
+    key_ = static_cast<uint16_t>(GdiColorToPixel(colour));
+    keyed_ = true;
+    return 1;
+}
+
+}  // namespace tavrel

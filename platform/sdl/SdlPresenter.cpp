@@ -1,0 +1,90 @@
+#include "platform/sdl/SdlPresenter.h"
+
+#include <SDL.h>
+
+namespace tavrel {
+
+namespace {
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+}  // namespace
+
+bool SdlPresenter::Open() {
+    if (window_)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    videoStarted_ = true;
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        desktop.w = kWidth;
+        desktop.h = kHeight;
+    }
+    // Desktop full screen, never a mode switch; nearest scaling keeps pixels square-edged.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window_ = SDL_CreateWindow("Tavrel", 0, 0, desktop.w, desktop.h,
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!window_) {
+        Close();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                 kWidth, kHeight);
+    if (!texture_) {
+        Close();
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    lastPresent_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlPresenter::Present(const uint16_t* pixels, int width, int height, int pitch) {
+    if (!texture_ || !pixels)
+        return;
+    const SDL_Rect area{0, 0, width < kWidth ? width : kWidth, height < kHeight ? height : kHeight};
+    SDL_UpdateTexture(texture_, &area, pixels, pitch * static_cast<int>(sizeof(uint16_t)));
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (!vsync_) {
+        // The game has no frame limiter of its own: without vsync hold it to 60 frames a second.
+        const uint64_t frequency = SDL_GetPerformanceFrequency();
+        const uint64_t frame = frequency / 60;
+        const uint64_t elapsed = SDL_GetPerformanceCounter() - lastPresent_;
+        if (elapsed < frame)
+            SDL_Delay(static_cast<uint32_t>((frame - elapsed) * 1000 / frequency));
+    }
+    SDL_RenderPresent(renderer_);
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void SdlPresenter::Close() {
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+}  // namespace tavrel
