@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs the whole suite twice: optimised, then under ASan and UBSan.
+# Installs what is missing, then builds and runs the whole suite twice:
+# optimised, then under ASan and UBSan. JOBS limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+scripts/deps.sh
+jobs=${JOBS:-$(nproc)}
 run() {
   local dir=$1; shift
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
-  ctest --test-dir "$dir" -j"$jobs" --output-on-failure
+  # A build that found no tests must not pass.
+  ctest --test-dir "$dir" -j"$jobs" --output-on-failure --no-tests=error
 }
 run build-release -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(argv[1], error))
-        if (entry.is_regular_file()) files.push_back(entry.path());
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
     if (error) {
         std::fprintf(stderr, "mkpack: cannot read %s\n", argv[1]);
         return 1;
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
         std::ifstream in(path, std::ios::binary);
         const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
+        // An unreadable file must not go into the pack as an empty entry.
+        if (!in.is_open() || in.bad()) {
+            std::fprintf(stderr, "mkpack: cannot read %s\n", path.c_str());
+            return 1;
+        }
         pack.Add(path.filename().string(), data);
     }
     if (!pack.Write(argv[2])) {
