@@ -1,31 +1,12 @@
 #include "platform/SoundEngine.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <new>
 #include <optional>
 
 #include "platform/CacheDir.h"
 
 namespace tavrel {
-namespace {
-
-// Until the shared cache look-up is in: the cached file, else one fresh from the pack.
-std::optional<std::string> FindInCache(PackFile& pack, const std::string& dir,
-                                       std::string_view name) {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\:") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string path = dir + std::string(name);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec))
-        return path;
-    if (pack.ExtractFile(name, dir))
-        return path;
-    return std::nullopt;
-}
-
-}  // namespace
 
 SoundEngine::~SoundEngine() {
     pack_.Close();
@@ -63,7 +44,7 @@ int SoundEngine::LoadSound(std::string_view fileName) {
         if (!sample->CreateDuplicate(*device_->GetDirectSound(), *found))
             return -1;
     } else {
-        const std::optional<std::string> path = FindInCache(pack_, cacheDir_, fileName);
+        const std::optional<std::string> path = cache_dir::Locate(pack_, cacheDir_, fileName);
         if (!path)
             return -1;
         const SoundResult r = device_->CreateSample(&sample, *path, 1);
@@ -186,8 +167,7 @@ SoundSample* SoundEngine::FindSoundByName(std::string_view fileName) {
 }
 
 bool SoundEngine::IsFileInCacheDir(std::string_view name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(cacheDir_ + std::string(name), ec);
+    return cache_dir::Contains(cacheDir_, name);
 }
 
 }  // namespace tavrel
