@@ -1,0 +1,152 @@
+#include "platform/sdl/SdlEventSource.h"
+
+#include <SDL.h>
+
+namespace tavrel {
+
+SdlEventSource::SdlEventSource() {
+    started_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+}
+
+SdlEventSource::~SdlEventSource() {
+    if (relative_)
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+    if (started_)
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+bool SdlEventSource::Translate(const SDL_Event& in, Event& out) {
+    out = Event{};
+    switch (in.type) {
+        case SDL_QUIT:
+            out.type = EventType::Quit;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (in.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.type = EventType::Quit;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    out.type = EventType::Minimized;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.type = EventType::Restored;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.type = EventType::FocusGained;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.type = EventType::FocusLost;
+                    break;
+                default:
+                    return false;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // The game reads held keys; the system's repeats would only be noise.
+            if (in.key.repeat)
+                return false;
+            out.type = in.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+            out.code = in.key.keysym.scancode;
+            break;
+        case SDL_MOUSEMOTION:
+            out.type = EventType::MouseMotion;
+            out.x = in.motion.x;
+            out.y = in.motion.y;
+            if (relative_) {
+                out.dx = in.motion.xrel;
+                out.dy = in.motion.yrel;
+            } else if (has_position_) {
+                out.dx = in.motion.x - last_x_;
+                out.dy = in.motion.y - last_y_;
+            }
+            has_position_ = true;
+            last_x_ = in.motion.x;
+            last_y_ = in.motion.y;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            switch (in.button.button) {
+                case SDL_BUTTON_LEFT:
+                    out.code = 0;
+                    break;
+                case SDL_BUTTON_RIGHT:
+                    out.code = 1;
+                    break;
+                case SDL_BUTTON_MIDDLE:
+                    out.code = 2;
+                    break;
+                case SDL_BUTTON_X1:
+                    out.code = 3;
+                    break;
+                default:
+                    return false;
+            }
+            out.type = in.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseButtonDown
+                                                      : EventType::MouseButtonUp;
+            break;
+        default:
+            return false;
+    }
+    if (out.type == EventType::Quit) {
+        // Closing the window gives SDL's quit as well; the game hears it once.
+        if (quit_sent_)
+            return false;
+        quit_sent_ = true;
+    }
+    return true;
+}
+
+void SdlEventSource::Drain() {
+    SDL_Event in;
+    Event out;
+    while (pending_.empty() && SDL_PollEvent(&in))
+        if (Translate(in, out))
+            pending_.push_back(out);
+}
+
+bool SdlEventSource::Peek() {
+    Drain();
+    return !pending_.empty();
+}
+
+bool SdlEventSource::Poll(Event& event) {
+    Drain();
+    if (pending_.empty())
+        return false;
+    event = pending_.front();
+    pending_.pop_front();
+    return true;
+}
+
+void SdlEventSource::Wait() {
+    SDL_Event in;
+    Event out;
+    while (pending_.empty()) {
+        if (!SDL_WaitEvent(&in))
+            return;  // SDL itself failed: let the loop go on
+        if (Translate(in, out))
+            pending_.push_back(out);
+    }
+}
+
+bool SdlEventSource::SetRelativeMouse(bool on) {
+    if (!on) {
+        if (relative_)
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+        relative_ = false;
+        SDL_ShowCursor(SDL_ENABLE);
+        return true;
+    }
+    relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    // The game draws its own cursor over the frame.
+    if (!relative_)
+        SDL_ShowCursor(SDL_DISABLE);
+    return relative_;
+}
+
+}  // namespace tavrel
