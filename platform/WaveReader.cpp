@@ -84,9 +84,10 @@ SoundResult RiffWaveFile::ReadFormat() {
         return Refuse("not a RIFF WAVE file");
     }
     const uint32_t riffSize = Read32(&bytes_[4]);
-    if (riffSize < 4 || riffSize > bytes_.size() - 8) {
+    if (riffSize > bytes_.size() - 8)
         return Refuse("the RIFF chunk runs past the end of the file");
-    }
+    if (riffSize < 4)
+        return Refuse("the RIFF chunk is too short");
     riffBody_ = 8;
     riffEnd_ = 8 + static_cast<size_t>(riffSize);
 

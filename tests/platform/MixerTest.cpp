@@ -114,5 +114,44 @@ TEST(Mixer, TwoVoicesAddUpAndClip) {
     EXPECT_EQ(mixer.VoiceCount(), 4);
 }
 
+// Counts how the mixer uses the device's lock.
+class LockCountingDevice : public AudioDevice {
+  public:
+    bool Open(int, int, AudioSource&) override { return true; }
+    void Close() override {}
+    void Lock() override {
+        ++depth;
+        ++locks;
+        if (depth > 1)
+            nested = true;
+    }
+    void Unlock() override { --depth; }
+
+    int depth = 0;
+    int locks = 0;
+    bool nested = false;
+};
+
+TEST(Mixer, ChangesAreMadeUnderTheDeviceLockAndMixingTakesNone) {
+    LockCountingDevice device;
+    Mixer mixer(2, 22050);
+    mixer.SetDevice(&device);
+    {
+        Voice voice(mixer, Ramp(4));
+        voice.SetVolume(-100);
+        voice.Play(true);
+        voice.SetPosition(1);
+        voice.Stop();
+        EXPECT_EQ(device.locks, 5);
+        // The device holds its own lock while it pulls.
+        const int before = device.locks;
+        Pull(mixer, 4);
+        EXPECT_EQ(device.locks, before);
+    }
+    EXPECT_EQ(device.locks, 6);
+    EXPECT_EQ(device.depth, 0);
+    EXPECT_FALSE(device.nested);
+}
+
 }  // namespace
 }  // namespace tavrel
