@@ -32,14 +32,14 @@ void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
             d[i] = s[i];
 }
 
-// The source column (or row) for each target one, centre-sampled; -1 when it
-// falls outside the picture.
+// The source column (or row) for each target one, sampled at the target's top
+// left as the picture resize does; -1 when it falls outside the picture.
 void MapAxis(int dstFrom, int dstTo, int dstStart, int dstLen, int srcStart, int srcLen,
              int srcLimit, std::vector<int>& out) {
     out.clear();
     for (int t = dstFrom; t < dstTo; ++t) {
-        const long long num = (2LL * (t - dstStart) + 1) * srcLen;
-        const int s = srcStart + static_cast<int>(num / (2LL * dstLen));
+        const long long num = static_cast<long long>(t - dstStart) * srcLen;
+        const int s = srcStart + static_cast<int>(num / dstLen);
         out.push_back(s >= 0 && s < srcLimit ? s : -1);
     }
 }

@@ -92,11 +92,12 @@ int Surface::LoadScaled(const std::string& path, int height, int /*ignored*/) {
     TransformBitmap bitmap;
     if (!Decode(path, bitmap))
         return 0;
-    // Float ratio and truncation, as the game always sized these.
+    // The ratio is a float; the quotient is taken wider before it is truncated,
+    // so 20 rows of a 60 x 40 picture give 29 columns, as they always did.
     const float ratio =
         static_cast<float>(bitmap.GetHeight()) / static_cast<float>(bitmap.GetWidth());
-    const float exact = static_cast<float>(height) / ratio;
-    if (!(exact >= 1.0f && exact <= static_cast<float>(kMaxPictureSide)))
+    const double exact = static_cast<double>(height) / static_cast<double>(ratio);
+    if (!(exact >= 1.0 && exact <= kMaxPictureSide))
         return 0;
     const int width = static_cast<int>(exact);
     if (height < 1 || height > kMaxPictureSide)
