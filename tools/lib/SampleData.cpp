@@ -1,14 +1,273 @@
+// The sample data set: placeholder pictures and generated sounds for every
+// file the game loads, packed as the game reads them.
 #include "tools/lib/SampleData.h"
 
+#include <cmath>
+#include <string>
+
+#include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleEncoding.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {
 
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kInk = 0x202020;
+constexpr uint32_t kLight = 0xF0F0E0;
+constexpr uint32_t kGold = 0xFFC020;
+constexpr uint32_t kRed = 0xD02020;
+
+struct Pictures {
+    std::vector<SampleFile> files;
+    void Add(const std::string& name, const SampleCanvas& canvas) {
+        files.push_back({name, EncodePicture(name, canvas)});
+    }
+};
+
+// A full-screen placeholder: flat colour, an outline and a title.
+SampleCanvas Screen(uint32_t colour, std::string_view title) {
+    SampleCanvas c(640, 480, colour);
+    c.Outline(0, 0, 640, 480, kLight, 4);
+    c.Label(0, 16, 640, 70, title, kLight, 4);
+    return c;
+}
+
+// A keyed sprite: white (transparent) around an outlined, labelled box.
+SampleCanvas KeyedLabel(int w, int h, std::string_view text, uint32_t colour) {
+    SampleCanvas c(w, h, kWhite);
+    c.Label(0, 0, w, h, text, colour, 3);
+    return c;
+}
+
+// A picture whose top-left pixel is its colour key: a border of the key colour.
+SampleCanvas CornerKeyed(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
+    SampleCanvas c(w, h, key);
+    c.Fill(1, 1, w - 1, h - 1, colour);
+    c.Label(1, 1, w - 1, h - 1, text, kInk, 2);
+    return c;
+}
+
+// Story text scrolled through the story window: light lines on a keyed black ground.
+SampleCanvas StoryText(int w, int h, std::string_view title) {
+    SampleCanvas c(w, h, kBlack);
+    int line = 1;
+    for (int y = 4; y + 14 <= h; y += 22, ++line)
+        c.Text(8, y, std::string(title) + " - LINE " + std::to_string(line), kLight, 2);
+    return c;
+}
+
+void AddMainMenu(Pictures& p) {
+    // The entries' narrow layout: "mm_newgame.png" is 115 pixels wide.
+    struct Entry {
+        const char* file;
+        const char* text;
+        int left, top, right, bottom;
+    };
+    constexpr Entry kEntries[] = {
+        {"mm_newgame.png", "NEW GAME", 269, 266, 384, 287},
+        {"mm_loadgame.png", "LOAD GAME", 266, 289, 385, 310},
+        {"mm_controls.png", "CONTROLS", 278, 314, 369, 334},
+        {"mm_credits.png", "CREDITS", 283, 339, 364, 359},
+        {"mm_exit.png", "EXIT", 301, 365, 347, 386},
+    };
+    SampleCanvas menu = Screen(0x203060, "TAVREL");
+    for (const Entry& e : kEntries)
+        menu.Label(e.left, e.top, e.right, e.bottom, e.text, kLight, 2);
+    p.Add("main_menu.jpg", menu);
+    for (const Entry& e : kEntries) {
+        SampleCanvas entry(e.right - e.left, e.bottom - e.top, kWhite);
+        entry.Label(0, 0, entry.Width(), entry.Height(), e.text, kGold, 2);
+        p.Add(e.file, entry);
+    }
+    // Two cursors side by side: an arrow, and a hand over a hot spot; the hot point is the
+    // top-left.
+    SampleCanvas hand(64, 32, kWhite);
+    for (int half = 0; half < 2; ++half) {
+        const int x0 = half * 32;
+        const uint32_t colour = half == 0 ? kInk : kGold;
+        for (int y = 0; y < 22; ++y)
+            hand.Fill(x0, y, x0 + 1 + y * 2 / 3, y + 1, colour);
+        hand.Fill(x0 + 6, 18, x0 + 10, 30, colour);
+    }
+    p.Add("hand.png", hand);
+}
+
+void AddControls(Pictures& p) {
+    SampleCanvas c = Screen(0x304020, "CONTROLS");
+    c.Label(175, 245, 253, 267, "OK", kLight, 2);
+    c.Label(165, 290, 255, 309, "BACK", kLight, 2);
+    c.Label(150, 333, 257, 352, "DEFAULTS", kLight, 2);
+    constexpr const char* kRows[7] = {"LEFT", "RIGHT", "UP", "DOWN", "JUMP", "ACTION", "INVENTORY"};
+    for (int k = 0; k < 7; ++k) {
+        const int top = k < 6 ? 174 + 37 * k : 397;
+        c.Text(330, top + 3, kRows[k], kLight, 2);
+        c.Outline(437, top - 2, 548, top + 22, kLight);
+    }
+    p.Add("control_config.jpg", c);
+    SampleCanvas marker(19, 19, kWhite);
+    for (int y = 0; y < 19; ++y)
+        marker.Fill(2, y, 2 + (y < 10 ? y : 18 - y) + 1, y + 1, kRed);
+    p.Add("ctrlcfghot.png", marker);
+}
+
+void AddShared(Pictures& p) {
+    SampleCanvas credits = Screen(0x402040, "CREDITS");
+    credits.Label(0, 200, 640, 240, "SAMPLE DATA FOR THE TAVREL ENGINE", kLight, 2);
+    credits.Label(0, 260, 640, 300, "CLICK TO RETURN", kGold, 2);
+    p.Add("credits.jpg", credits);
+    SampleCanvas help = Screen(0x204040, "HELP");
+    help.Label(0, 240, 640, 280, "ESCAPE RETURNS TO THE GAME", kLight, 2);
+    p.Add("helpscreen.jpg", help);
+
+    p.Add("qmark.png", KeyedLabel(23, 20, "?", kGold));
+    SampleCanvas actionMenu(254, 100, 0x303030);
+    actionMenu.Outline(0, 0, 254, 100, kLight, 2);
+    p.Add("action_menu.jpg", actionMenu);
+    SampleCanvas banner(360, 30, 0x302010);
+    banner.Outline(0, 0, 360, 30, kGold, 2);
+    p.Add("itempicked_back.jpg", banner);
+    SampleCanvas title(640, 38, 0x102030);
+    title.Outline(0, 0, 640, 38, kLight, 2);
+    title.Text(12, 12, "TAVREL", kLight, 2);
+    title.Text(110, 15, "LEVEL", kLight, 2);
+    title.Text(340, 15, "ENERGY", kLight, 2);
+    p.Add("gtitle.jpg", title);
+
+    // Digit cells 0-9 (15 x 20), the two faces (50 x 32) and the energy pip (10 x 14).
+    SampleCanvas elements(260, 32, kWhite);
+    for (int d = 0; d < 10; ++d)
+        elements.Text(15 * d + 2, 3, std::to_string(d), kGold, 2);
+    elements.Fill(160, 2, 190, 30, kGold);
+    elements.Text(162, 10, "OK", kInk, 2);
+    elements.Fill(210, 2, 240, 30, kRed);
+    elements.Text(212, 10, "HU", kLight, 2);
+    elements.Fill(251, 1, 259, 13, kRed);
+    p.Add("gtitle_elements.png", elements);
+
+    SampleCanvas select(40, 40, kWhite);
+    select.Outline(0, 0, 40, 40, kGold, 3);
+    p.Add("select.png", select);
+    p.Add("ok.png", CornerKeyed(25, 13, 0xFF00FF, 0x40C040, "OK"));
+    p.Add("goback.png", CornerKeyed(48, 16, 0xFF00FF, 0xC04040, "BACK"));
+    SampleCanvas entering(300, 135, 0xFF00FF);
+    for (int f = 0; f < 12; ++f) {
+        const int x = 50 * (f % 6), y = 45 * (f / 6) + 45;
+        entering.Fill(x + 25 - 2 * f, y + 4, x + 25 + 2 * f + 1, y + 41, 0x80C0FF);
+    }
+    p.Add("entering_level.png", entering);
+    p.Add("milk.png", CornerKeyed(23, 45, 0xFF00FF, 0xF0F0F0, "M"));
+    p.Add("cake.png", CornerKeyed(45, 38, 0xFF00FF, 0xE0A060, "CAKE"));
+    p.Add("hamburger.png", CornerKeyed(45, 33, 0xFF00FF, 0xA06020, "BURG"));
+    SampleCanvas loading(320, 120, 0x202020);
+    loading.Outline(0, 0, 320, 120, kLight, 2);
+    loading.Label(0, 0, 320, 120, "LOADING", kLight, 4);
+    p.Add("loading.jpg", loading);
+}
+
+void AddStory(Pictures& p) {
+    for (int n = 1; n <= 23; ++n) {
+        const uint32_t shade = static_cast<uint32_t>(n * 10);
+        p.Add("vumo_logo" + std::to_string(n) + ".jpg",
+              Screen(shade << 16 | shade << 8 | 0x40, "LOGO " + std::to_string(n)));
+    }
+    SampleCanvas back = Screen(0x302818, "");
+    back.Outline(86, 74, 554, 330, kGold, 2);
+    back.Outline(70, 363, 576, 467, kGold, 2);
+    p.Add("intro_bg.jpg", back);
+    p.Add("intro_story1.png", StoryText(480, 317, "STORY PAGE 1"));
+    p.Add("intro_story2.png", StoryText(480, 313, "STORY PAGE 2"));
+    p.Add("outro_story.png", StoryText(493, 126, "THE END"));
+    for (int n = 1; n <= 12; ++n) {
+        SampleCanvas pic(464, 252, 0x406080 + static_cast<uint32_t>(n) * 0x080400);
+        pic.Outline(0, 0, 464, 252, kLight, 3);
+        pic.Label(0, 0, 464, 252, "INTRO PICTURE " + std::to_string(n), kLight, 3);
+        p.Add("intro_pic" + std::to_string(n) + ".jpg", pic);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        SampleCanvas pic(464, 252, 0x604020 + static_cast<uint32_t>(n) * 0x081000);
+        pic.Outline(0, 0, 464, 252, kLight, 3);
+        pic.Label(0, 0, 464, 252, "OUTRO PICTURE " + std::to_string(n), kLight, 3);
+        p.Add("outro_pic" + std::to_string(n) + ".jpg", pic);
+    }
+}
+
+// Mono 16-bit samples at 22,050 Hz.
+constexpr int kRate = 22050;
+
+std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool noise = false) {
+    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
+        double v;
+        if (noise) {
+            seed = seed * 1103515245u + 12345u;
+            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
+        } else {
+            v = std::sin(2.0 * M_PI * hz * t);
+        }
+        out[i] = static_cast<int16_t>(v * amplitude * fade * 32767.0);
+    }
+    return out;
+}
+
+// A slow tune of `seconds` from a few notes, for the intro and outro music.
+std::vector<int16_t> Tune(double seconds, const std::vector<double>& notes) {
+    std::vector<int16_t> out;
+    const double noteLength = seconds / static_cast<double>(notes.size());
+    for (double hz : notes) {
+        std::vector<int16_t> note = Tone(noteLength, hz, 0.3);
+        out.insert(out.end(), note.begin(), note.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<SampleFile> SamplePictures() {
+    Pictures p;
+    AddMainMenu(p);
+    AddControls(p);
+    AddShared(p);
+    AddStory(p);
+    return std::move(p.files);
+}
+
+std::vector<SampleFile> SampleSounds() {
+    std::vector<SampleFile> files;
+    auto add = [&](const char* name, const std::vector<int16_t>& samples) {
+        files.push_back({name, EncodeWave(samples, kRate)});
+    };
+    add("s_bang.wav", Tone(0.12, 0, 0.4, true));
+    add("click.wav", Tone(0.04, 1800, 0.5));
+    add("select.wav", Tone(0.1, 880, 0.4));
+    add("pickitem.wav", Tone(0.25, 660, 0.4));
+    add("startlevel.wav", Tune(0.6, {440, 550, 660}));
+    add("mainmenu.wav", Tune(1.2, {330, 392, 494, 659}));
+    add("teleport.wav", Tune(0.5, {880, 1100, 1320, 1760}));
+    add("vumo_logo.wav", Tune(1.0, {523, 659, 784}));
+    // The intro's first picture stays about 7 seconds: the music outlasts it, so it plays once.
+    add("intro.wav", Tune(8.0, {262, 330, 392, 330, 294, 349, 440, 349}));
+    add("outro.wav", Tune(10.0, {392, 330, 262, 294, 330, 262, 196, 262}));
+    return files;
+}
+
+bool WriteSamplePack(const std::string& path, const std::vector<SampleFile>& files,
+                     const std::function<bool(std::string_view)>& skip) {
+    PackWriter pack;
+    for (const SampleFile& file : files)
+        if (!skip || !skip(file.name))
+            pack.Add(file.name, file.bytes);
+    return pack.Write(path);
+}
+
 bool WriteSampleData(const std::string& dir) {
-    // The packs grow as the game loads more pictures and sounds.
-    PackWriter pictures;
-    PackWriter sounds;
-    return pictures.Write(dir + "g.pk") && sounds.Write(dir + "s.pk");
+    return WriteSamplePack(dir + "g.pk", SamplePictures()) &&
+           WriteSamplePack(dir + "s.pk", SampleSounds());
 }
 
 }  // namespace tavrel

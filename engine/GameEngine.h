@@ -1,0 +1,277 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "engine/GameState.h"
+#include "platform/NodeList.h"
+#include "platform/Rect.h"
+
+namespace tavrel {
+
+class AudioDevice;
+class Clock;
+class ErrorBox;
+class EventSource;
+class FrameTimer;
+class GraphicsEngine;
+class InputEngine;
+class Log;
+class Presenter;
+class SoundEngine;
+struct Event;
+
+// The machine the engine runs on: SDL in the game, headless in the tests.
+struct GameBackends {
+    Clock& clock;
+    Presenter& presenter;
+    AudioDevice& audio;
+    EventSource& events;
+    ErrorBox& errorBox;
+};
+
+// The one object that runs the game: it owns the platform services, the
+// screens' pictures and the state machine. Operations return 1 on success and
+// 0 on failure; the caller reports a fatal failure through RequestExit.
+class GameEngine {
+  public:
+    static constexpr int kKeyCount = 7;
+    // Live bindings are kept in the order up, down, left, right, jump, action, inventory.
+    static constexpr std::array<int, kKeyCount> kDefaultKeys = {200, 208, 203, 205, 57, 56, 15};
+
+    explicit GameEngine(const GameBackends& backends);
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+    virtual ~GameEngine();
+
+    // Platform binding.
+    void SetWindow();
+    void SetProgramDir(std::string_view directory) { m_szProgramDir = directory; }
+    const std::string& GetProgramDir() const { return m_szProgramDir; }
+    int InitLog();
+    Log* GetLog() { return m_pLog.get(); }
+    int ShowError(std::string_view text);
+    void AcquireInput();
+    void UnacquireInput();
+    void SetActive(int active) { m_bActive = active; }
+    int IsActive() const { return m_bActive; }
+    void SetFullscreen(int fullscreen) { m_bFullscreen = fullscreen; }
+    int IsFullscreen() const { return m_bFullscreen; }
+    void SetRenderEnabled(int enabled) { m_bRenderEnabled = enabled; }
+    int IsRenderEnabled() const { return m_bRenderEnabled; }
+    int IsRunning() const { return m_bRunning; }
+
+    // Start-up and shut-down (GameEngineStartup.cpp).
+    int CreateGfx();
+    int CreateInput();
+    // 1 sound on, 0 go on without sound or without its pack, -1 fatal.
+    int CreateSfx();
+    int Initialize();
+    void KillGfx();
+    void KillSfx();
+    void KillInput();
+    void Shutdown();
+    void RequestExit(std::string_view text,
+                     std::source_location where = std::source_location::current());
+    int IsExitRequested() const { return m_bExitRequested; }
+
+    // The window's end: the shut-down sends it, and so does a close from outside.
+    void OnWindowDestroyed();
+    bool IsQuitPosted() const { return m_bQuitPosted; }
+    int GetQuitCode() const { return m_nQuitCode; }
+    // Keys and mouse from the window's messages, for the input engine.
+    void OnInputEvent(const Event& event);
+
+    // One frame (GameEngineFrame.cpp).
+    void RunFrame();
+    int GetGameState() const { return m_nGameState; }
+    void ShowBanner(std::string_view text, int withSound);
+    void StopPartSounds();
+    void UnloadLevel();
+    int LoadLevel(int level, int restore);
+
+    // Shared resources (GameEngineShared.cpp).
+    int InitGame();
+    int LoadSettings();
+    int SaveSettings();
+
+    // Mouse hot spots, the cursor and the main menu (GameEngineMenu.cpp).
+    int AddMouseHotSpot(int left, int right, int top, int bottom);
+    int DrawMouseCursor();
+    int InitMainMenu();
+    void InMainMenu();
+    void ReleaseMainMenu();
+    int StartNewGame();
+    int InitLoadSave(int load);
+
+    // Key configuration (GameEngineControls.cpp).
+    int InitControlsSetup();
+    void InControlsSetup();
+    void ReleaseControlsSetup();
+    // Writes the name of *code; with *code -1 it first captures the lowest held key.
+    void GetKeyName(std::string& text, int* code);
+    static std::string_view KeyName(int code);
+
+    // Credits and help (GameEngineCredits.cpp).
+    int InitCredits();
+    void InCredits();
+    void ReleaseCredits();
+    int InitHelp();
+    void InHelp();
+    void ReleaseHelp();
+
+    // Logo, intro and outro (GameEngineStory.cpp).
+    int InitLogo();
+    void InLogo();
+    void EndLogo();
+    int InitIntro();
+    void InIntro();
+    void EndIntro();
+    int InitOutro();
+    void InOutro();
+    void EndOutro();
+
+    // What the tests and later screens read.
+    GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
+    SoundEngine* GetSoundEngine() { return m_pSoundEngine.get(); }
+    InputEngine* GetInputEngine() { return m_pInputEngine.get(); }
+    FrameTimer* GetFrameTimer() { return m_pFrameTimer.get(); }
+    int IsSoundOn() const { return m_bSoundOn; }
+    int IsHelpAvailable() const { return m_bHelpAvailable; }
+    const std::array<int, kKeyCount>& GetKeyBindings() const { return m_nKeyBindings; }
+    const std::array<int, kKeyCount>& GetEditKeyBindings() const { return m_nEditKeyBindings; }
+    int GetAwaitedKey() const { return m_nAwaitedKey; }
+    const NodeList<Rect>& GetMouseHotSpots() const { return MouseHotSpotList; }
+    int IsOverHotSpot() const { return m_bOverHotSpot; }
+    int GetHoveredMainMenuItem() const { return m_nHoveredMainMenuItem; }
+    float GetStoryScroll() const { return m_fStoryScroll; }
+    int GetStoryPicture() const { return m_nStoryPicture; }
+    float GetLogoFrame() const { return m_fLogoFrame; }
+    int GetHoverSoundId() const { return m_nBangSoundID; }
+    int GetClickSoundId() const { return m_nClickSoundID; }
+    int GetMainMenuSoundId() const { return m_nMainMenuSoundID; }
+    int GetStoryMusicId() const { return m_nStoryMusicID; }
+    const std::string& GetBannerText() const { return m_szBannerText; }
+    int IsBannerVisible() const { return m_bBannerVisible; }
+    // The level number the status bar shows and the screens load.
+    int GetLevel() const { return m_nLevel; }
+    // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
+    void SetGameState(int state) { m_nGameState = state; }
+
+  private:
+    // Draws the banner and the status bar of the playing states; 0 ends the frame.
+    int DrawMessageBanner();
+    int DrawStatusBar(float energy);
+    void RunLoadLevelState();
+    // A picture from the graphics pack by name; -1 when it cannot be loaded.
+    int LoadPicture(std::string_view name);
+    int LoadSoundFile(std::string_view name);
+    void FreePicture(int& id);
+    void ReleaseSoundId(int& id);
+    void PlaySoundOnce(int id);
+    int BlitFullScreen(int id, std::source_location where = std::source_location::current());
+    void Sleep(unsigned milliseconds);
+    // Index of the first hot spot that strictly holds the cursor, -1 for none.
+    int FindHotSpotUnderCursor(int& x, int& y);
+    // Scrolls a text picture's rows through the story window.
+    int DrawStoryRows(int surfId, int firstRow, int lastRow, int windowLeft, int top, int bottom);
+    int EmptyCacheDir(const std::string& name, bool logReturn);
+
+    GameBackends backends_;
+
+    // Platform binding.
+    std::string m_szProgramDir;
+    int m_bFullscreen = 0;
+    int m_bActive = 0;
+    int m_bRenderEnabled = 0;
+    int m_bRunning = 0;
+    bool m_bQuitPosted = false;
+    int m_nQuitCode = 0;
+
+    // Owned services.
+    std::unique_ptr<GraphicsEngine> m_pGraphicsEngine;
+    std::unique_ptr<InputEngine> m_pInputEngine;
+    std::unique_ptr<SoundEngine> m_pSoundEngine;
+    std::unique_ptr<Log> m_pLog;
+    std::unique_ptr<FrameTimer> m_pFrameTimer;
+
+    // Game flow.
+    int m_nGameState = game_state::kMainMenu;
+    int m_bExitRequested = 0;
+    int m_bSoundOn = 1;
+    int m_bHelpAvailable = 0;
+
+    // Mouse and screens.
+    NodeList<Rect> MouseHotSpotList;
+    int m_bCursorVisible = 1;
+    int m_bOverHotSpot = 0;
+    int m_bHoverSoundPlayed = 0;
+    int m_nHandSurfID = -1;
+    int GeneralSurfID = -1;
+    std::array<int, 6> m_nMainMenuSurfID = {-1, -1, -1, -1, -1, -1};
+    int m_nHelpSurfID = -1;
+    int m_nHoveredMainMenuItem = -1;
+    int m_nCtrlCfgHotSurfID = -1;
+
+    // Key bindings.
+    std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
+    std::array<int, kKeyCount> m_nEditKeyBindings = kDefaultKeys;
+    int m_nAwaitedKey = 0;
+
+    // Shared pictures and sounds.
+    int m_nSelectSurfID = -1;
+    int m_nQmarkSurfID = -1;
+    int m_nActionMenuSurfID = -1;
+    int m_nLoadingSurfID = -1;
+    int m_nItemPickedBackSurfID = -1;
+    int m_nTitleSurfID = -1;
+    int m_nTitleElementsSurfID = -1;
+    int m_nEnteringLevelSurfID = -1;
+    int m_nOkSurfID = -1;
+    int m_nGoBackSurfID = -1;
+    int m_nMilkSurfID = -1;
+    int m_nCakeSurfID = -1;
+    int m_nHamburgerSurfID = -1;
+    int m_nBangSoundID = -1;
+    int m_nClickSoundID = -1;
+    int m_nSelectSoundID = -1;
+    int m_nPickItemSoundID = -1;
+    int m_nStartLevelSoundID = -1;
+    int m_nMainMenuSoundID = -1;
+    int m_nTeleportSoundID = -1;
+    int m_nScreenSoundID = -1;
+
+    // Logo, intro and outro.
+    std::array<int, 23> m_nLogoSurfID;
+    float m_fLogoFrame = 0.0f;
+    float m_fLogoWait = 0.0f;
+    int m_bLogoAnimating = 0;
+    int m_bLogoBackward = 0;
+    int m_nLogoSoundID = -1;
+    int m_nStoryBackSurfID = -1;
+    std::array<int, 2> m_nIntroStorySurfID = {-1, -1};
+    std::array<int, 12> m_nIntroPicSurfID;
+    int m_nOutroStorySurfID = -1;
+    std::array<int, 5> m_nOutroPicSurfID = {-1, -1, -1, -1, -1};
+    float m_fStoryScroll = 0.0f;
+    int m_nStoryPicture = 0;
+    int m_nStoryMusicID = -1;
+
+    // Level.
+    int m_nLevel = 0;
+    int m_nLevelPartCount = 0;
+
+    // Message banner.
+    std::string m_szBannerText;
+    float m_fBannerTimer = 0.0f;
+    int m_bBannerVisible = 0;
+    int m_bBannerSoundPending = 1;
+
+    // Level-completed and game-over screens.
+    float m_fScreenTimer = 0.0f;
+};
+
+}  // namespace tavrel

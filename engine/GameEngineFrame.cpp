@@ -1,0 +1,166 @@
+// One frame: input, the current screen's handler, and the work every frame ends with.
+#include "engine/GameEngine.h"
+#include "platform/FrameTimer.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/InputEngine.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+
+namespace gs = game_state;
+
+void GameEngine::RunFrame() {
+    m_pInputEngine->Poll();
+    switch (m_nGameState) {
+        case gs::kMainMenu:
+            InMainMenu();
+            break;
+        case gs::kControls:
+            InControlsSetup();
+            break;
+        case gs::kCredits:
+            InCredits();
+            break;
+        case gs::kLoadLevel:
+            RunLoadLevelState();
+            break;
+        case gs::kLogo:
+            InLogo();
+            break;
+        case gs::kIntro:
+            InIntro();
+            break;
+        case gs::kOutro:
+            InOutro();
+            break;
+        case gs::kHelp:
+            InHelp();
+            break;
+        // Load and save screens, play, inventory, close-up, message window,
+        // teleporting, puzzle windows and the level-completed, game-over and
+        // restart screens are wired in with their subsystems.
+        default:
+            break;
+    }
+    if (m_bExitRequested) {
+        Shutdown();
+        return;
+    }
+    const bool playing = m_nGameState == gs::kPlaying || m_nGameState == gs::kTeleporting;
+    if (playing) {
+        if (m_bBannerVisible && !DrawMessageBanner())
+            return;
+        // The hero's energy comes in with the hero; until then the bar shows it full.
+        if (!DrawStatusBar(100.0f))
+            return;
+    }
+    if (m_nGameState != gs::kLevelCompleted && m_nGameState != gs::kGameOver)
+        m_pGraphicsEngine->Flip();
+    m_pFrameTimer->Tick();
+    // The death check joins here with the hero.
+}
+
+void GameEngine::ShowBanner(std::string_view text, int withSound) {
+    m_szBannerText.assign(text.substr(0, 255));
+    m_fBannerTimer = 0.0f;
+    m_bBannerVisible = 1;
+    m_bBannerSoundPending = withSound;
+}
+
+int GameEngine::DrawMessageBanner() {
+    if (m_bSoundOn && m_fBannerTimer == 0.0f && m_bBannerSoundPending) {
+        m_pSoundEngine->Play(m_nPickItemSoundID, 0);
+        m_bBannerSoundPending = 0;
+    }
+    m_fBannerTimer += m_pFrameTimer->GetFrameTime();
+    if (m_fBannerTimer > 5.0f) {
+        m_fBannerTimer = 0.0f;
+        m_bBannerVisible = 0;
+    }
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    const int w = gfx.GetSurfaceWidth(m_nItemPickedBackSurfID);
+    const int h = gfx.GetSurfaceHeight(m_nItemPickedBackSurfID);
+    Rect dest{(640 - w) / 2, 40, (640 - w) / 2 + w, 40 + h};
+    if (!gfx.BlitToBack(m_nItemPickedBackSurfID, nullptr, &dest, 0)) {
+        RequestExit("BlitToBack failed");
+        return 0;
+    }
+    const ColorRef colour = gfx.GetTextColor();
+    gfx.SetTextColor(Rgb(255, 0, 0));
+    Size size;
+    gfx.GetTextExtent(&size, m_szBannerText);
+    if (!gfx.DrawText(m_szBannerText, (640 - size.cx) / 2, 47, -1))
+        RequestExit("DrawText failed");
+    gfx.SetTextColor(colour);
+    return 1;
+}
+
+int GameEngine::DrawStatusBar(float energy) {
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    Rect title{0, 0, 640, 38};
+    if (!gfx.BlitToBack(m_nTitleSurfID, nullptr, &title, 0)) {
+        RequestExit("BlitToBack failed");
+        return 0;
+    }
+    const int digits[2] = {m_nLevel / 10, m_nLevel % 10};
+    for (int i = 0; i < 2; ++i) {
+        const int d = digits[i];
+        Rect source{15 * d, 0, 15 * d + 15, 20};
+        Rect dest{190 + 20 * i, 12, 205 + 20 * i, 32};
+        if (!gfx.BlitToBack(m_nTitleElementsSurfID, &source, &dest, 1)) {
+            RequestExit("BlitToBack failed");
+            return 0;
+        }
+    }
+    int pips = static_cast<int>(energy) / 10;
+    if (pips < 1)
+        pips += 1;
+    for (int i = 0; i < pips; ++i) {
+        Rect source{250, 0, 260, 14};
+        Rect dest{420 + 10 * i, 14, 430 + 10 * i, 28};
+        if (!gfx.BlitToBack(m_nTitleElementsSurfID, &source, &dest, 1)) {
+            RequestExit("BlitToBack failed");
+            return 0;
+        }
+    }
+    Rect face = energy >= 50.0f ? Rect{150, 0, 200, 32} : Rect{200, 0, 250, 32};
+    Rect faceDest{546, 4, 596, 36};
+    if (!gfx.BlitToBack(m_nTitleElementsSurfID, &face, &faceDest, 1)) {
+        RequestExit("BlitToBlack failed");
+        return 0;
+    }
+    return 1;
+}
+
+void GameEngine::RunLoadLevelState() {
+    StopPartSounds();
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    gfx.ClearScreen();
+    m_nLoadingSurfID = LoadPicture("loading.jpg");
+    if (m_nLoadingSurfID < 0) {
+        RequestExit("Can't load 'loading.jpg'");
+        return;
+    }
+    const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
+    const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
+    Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
+    if (!gfx.BlitToBack(m_nLoadingSurfID, nullptr, &dest, 0)) {
+        RequestExit("BlitToBack failed");
+        return;
+    }
+    gfx.Flip();
+    UnloadLevel();
+    if (LoadLevel(m_nLevel, 0))
+        m_nGameState = gs::kPlaying;
+    else
+        RequestExit("Can't load the level");
+}
+
+// Levels arrive with the level file; until then there is nothing to stop or unload.
+void GameEngine::StopPartSounds() {}
+void GameEngine::UnloadLevel() {}
+int GameEngine::LoadLevel(int, int) {
+    return 0;
+}
+
+}  // namespace tavrel

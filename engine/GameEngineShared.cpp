@@ -1,0 +1,141 @@
+// What the menus and all levels share, loaded once when the intro ends.
+#include "engine/GameEngine.h"
+#include "engine/Settings.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/Log.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+
+namespace {
+
+constexpr ColorRef kNoKey = 0x01000000;  // no 0x00BBGGRR colour has this bit
+
+struct SharedPicture {
+    const char* file;
+    int GameEngine::*field;
+    ColorRef key;
+    const char* failure;  // null: the failure is not logged
+};
+
+}  // namespace
+
+int GameEngine::InitGame() {
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    // Help is offered only when its picture exists; it is loaded again when shown.
+    int help = LoadPicture("helpscreen.jpg");
+    m_bHelpAvailable = help >= 0 ? 1 : 0;
+    FreePicture(help);
+
+    static constexpr SharedPicture kPictures[] = {
+        {"hand.png", &GameEngine::m_nHandSurfID, kTopLeftColor, "Can't load 'hand.png' file.\n"},
+        {"qmark.png", &GameEngine::m_nQmarkSurfID, kWhite, "Can't load the 'qmark.bmp' file.\n"},
+        {"action_menu.jpg", &GameEngine::m_nActionMenuSurfID, kNoKey,
+         "Can't load the 'action_menu.jpg' file.\n"},
+        {"itempicked_back.jpg", &GameEngine::m_nItemPickedBackSurfID, kNoKey,
+         "Can't load 'itempicked_back.jpg' file.\n"},
+        {"gtitle.jpg", &GameEngine::m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
+        {"gtitle_elements.png", &GameEngine::m_nTitleElementsSurfID, kWhite,
+         "Can't load 'gtitle_elements.png' file.\n"},
+        {"select.png", &GameEngine::m_nSelectSurfID, kWhite, "Can't load 'select.png' file.\n"},
+        {"ok.png", &GameEngine::m_nOkSurfID, kTopLeftColor, nullptr},
+        {"goback.png", &GameEngine::m_nGoBackSurfID, kTopLeftColor, nullptr},
+        {"entering_level.png", &GameEngine::m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
+        {"milk.png", &GameEngine::m_nMilkSurfID, kTopLeftColor, nullptr},
+        {"cake.png", &GameEngine::m_nCakeSurfID, kTopLeftColor, nullptr},
+        {"hamburger.png", &GameEngine::m_nHamburgerSurfID, kTopLeftColor, nullptr},
+    };
+    for (const SharedPicture& picture : kPictures) {
+        int& id = this->*picture.field;
+        id = LoadPicture(picture.file);
+        if (id >= 0 && picture.key != kNoKey && !gfx.UseColorKey(id, picture.key))
+            id = -1;
+        if (id < 0) {
+            if (picture.failure)
+                m_pLog->Write(picture.failure);
+            return 0;
+        }
+    }
+    if (!InitMainMenu())
+        return 0;
+
+    if (m_bSoundOn) {
+        struct SharedSound {
+            const char* file;
+            int GameEngine::*field;
+        };
+        static constexpr SharedSound kSounds[] = {
+            {"s_bang.wav", &GameEngine::m_nBangSoundID},
+            {"click.wav", &GameEngine::m_nClickSoundID},
+            {"select.wav", &GameEngine::m_nSelectSoundID},
+            {"pickitem.wav", &GameEngine::m_nPickItemSoundID},
+            {"startlevel.wav", &GameEngine::m_nStartLevelSoundID},
+            {"mainmenu.wav", &GameEngine::m_nMainMenuSoundID},
+            {"teleport.wav", &GameEngine::m_nTeleportSoundID},
+        };
+        for (const SharedSound& sound : kSounds) {
+            int& id = this->*sound.field;
+            id = LoadSoundFile(sound.file);
+            if (id < 0) {
+                m_pLog->Write("Can't load " + std::string(sound.file) + "\n");
+                return 0;
+            }
+        }
+    }
+    if (!LoadSettings()) {
+        m_nKeyBindings = kDefaultKeys;
+        SaveSettings();
+    }
+    if (m_bSoundOn)
+        m_pSoundEngine->Play(m_nMainMenuSoundID, 0);
+    return 1;
+}
+
+int GameEngine::LoadSettings() {
+    KeyBindings keys;
+    keys.codes = m_nKeyBindings;
+    const int read = keys.LoadSettings(m_szProgramDir, *m_pLog);
+    // Codes read before a short read keep their new values, as the file gave them.
+    m_nKeyBindings = keys.codes;
+    return read;
+}
+
+int GameEngine::SaveSettings() {
+    KeyBindings keys;
+    keys.codes = m_nKeyBindings;
+    return keys.SaveSettings(m_szProgramDir, *m_pLog);
+}
+
+int GameEngine::LoadPicture(std::string_view name) {
+    return m_pGraphicsEngine->LoadSurface(nullptr, name);
+}
+
+int GameEngine::LoadSoundFile(std::string_view name) {
+    return m_pSoundEngine->LoadSound(name);
+}
+
+void GameEngine::FreePicture(int& id) {
+    if (id >= 0)
+        m_pGraphicsEngine->FreeSurface(id);
+    id = -1;
+}
+
+void GameEngine::ReleaseSoundId(int& id) {
+    if (id >= 0 && m_pSoundEngine)
+        m_pSoundEngine->ReleaseSound(id);
+    id = -1;
+}
+
+void GameEngine::PlaySoundOnce(int id) {
+    if (m_bSoundOn)
+        m_pSoundEngine->Play(id, 0);
+}
+
+int GameEngine::BlitFullScreen(int id, std::source_location where) {
+    if (m_pGraphicsEngine->BlitToBack(id, nullptr, nullptr, 0))
+        return 1;
+    RequestExit("BlitToBack failed", where);
+    return 0;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/KeyCodes.h"
+#include "tools/lib/GameDriver.h"
+
+namespace tavrel::test {
+
+// Whether an RGB565 pixel shows roughly the colour 0xRRGGBB (JPEG moves flat colours a little).
+inline bool Near(uint16_t pixel, uint32_t rgb, int tolerance = 24) {
+    const int r = (pixel >> 11) << 3, g = ((pixel >> 5) & 0x3F) << 2, b = (pixel & 0x1F) << 3;
+    return std::abs(r - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(g - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
+           std::abs(b - static_cast<int>(rgb & 0xFF)) <= tolerance;
+}
+
+// Pixels of the last frame inside [left, right) x [top, bottom) near `rgb`.
+inline int CountNear(const GameDriver& game, int left, int top, int right, int bottom, uint32_t rgb,
+                     int tolerance = 24) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            n += Near(game.Pixel(x, y), rgb, tolerance);
+    return n;
+}
+
+// Starts the game and skips the intro: the main menu is up.
+inline bool StartAtMainMenu(GameDriver& game) {
+    if (!game.Start())
+        return false;
+    game.TapKey(DIK_ESCAPE);
+    game.Step();
+    return game.State() == game_state::kMainMenu;
+}
+
+// Main-menu entries, inside their hot spots.
+inline constexpr int kNewGame[2] = {320, 276};
+inline constexpr int kLoadGame[2] = {320, 300};
+inline constexpr int kControls[2] = {320, 324};
+inline constexpr int kCredits[2] = {320, 349};
+inline constexpr int kExit[2] = {324, 375};
+
+// Sample-data colours the tests look for.
+inline constexpr uint32_t kGold = 0xFFC020;
+inline constexpr uint32_t kInk = 0x202020;
+
+}  // namespace tavrel::test

@@ -1,0 +1,73 @@
+// The help screen, the logo and the outro: screens that later play starts, run here on their own.
+#include <gtest/gtest.h>
+
+#include "GameTestSupport.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+namespace {
+
+using namespace test;
+
+TEST(Help, ShowsEveryFrameUntilEscapeReturnsToPlay) {
+    GameDriver game;
+    ASSERT_TRUE(StartAtMainMenu(game));
+    EXPECT_TRUE(game.Engine().IsHelpAvailable());
+    ASSERT_TRUE(game.Engine().InitHelp());
+    game.Step(3);
+    EXPECT_EQ(game.State(), game_state::kHelp);
+    EXPECT_GT(CountNear(game, 10, 100, 630, 230, 0x204040), 50000);
+    game.HoldKey(DIK_ESCAPE);
+    const int shown = game.FramesShown();
+    game.Step();
+    EXPECT_EQ(game.State(), game_state::kPlaying);
+    EXPECT_EQ(game.FramesShown(), shown + 1);
+}
+
+TEST(Help, WithoutItsPictureThereIsNoHelp) {
+    GameDriver game(GameDriverOptions().LeaveOut("helpscreen.jpg"));
+    ASSERT_TRUE(StartAtMainMenu(game));
+    EXPECT_FALSE(game.Engine().IsHelpAvailable());
+    EXPECT_FALSE(game.Engine().InitHelp());
+    EXPECT_NE(game.LogText().find("Can't load 'helpscreen'.\n"), std::string::npos);
+}
+
+TEST(Logo, RunsForwardHoldsAndRunsBackIntoTheIntro) {
+    GameDriver game;
+    ASSERT_TRUE(StartAtMainMenu(game));
+    ASSERT_TRUE(game.Engine().InitLogo());
+    ASSERT_EQ(game.State(), game_state::kLogo);
+    game.StepSeconds(1.0);
+    EXPECT_NEAR(game.Engine().GetLogoFrame(), 8.0, 1.0);  // 0.2 s wait, then 10 frames a second
+    game.StepSeconds(2.0);
+    EXPECT_EQ(game.Engine().GetLogoFrame(), 22.0f);  // held
+    int frames = 0;
+    while (game.State() == game_state::kLogo && frames < 1000) {
+        game.Step();
+        ++frames;
+    }
+    // 3 s held after reaching 22 at 2.4 s, then 2.2 s back.
+    EXPECT_NEAR(3.0 + frames * GameDriver::kFrameTime, 0.2 + 2.2 + 3.0 + 2.2, 0.3);
+    EXPECT_EQ(game.State(), game_state::kIntro);
+}
+
+TEST(Outro, IsNotSkippedAndEndsInTheMainMenu) {
+    GameDriver game;
+    ASSERT_TRUE(StartAtMainMenu(game));
+    ASSERT_TRUE(game.Engine().InitOutro());
+    game.HoldKey(DIK_ESCAPE);
+    game.StepSeconds(2.0);
+    EXPECT_EQ(game.State(), game_state::kOutro);
+    game.ReleaseKey(DIK_ESCAPE);
+    int frames = 60;
+    while (game.State() == game_state::kOutro && frames < 3000) {
+        game.Step();
+        ++frames;
+    }
+    EXPECT_EQ(game.State(), game_state::kMainMenu);
+    EXPECT_NEAR(frames * GameDriver::kFrameTime, 251 / 5.95, 0.3);
+    EXPECT_EQ(game.Engine().GetStoryMusicId(), -1);
+}
+
+}  // namespace
+}  // namespace tavrel

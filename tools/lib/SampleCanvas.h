@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tavrel {
+
+// A picture being drawn for the sample data: 32-bit pixels 0x00RRGGBB, row by
+// row, with flat fills, outlines and labels in a small block font.
+class SampleCanvas {
+  public:
+    SampleCanvas(int width, int height, uint32_t background);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    const std::vector<uint32_t>& Pixels() const { return pixels_; }
+
+    // Right and bottom are exclusive; everything is clipped to the canvas.
+    void Fill(int left, int top, int right, int bottom, uint32_t colour);
+    void Outline(int left, int top, int right, int bottom, uint32_t colour, int thickness = 1);
+    // Text in capitals, digits and a few signs; each font pixel becomes scale × scale.
+    void Text(int x, int y, std::string_view text, uint32_t colour, int scale = 2);
+    // Text centred on the rectangle; shrinks the scale until it fits.
+    void Label(int left, int top, int right, int bottom, std::string_view text, uint32_t colour,
+               int scale = 3);
+    static int TextWidth(std::string_view text, int scale) {
+        return static_cast<int>(text.size()) * 6 * scale - scale;
+    }
+    static int TextHeight(int scale) { return 7 * scale; }
+
+    // Bytes in the order the picture writers take: red, green, blue, alpha per pixel.
+    std::vector<uint8_t> Rgba() const;
+
+  private:
+    int width_;
+    int height_;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,41 @@
+#include "tools/lib/SampleEncoding.h"
+
+#include "tools/pack/ImageWriter.h"
+#include "tools/pack/WavWriter.h"
+
+namespace tavrel {
+
+namespace {
+
+bool EndsWith(std::string_view name, std::string_view ending) {
+    if (name.size() < ending.size())
+        return false;
+    for (size_t i = 0; i < ending.size(); ++i) {
+        const char c = name[name.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != ending[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePicture(std::string_view name, const SampleCanvas& canvas) {
+    Image image(canvas.Width(), canvas.Height());
+    for (size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = 0xFF000000u | canvas.Pixels()[i];
+    if (EndsWith(name, ".png"))
+        return EncodePng(image);
+    if (EndsWith(name, ".bmp"))
+        return EncodeBmp(image);
+    // Flat colours survive a high quality with little change.
+    return EncodeJpeg(image, 95);
+}
+
+std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int samplesPerSecond) {
+    WavWriter writer(1, samplesPerSecond, 16);
+    writer.SetSamples(samples);
+    return writer.Bytes();
+}
+
+}  // namespace tavrel
