@@ -44,11 +44,20 @@ void MapAxis(int dstFrom, int dstTo, int dstStart, int dstLen, int srcStart, int
     }
 }
 
+// Coordinates this far out cannot touch a picture; refusing them keeps the
+// clipping arithmetic inside int.
+constexpr int kFarOut = 1 << 28;
+bool Sane(const Rect& r) {
+    return r.left > -kFarOut && r.top > -kFarOut && r.right < kFarOut && r.bottom < kFarOut;
+}
+
 }  // namespace
 
 void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rect& destination,
                 bool keyed, uint16_t key) {
     if (source.IsEmpty() || destination.IsEmpty() || !src.pixels || !dst.pixels)
+        return;
+    if (!Sane(source) || !Sane(destination))
         return;
     if (source.Width() == destination.Width() && source.Height() == destination.Height()) {
         // One to one: clip the source to its picture, then the target to the screen.
@@ -90,6 +99,8 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
         return;
     const int* map = cols.data() + c0;
     const int n = c1 - c0;
+    const uint16_t* previous = nullptr;  // the last target row drawn unkeyed, and its source row
+    int previousSy = -1;
     for (int y = t; y < b; ++y) {
         const int sy = rows[static_cast<size_t>(y - t)];
         if (sy < 0)
@@ -102,9 +113,14 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
                 if (p != key)
                     d[i] = p;
             }
+        } else if (sy == previousSy) {
+            // Growing repeats source rows: copy the row already stretched.
+            std::memcpy(d, previous, static_cast<size_t>(n) * sizeof(uint16_t));
         } else {
             for (int i = 0; i < n; ++i)
                 d[i] = s[map[i]];
+            previous = d;
+            previousSy = sy;
         }
     }
 }

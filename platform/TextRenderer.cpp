@@ -59,7 +59,7 @@ Size TextRenderer::Measure(std::string_view text) const {
 
 void TextRenderer::Draw(PixelView target, int x, int y, std::string_view text,
                         uint16_t pixel) const {
-    if (text.empty() || !target.pixels)
+    if (text.empty() || !target.pixels || x >= target.width || y >= target.height)
         return;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* glyphs = TTF_RenderUTF8_Solid(font_->font, Cp1252ToUtf8(text).c_str(), white);

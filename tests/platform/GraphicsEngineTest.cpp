@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "GraphicsTestFixture.h"
 #include "platform/ImageDecoder.h"
 
@@ -157,6 +159,10 @@ TEST_F(GraphicsEngineTest, BlitsClipStretchAndIgnoreEmptyRectangles) {
          {{0, 0, 2, 2}, {3, 3, 3, 3}, {4, 4, -1, -1}}},
         {"empty source", {1, 1, 1, 3}, {0, 0, 4, 4}, {{0, 0, -1, -1}, {3, 3, -1, -1}}},
         {"inverted destination", {0, 0, 4, 4}, {4, 4, 0, 0}, {{0, 0, -1, -1}, {2, 2, -1, -1}}},
+        {"absurd coordinates",
+         {0, 0, 4, 4},
+         {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+         {{0, 0, -1, -1}}},
         {"wholly off screen", {0, 0, 4, 4}, {640, 0, 644, 4}, {{639, 0, -1, -1}}},
     };
     for (const auto& c : cases) {
