@@ -70,6 +70,17 @@ TEST(Controls, FirstStartWritesTheDefaultSettings) {
     EXPECT_NE(game.LogText().find("Can't load settings.\n"), std::string::npos);
 }
 
+TEST(Controls, TheStartReadsTheKeptKeys) {
+    std::string file;
+    for (int code : {203, 205, 200, 208, DIK_P, 56, 15})
+        for (int shift : {0, 8, 16, 24})
+            file += static_cast<char>(code >> shift & 0xFF);
+    GameDriver game(GameDriverOptions().WithFile("tavrel.set", file));
+    ASSERT_TRUE(StartAtMainMenu(game));
+    EXPECT_EQ(game.Engine().GetKeyBindings()[kJump], DIK_P);
+    EXPECT_EQ(SettingsCodes(game)[4], DIK_P);
+}
+
 TEST(Controls, ARowTakesTheNextNamedFreeKey) {
     struct Road {
         const char* what;

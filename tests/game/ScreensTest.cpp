@@ -71,3 +71,30 @@ TEST(Outro, IsNotSkippedAndEndsInTheMainMenu) {
 
 }  // namespace
 }  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+using namespace test;
+
+TEST(PlayFrame, ABannerWaitsOutsidePlayThenShowsForFiveSecondsOverTheStatusBar) {
+    GameDriver game;
+    ASSERT_TRUE(StartAtMainMenu(game));
+    game.Engine().ShowBanner("Door opened", 0);
+    game.Step(60);  // the menu does not run the banner's clock
+    EXPECT_TRUE(game.Engine().IsBannerVisible());
+    game.Engine().ReleaseMainMenu();
+    game.Engine().SetGameState(game_state::kPlaying);  // as a level start would
+    game.Step();
+    EXPECT_TRUE(Near(game.Pixel(5, 5), 0x102030, 8));  // "gtitle.jpg"
+    for (int pip = 0; pip < 10; ++pip)
+        EXPECT_TRUE(Near(game.Pixel(425 + 10 * pip, 20), 0xD02020, 8)) << pip;
+    EXPECT_GT(CountNear(game, 140, 40, 500, 70, 0xFF0000, 8), 20);  // the red banner text
+    game.StepSeconds(4.8);
+    EXPECT_TRUE(game.Engine().IsBannerVisible());
+    game.StepSeconds(0.3);
+    EXPECT_FALSE(game.Engine().IsBannerVisible());
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -60,6 +60,10 @@ TEST(Startup, EachBadStartEndsWithItsBoxExitCodeAndLogLine) {
          "Game initialization failed.", "Initializing SFX...\n"},
         {"the intro music missing", GameDriverOptions().LeaveOut("intro.wav"),
          "Game initialization failed.", "Initializing SFX...\n"},
+        {"a file where the picture cache goes", GameDriverOptions().WithFile("cache1", "x"),
+         "Graphics Engine initialization failed.", "Initializing GFX...\n"},
+        {"a file where the sound cache goes", GameDriverOptions().WithFile("cache2", "x"),
+         "Game initialization failed.", "Initializing SFX...\n"},
         {"an unwritable program directory", GameDriverOptions().UnwritableDir(), nullptr, nullptr},
     };
     for (const BadStart& c : cases) {

@@ -49,6 +49,8 @@ GameDriver::GameDriver(GameDriverOptions options)
             WriteSamplePack(dir_ + "g.pk", Pictures(), skip);
         if (options_.soundPack)
             WriteSamplePack(dir_ + "s.pk", Sounds(), skip);
+        for (const auto& [name, bytes] : options_.files)
+            std::ofstream(dir_ + name, std::ios::binary) << bytes;
     }
     engine_ =
         std::make_unique<GameEngine>(GameBackends{clock_, presenter_, audio_, events_, errorBox_});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/GameEngine.h"
@@ -24,6 +25,8 @@ struct GameDriverOptions {
     bool soundPack = true;              // false: no "s.pk"
     std::vector<std::string> leaveOut;  // sample files left out of the packs
     bool unwritableDir = false;         // the program directory can hold no files
+    // Further files of the program directory, written before the start: name and bytes.
+    std::vector<std::pair<std::string, std::string>> files;
 
     GameDriverOptions& NoSoundDevice() { return soundDevice = false, *this; }
     GameDriverOptions& NoGraphicsPack() { return graphicsPack = false, *this; }
@@ -32,6 +35,9 @@ struct GameDriverOptions {
         return leaveOut.push_back(std::move(name)), *this;
     }
     GameDriverOptions& UnwritableDir() { return unwritableDir = true, *this; }
+    GameDriverOptions& WithFile(std::string name, std::string bytes) {
+        return files.emplace_back(std::move(name), std::move(bytes)), *this;
+    }
 };
 
 // Runs the real game over the headless backends in a temporary program
