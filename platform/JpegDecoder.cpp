@@ -1,6 +1,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include "platform/ImageDecoder.h"
@@ -23,11 +24,21 @@ struct JpegError {
     std::longjmp(err->jump, 1);
 }
 
-// Warnings (a premature end of data, corrupt entropy data) mean a damaged
-// file: it is refused rather than shown half grey.
+// Warnings that mean lost picture data (a premature end, corrupt entropy
+// data) refuse the file rather than show it half grey; the others (an unknown
+// JFIF revision, stray bytes before a marker) are harmless.
 void OnJpegMessage(j_common_ptr info, int level) {
-    if (level < 0)
-        OnJpegError(info);
+    if (level >= 0)
+        return;
+    switch (info->err->msg_code) {
+        case JWRN_JFIF_MAJOR:
+        case JWRN_ADOBE_XFORM:
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_BOGUS_ICC:
+            return;
+        default:
+            OnJpegError(info);
+    }
 }
 
 // 0 on success, else a reason. No object with a destructor may live here.
