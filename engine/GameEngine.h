@@ -134,6 +134,14 @@ class GameEngine {
     void InOutro();
     void EndOutro();
 
+    // Level completed, game over and the restart question (GameEngineEndScreens.cpp).
+    int InitCongratulations();
+    void DrawCongratulations();
+    void ReleaseCongratulations();
+    int InitGameOver();
+    void DrawGameOver();
+    void ReleaseGameOver();
+
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
     SoundEngine* GetSoundEngine() { return m_pSoundEngine.get(); }
@@ -179,6 +187,12 @@ class GameEngine {
     // Scrolls a text picture's rows through the story window.
     int DrawStoryRows(int surfId, int firstRow, int lastRow, int windowLeft, int top, int bottom);
     int EmptyCacheDir(const std::string& name, bool logReturn);
+    // The closing screens' shared steps; the frame loop runs states 12 and 13 through them.
+    int LoadEndScreen(std::string_view picture, std::string_view sound, int playNow);
+    void DrawEndScreen(int playSound);
+    void ReleaseEndScreen();
+    void RunLevelCompletedState();
+    void RunGameOverState();
 
     GameBackends backends_;
 

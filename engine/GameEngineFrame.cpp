@@ -24,6 +24,12 @@ void GameEngine::RunFrame() {
         case gs::kLoadLevel:
             RunLoadLevelState();
             break;
+        case gs::kLevelCompleted:
+            RunLevelCompletedState();
+            break;
+        case gs::kGameOver:
+            RunGameOverState();
+            break;
         case gs::kLogo:
             InLogo();
             break;

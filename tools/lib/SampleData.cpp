@@ -165,6 +165,9 @@ void AddShared(Pictures& p) {
     loading.Outline(0, 0, 320, 120, kLight, 2);
     loading.Label(0, 0, 320, 120, "LOADING", kLight, 4);
     p.Add("loading.jpg", loading);
+    // The closing screens, keyed by their magenta border.
+    p.Add("congratulations.bmp", CornerKeyed(400, 200, 0xFF00FF, 0x40A040, "LEVEL COMPLETED"));
+    p.Add("gameover.bmp", CornerKeyed(400, 200, 0xFF00FF, 0xA04040, "GAME OVER"));
 }
 
 void AddStory(Pictures& p) {
@@ -249,6 +252,8 @@ std::vector<SampleFile> SampleSounds() {
     add("startlevel.wav", Tune(0.6, {440, 550, 660}));
     add("mainmenu.wav", Tune(1.2, {330, 392, 494, 659}));
     add("teleport.wav", Tune(0.5, {880, 1100, 1320, 1760}));
+    add("congratulations.wav", Tune(1.0, {523, 659, 784, 1047}));
+    add("gameover.wav", Tune(1.5, {392, 330, 262}));
     add("vumo_logo.wav", Tune(1.0, {523, 659, 784}));
     // The intro's first picture stays about 7 seconds: the music outlasts it, so it plays once.
     add("intro.wav", Tune(8.0, {262, 330, 392, 330, 294, 349, 440, 349}));
