@@ -105,7 +105,17 @@ class GameEngine {
     void InMainMenu();
     void ReleaseMainMenu();
     int StartNewGame();
+
+    // The load and save screen (GameEngineSaveScreen.cpp) and saved games
+    // (GameEngineSaves.cpp). `load` 1 opens the load screen, 0 the save screen.
     int InitLoadSave(int load);
+    void InLoadSave();
+    void ReleaseLoadSave();
+    int SaveGame();
+    int LoadGame();
+    int GetSelectedSaveSlot() const { return m_nSelectedSaveSlot; }
+    void SetSelectedSaveSlot(int slot) { m_nSelectedSaveSlot = slot; }
+    const std::array<std::string, 8>& GetSaveSlotLabels() const { return m_SaveSlotLabels; }
 
     // Key configuration (GameEngineControls.cpp).
     int InitControlsSetup();
@@ -193,6 +203,9 @@ class GameEngine {
     void ReleaseEndScreen();
     void RunLevelCompletedState();
     void RunGameOverState();
+    // OK and Cancel of the load and save screen.
+    void ConfirmLoadSave(bool loading);
+    void CancelLoadSave(bool loading);
 
     GameBackends backends_;
 
@@ -283,6 +296,12 @@ class GameEngine {
     float m_fBannerTimer = 0.0f;
     int m_bBannerVisible = 0;
     int m_bBannerSoundPending = 1;
+
+    // Load and save screen.
+    int m_nLoadSaveTitleSurfID = -1;
+    int m_nLoadSavePointerSurfID = -1;
+    int m_nSelectedSaveSlot = -1;
+    std::array<std::string, 8> m_SaveSlotLabels;
 
     // Level-completed and game-over screens.
     float m_fScreenTimer = 0.0f;

@@ -15,6 +15,10 @@ void GameEngine::RunFrame() {
         case gs::kMainMenu:
             InMainMenu();
             break;
+        case gs::kLoadScreen:
+        case gs::kSaveScreen:
+            InLoadSave();
+            break;
         case gs::kControls:
             InControlsSetup();
             break;

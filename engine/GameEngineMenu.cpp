@@ -167,8 +167,5 @@ void GameEngine::ReleaseMainMenu() {
 int GameEngine::StartNewGame() {
     return 0;
 }
-int GameEngine::InitLoadSave(int) {
-    return 0;
-}
 
 }  // namespace tavrel

@@ -170,6 +170,24 @@ void AddShared(Pictures& p) {
     p.Add("gameover.bmp", CornerKeyed(400, 200, 0xFF00FF, 0xA04040, "GAME OVER"));
 }
 
+// The load and save screen: its background is drawn at (55, 14), so the slot rows
+// and the OK and Cancel buttons sit at their screen hot spots less that offset.
+void AddLoadSave(Pictures& p) {
+    SampleCanvas back(531, 453, 0x283848);
+    back.Outline(0, 0, 531, 453, kLight, 3);
+    for (int i = 0; i < 8; ++i)
+        back.Outline(160 - 55, 106 + 45 * i - 14, 477 - 55, 126 + 45 * i - 14, kLight);
+    back.Label(509 - 55, 321 - 14, 567 - 55, 379 - 14, "OK", kLight, 2);
+    back.Label(509 - 55, 388 - 14, 567 - 55, 446 - 14, "BACK", kLight, 2);
+    p.Add("loadsave.jpg", back);
+    p.Add("loadgame.bmp", CornerKeyed(242, 39, 0xFF00FF, 0x283848, "LOAD GAME"));
+    p.Add("savegame.bmp", CornerKeyed(243, 39, 0xFF00FF, 0x283848, "SAVE GAME"));
+    SampleCanvas pointer(27, 22, 0xFF00FF);
+    for (int y = 1; y < 21; ++y)
+        pointer.Fill(1, y, 2 + (y < 11 ? y : 20 - y) * 2, y + 1, kGold);
+    p.Add("ls_pointer.png", pointer);
+}
+
 void AddStory(Pictures& p) {
     for (int n = 1; n <= 23; ++n) {
         const uint32_t shade = static_cast<uint32_t>(n * 10);
@@ -236,6 +254,7 @@ std::vector<SampleFile> SamplePictures() {
     AddMainMenu(p);
     AddControls(p);
     AddShared(p);
+    AddLoadSave(p);
     AddStory(p);
     return std::move(p.files);
 }

@@ -1,0 +1,163 @@
+// The load and save screen: eight slots with their level and date, OK and Cancel.
+#include "engine/GameEngine.h"
+#include "engine/SaveSlot.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/InputEngine.h"
+#include "platform/Log.h"
+
+namespace tavrel {
+
+namespace gs = game_state;
+
+namespace {
+
+constexpr int kOkSpot = 8;
+constexpr int kCancelSpot = 9;
+constexpr int kSlotTop = 106;
+constexpr int kSlotStep = 45;
+
+}  // namespace
+
+int GameEngine::InitLoadSave(int load) {
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GeneralSurfID = LoadPicture("loadsave.jpg");
+    if (GeneralSurfID < 0) {
+        m_pLog->Write("Can't load 'loadsave'.\n");
+        return 0;
+    }
+    m_nLoadSaveTitleSurfID = LoadPicture(load ? "loadgame.bmp" : "savegame.bmp");
+    if (m_nLoadSaveTitleSurfID < 0 || !gfx.UseColorKey(m_nLoadSaveTitleSurfID, kTopLeftColor))
+        return 0;
+    m_nLoadSavePointerSurfID = LoadPicture("ls_pointer.png");
+    if (m_nLoadSavePointerSurfID < 0 || !gfx.UseColorKey(m_nLoadSavePointerSurfID, kTopLeftColor))
+        return 0;
+    m_nHandSurfID = LoadPicture("hand.png");
+    if (m_nHandSurfID < 0 || !gfx.UseColorKey(m_nHandSurfID, kWhite))
+        return 0;
+
+    MouseHotSpotList.Clear();
+    for (int i = 0; i < kSaveSlotCount; ++i) {
+        const int top = kSlotTop + kSlotStep * i;
+        if (!AddMouseHotSpot(160, 477, top, top + 20))
+            return 0;
+    }
+    if (!AddMouseHotSpot(509, 567, 321, 379) || !AddMouseHotSpot(509, 567, 388, 446))
+        return 0;
+
+    m_nSelectedSaveSlot = -1;
+    m_nGameState = load ? gs::kLoadScreen : gs::kSaveScreen;
+    // A slot that cannot be read shows as empty: it never keeps the screen from opening.
+    for (int i = 0; i < kSaveSlotCount; ++i)
+        m_SaveSlotLabels[i] = ReadSaveSlotLabel(SaveSlotPath(m_szProgramDir, i));
+    return 1;
+}
+
+void GameEngine::InLoadSave() {
+    const bool loading = m_nGameState == gs::kLoadScreen;
+    int x = 0, y = 0;
+    m_bOverHotSpot = 0;
+    const int spot = FindHotSpotUnderCursor(x, y);
+    if (spot >= 0) {
+        m_bOverHotSpot = 1;
+        if (!m_bHoverSoundPlayed && m_bSoundOn) {
+            PlaySoundOnce(m_nBangSoundID);
+            m_bHoverSoundPlayed = 1;
+        }
+        if (m_pInputEngine->IsLeftButtonDown()) {
+            if (spot >= kOkSpot)
+                PlaySoundOnce(m_nClickSoundID);
+            if (spot < kOkSpot)
+                m_nSelectedSaveSlot = spot;
+            else if (spot == kOkSpot && m_nSelectedSaveSlot >= 0)
+                ConfirmLoadSave(loading);
+            else if (spot == kCancelSpot)
+                CancelLoadSave(loading);
+        }
+    }
+    if (m_nGameState != gs::kLoadScreen && m_nGameState != gs::kSaveScreen)
+        return;
+    if (spot < 0)
+        m_bHoverSoundPlayed = 0;
+
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    if (!gfx.ClearBackBuffer(0)) {
+        RequestExit("Can't clear the back buffer");
+        return;
+    }
+    auto blit = [&](int id, Rect dest, int key) {
+        if (gfx.BlitToBack(id, nullptr, &dest, key))
+            return true;
+        RequestExit("BlitToBack failed");
+        return false;
+    };
+    if (!blit(GeneralSurfID, {55, 14, 586, 467}, 0))
+        return;
+    const Rect title = loading ? Rect{199, 52, 441, 91} : Rect{200, 52, 443, 91};
+    if (!blit(m_nLoadSaveTitleSurfID, title, 1))
+        return;
+    if (m_nSelectedSaveSlot >= 0) {
+        const int top = kSlotTop + kSlotStep * m_nSelectedSaveSlot;
+        if (!blit(m_nLoadSavePointerSurfID, {120, top, 147, top + 22}, 1))
+            return;
+    }
+    if (spot == kOkSpot && !blit(m_nOkSurfID, {527, 342, 553, 356}, 1))
+        return;
+    if (spot == kCancelSpot && !blit(m_nGoBackSurfID, {513, 406, 562, 423}, 1))
+        return;
+
+    const ColorRef colour = gfx.GetTextColor();
+    for (int i = 0; i < kSaveSlotCount; ++i) {
+        gfx.SetTextColor(i == m_nSelectedSaveSlot ? Rgb(0, 255, 0) : colour);
+        gfx.DrawText(m_SaveSlotLabels[i], 163, 107 + kSlotStep * i, -1);
+    }
+    gfx.SetTextColor(colour);
+    DrawMouseCursor();
+}
+
+void GameEngine::ConfirmLoadSave(bool loading) {
+    if (loading) {
+        if (m_SaveSlotLabels[m_nSelectedSaveSlot].empty())
+            return;
+        ReleaseLoadSave();
+        if (LoadGame()) {
+            m_nGameState = gs::kPlaying;
+            return;
+        }
+        // A save that cannot be loaded is refused before the game is touched:
+        // back to the main menu, where another slot can be tried.
+        m_pLog->Write("LoadGame failed.\n");
+        m_nGameState = gs::kMainMenu;
+        if (!InitMainMenu())
+            RequestExit("InitMainMenu failed");
+        Sleep(100);
+        return;
+    }
+    // A failed save keeps the slot's old file; play goes on.
+    if (!SaveGame())
+        m_pLog->Write("SaveGame failed.\n");
+    ReleaseLoadSave();
+    m_nGameState = gs::kPlaying;
+}
+
+void GameEngine::CancelLoadSave(bool loading) {
+    ReleaseLoadSave();
+    if (!loading) {
+        m_nGameState = gs::kPlaying;
+        return;
+    }
+    m_nGameState = gs::kMainMenu;
+    if (!InitMainMenu())
+        RequestExit("InitMainMenu failed");
+    Sleep(100);
+}
+
+void GameEngine::ReleaseLoadSave() {
+    if (GeneralSurfID == -1)
+        return;
+    FreePicture(GeneralSurfID);
+    FreePicture(m_nLoadSaveTitleSurfID);
+    FreePicture(m_nLoadSavePointerSurfID);
+    MouseHotSpotList.Clear();
+}
+
+}  // namespace tavrel
