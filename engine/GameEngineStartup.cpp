@@ -1,9 +1,10 @@
 // Creating the services in their fixed order, and releasing them at the end.
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/GameEngine.h"
 #include "platform/CacheDir.h"
+#include "platform/Clock.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
@@ -11,6 +12,20 @@
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
+
+namespace {
+
+// Seconds since 1970 of the clock's calendar time: the wall clock in the game,
+// a fixed moment under a test's clock, so a test's run repeats itself.
+unsigned SecondsSinceEpoch(const UtcTime& t) {
+    using namespace std::chrono;
+    const sys_days date =
+        year{t.year} / month{static_cast<unsigned>(t.month)} / day{static_cast<unsigned>(t.day)};
+    return static_cast<unsigned>(date.time_since_epoch() / seconds{1}) + t.hour * 3600u +
+           t.minute * 60u;
+}
+
+}  // namespace
 
 int GameEngine::CreateGfx() {
     if (!m_bRunning)
@@ -78,7 +93,7 @@ int GameEngine::CreateSfx() {
 int GameEngine::Initialize() {
     m_pFrameTimer = std::make_unique<FrameTimer>(backends_.clock);
     m_pFrameTimer->Start(30.0f);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(SecondsSinceEpoch(backends_.clock.Now()));
     return InitIntro();
 }
 

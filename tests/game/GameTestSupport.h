@@ -28,11 +28,7 @@ inline int CountNear(const GameDriver& game, int left, int top, int right, int b
 
 // Starts the game and skips the intro: the main menu is up.
 inline bool StartAtMainMenu(GameDriver& game) {
-    if (!game.Start())
-        return false;
-    game.TapKey(DIK_ESCAPE);
-    game.Step();
-    return game.State() == game_state::kMainMenu;
+    return game.StartAtMainMenu();
 }
 
 // Main-menu entries, inside their hot spots.

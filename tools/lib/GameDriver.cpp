@@ -3,12 +3,14 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/ProgramEntry.h"
 #include "platform/InputEngine.h"
+#include "platform/KeyCodes.h"
 #include "platform/ScancodeTable.h"
 #include "tools/lib/SampleData.h"
 #include "tools/pack/ImageWriter.h"
@@ -66,6 +68,18 @@ GameDriver::~GameDriver() {
 bool GameDriver::Start() {
     startExit_ = StartProgram(*engine_, dir_);
     return !startExit_.has_value();
+}
+
+bool GameDriver::StartAtMainMenu() {
+    if (!Start())
+        return false;
+    TapKey(DIK_ESCAPE);
+    Step();
+    return State() == game_state::kMainMenu;
+}
+
+void GameDriver::SeedRandom(unsigned seed) {
+    std::srand(seed);
 }
 
 std::optional<int> GameDriver::ExitCode() const {

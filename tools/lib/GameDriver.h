@@ -62,6 +62,9 @@ class GameDriver {
     // The program entry's start-up; true when the game runs. Otherwise
     // ExitCode() holds the code the program ends with.
     bool Start();
+    // Starts, skips the intro with Escape and lets the main menu draw once;
+    // true when the main menu is up.
+    bool StartAtMainMenu();
     // The code the program ended with: after a failed start or once the game quit.
     std::optional<int> ExitCode() const;
     bool Quit() const { return engine_->IsQuitPosted(); }
@@ -98,6 +101,10 @@ class GameDriver {
     int FramesShown() const { return presenter_.Presented(); }
     // Writes the last frame shown as a PNG file, to look at.
     bool SaveFrame(const std::string& path) const;
+
+    // The game seeds its random numbers from the clock's time at the start,
+    // which is fixed here; a test that wants other numbers seeds them itself.
+    void SeedRandom(unsigned seed);
 
     ManualClock& Clock() { return clock_; }
     HeadlessAudioDevice& Audio() { return audio_; }
