@@ -1,0 +1,85 @@
+#include "actors/ItemHolder.h"
+
+#include "actors/ActionMenu.h"
+#include "actors/ActorType.h"
+#include "actors/MenuAction.h"
+#include "platform/ByteStream.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/RecordIO.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+
+ItemHolder::ItemHolder() {
+    type_ = ActorType::ItemHolder;
+}
+
+void ItemHolder::SetItemName(std::string_view name) {
+    itemName_ = ClipName(name, kHeldItemNameCapacity);
+}
+
+int ItemHolder::GetMenuAction() {
+    const int s = Selection();
+    if (menu_ && menu_->GetItemCount() == 1) {
+        if (s != 0)
+            return MenuAction::None;
+        if (itemCons_.GetCount() > 0)
+            return MenuAction::UseItem;
+        active_ = 0;
+        return MenuAction::TakeItem;
+    }
+    if (level_ == 18 && levelPart_ == 3) {
+        if (s == 0)
+            return MenuAction::UseItem;
+        if (s == 1) {
+            SetMenuEntry(0, MenuItemState::Enabled);
+            SetMenuEntry(1, MenuItemState::Disabled);
+            return MenuAction::TakeItem;
+        }
+        return MenuAction::None;
+    }
+    if (s == 0)
+        return MenuAction::UseItem;
+    if (s == 1)
+        return MenuAction::ShowMessage;
+    return MenuAction::None;
+}
+
+int ItemHolder::OnItemUsed() {
+    if (level_ == 18 && levelPart_ == 3) {
+        SetMenuEntry(0, MenuItemState::Disabled);
+        SetMenuEntry(1, MenuItemState::Enabled);
+    } else {
+        active_ = 0;
+    }
+    RequestSound1();
+    return MenuAction::TakeItem;
+}
+
+int ItemHolder::Activate(Actor*) {
+    if (level_ == 18 && levelPart_ == 3)
+        active_ = 0;
+    if (level_ == 19 && levelPart_ == 1)
+        active_ = 1;
+    return 0;
+}
+
+int ItemHolder::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&) {
+    ServeSoundRequest(sfx, sound1Request_, sound1_);
+    if (surface_ == -1)
+        return 1;
+    const bool taken = !active_ && gfx.GetSurfaceWidth(surface_) > rect_.right - rect_.left;
+    return DrawHalf(gfx, taken);
+}
+
+int ItemHolder::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
+    if (!ActionActor::Serialize(file, write, gfx, sfx))
+        return 0;
+    if (!IoText(file, write, itemName_, kHeldItemNameCapacity))
+        return 0;
+    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
+        return 0;
+    return 1;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "actors/ActionActor.h"
+
+namespace tavrel {
+
+// A held item name holds at most this much.
+inline constexpr size_t kHeldItemNameCapacity = 127;
+
+// A usable object holding one named item the hero can take; the item itself
+// is an Item of the level, the holder only knows its name. Its picture shows
+// the holder with the item, and beside it the holder without it.
+class ItemHolder : public ActionActor {
+  public:
+    ItemHolder();
+
+    int Activate(Actor* source) override;
+    int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    int GetMenuAction() override;
+    int OnItemUsed() override;
+
+    const std::string& GetItemName() const { return itemName_; }
+    void SetItemName(std::string_view name);
+
+  protected:
+    std::string itemName_;
+};
+
+}  // namespace tavrel
