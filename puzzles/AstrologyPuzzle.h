@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzles/SwapPuzzle.h"
+
+namespace tavrel {
+
+// Level 20: twelve blue stones go onto the star-sign board in number order.
+class AstrologyPuzzle : public SwapPuzzle {
+  public:
+    AstrologyPuzzle();
+};
+
+}  // namespace tavrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "puzzles/SwapPuzzle.h"
+
+namespace tavrel {
+
+// Level 5: nine number cubes go onto a 3 x 3 board so that the columns count up.
+class CubeNumbersPuzzle : public SwapPuzzle {
+  public:
+    CubeNumbersPuzzle();
+
+  protected:
+    int DrawPiece(GraphicsEngine& gfx, int piece, int place, const Rect& where) override;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,74 @@
+#include "puzzles/SignCoverPuzzle.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Color.h"
+#include "platform/GraphicsEngine.h"
+
+namespace tavrel {
+namespace {
+
+constexpr std::array<Rect, 32> MakePlaces() {
+    std::array<Rect, 32> p{};
+    for (int k = 0; k < 5; ++k)
+        p[k] = {146 + 89 * k, 93, 191 + 89 * k, 138};
+    for (int k = 0; k < 3; ++k)
+        p[5 + k] = {501, 179 + 86 * k, 546, 224 + 86 * k};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 6; ++j)
+            p[8 + 6 * i + j] = {163 + 47 * j, 207 + 47 * i, 208 + 47 * j, 252 + 47 * i};
+    return p;
+}
+
+constexpr std::array<Rect, 32> kPlaces = MakePlaces();
+constexpr std::array<int, 8> kStart = {0, 1, 2, 3, 4, 5, 6, 7};
+// The marked signs: board rows and columns (0,2) (0,4) (0,5) (1,0) (1,2) (2,3) (3,1) (3,5).
+constexpr std::array<int, 8> kSigns = {10, 12, 13, 14, 16, 23, 27, 31};
+constexpr std::array<const char*, 8> kBalls = {"Ball 1", "Ball 2", "Ball 3", "Ball 4",
+                                               "Ball 5", "Ball 6", "Ball 7", "Ball 8"};
+constexpr const char* kBallPicture = "l15_ball.bmp";
+
+const SwapLayout kLayout = {"l15_signcoverback.jpg",
+                            {122, 35, 605, 447},
+                            kPlaces,
+                            kStart,
+                            kSigns,
+                            kBalls,
+                            6,
+                            4,
+                            24,
+                            {68, 276, 110, 310},
+                            0,
+                            0,
+                            1};
+
+}  // namespace
+
+SignCoverPuzzle::SignCoverPuzzle() : SwapPuzzle(kLayout) {}
+
+// The balls are alike: each sign needs one, whichever.
+bool SignCoverPuzzle::IsSolved() const {
+    return std::all_of(placeOf_.begin(), placeOf_.end(), [](int place) {
+        return std::find(kSigns.begin(), kSigns.end(), place) != kSigns.end();
+    });
+}
+
+int SignCoverPuzzle::DrawPiece(GraphicsEngine& gfx, int, int, const Rect& where) {
+    return gfx.BlitToBack(ball_, nullptr, &where, 1);
+}
+
+int SignCoverPuzzle::LoadOwnPictures(GraphicsEngine& gfx) {
+    ball_ = gfx.LoadSurface(nullptr, kBallPicture);
+    if (ball_ == -1)
+        return 0;
+    gfx.UseColorKey(ball_, kTopLeftColor);
+    return 1;
+}
+
+void SignCoverPuzzle::FreeOwnPictures(GraphicsEngine& gfx) {
+    gfx.FreeSurface(ball_);
+    ball_ = -1;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,80 @@
+#include "puzzles/SportsPuzzle.h"
+
+#include <array>
+
+#include "platform/GraphicsEngine.h"
+
+namespace tavrel {
+namespace {
+
+constexpr int kPieceSize = 40;
+constexpr int kPiecesPerRow = 13;  // on the sheet
+
+constexpr std::array<Rect, 52> MakePlaces() {
+    std::array<Rect, 52> p{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 6; ++j)
+            p[6 * i + j] = {195 + 59 * j, 105 + 57 * i, 235 + 59 * j, 145 + 57 * i};
+    p[24] = {313, 333, 353, 373};
+    p[25] = {372, 333, 412, 373};
+    // The stock around the board: top, right, bottom, left.
+    for (int k = 0; k < 7; ++k)
+        p[26 + k] = {194 + 50 * k, 40, 234 + 50 * k, 80};
+    for (int k = 0; k < 6; ++k)
+        p[33 + k] = {559, 104 + 50 * k, 599, 144 + 50 * k};
+    for (int k = 0; k < 7; ++k)
+        p[39 + k] = {194 + 50 * k, 403, 234 + 50 * k, 443};
+    for (int k = 0; k < 6; ++k)
+        p[46 + k] = {128, 104 + 50 * k, 168, 144 + 50 * k};
+    return p;
+}
+
+constexpr std::array<int, 26> MakeHome() {
+    std::array<int, 26> h{};
+    for (int i = 0; i < 26; ++i)
+        h[i] = i;
+    return h;
+}
+
+constexpr std::array<Rect, 52> kPlaces = MakePlaces();
+constexpr std::array<int, 26> kStart = {29, 34, 44, 47, 43, 33, 42, 32, 28, 41, 31, 40, 48,
+                                        27, 39, 49, 30, 38, 50, 26, 37, 46, 35, 51, 45, 36};
+constexpr std::array<int, 26> kHome = MakeHome();
+constexpr const char* kSheet = "l22_sports.png";
+
+const SwapLayout kLayout = {"l22_sportsback.jpg",
+                            {121, 35, 605, 447},
+                            kPlaces,
+                            kStart,
+                            kHome,
+                            {},
+                            6,
+                            2,
+                            49,
+                            {459, 429, 476, 463},
+                            0,
+                            0};
+
+}  // namespace
+
+SportsPuzzle::SportsPuzzle() : SwapPuzzle(kLayout) {}
+
+int SportsPuzzle::DrawPiece(GraphicsEngine& gfx, int piece, int, const Rect& where) {
+    const int column = piece % kPiecesPerRow;
+    const int row = piece / kPiecesPerRow;
+    const Rect cell{kPieceSize * column, kPieceSize * row, kPieceSize * (column + 1),
+                    kPieceSize * (row + 1)};
+    return gfx.BlitToBack(sheet_, &cell, &where, 0);
+}
+
+int SportsPuzzle::LoadOwnPictures(GraphicsEngine& gfx) {
+    sheet_ = gfx.LoadSurface(nullptr, kSheet);
+    return sheet_ == -1 ? 0 : 1;
+}
+
+void SportsPuzzle::FreeOwnPictures(GraphicsEngine& gfx) {
+    gfx.FreeSurface(sheet_);
+    sheet_ = -1;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,56 @@
+#include "puzzles/WordPuzzle.h"
+
+#include <array>
+
+namespace tavrel {
+namespace {
+
+constexpr std::array<Rect, 12> MakePlaces() {
+    std::array<Rect, 12> p{};
+    const int lefts[3] = {189, 337, 484};
+    const int rights[3] = {253, 401, 548};
+    for (int k = 0; k < 3; ++k) {
+        p[k] = {lefts[k], 60, rights[k], 123};
+        p[3 + k] = {lefts[k], 314, rights[k], 377};
+    }
+    const int targetLefts[6] = {175, 240, 304, 370, 435, 500};
+    const int targetRights[6] = {238, 302, 368, 433, 498, 563};
+    for (int k = 0; k < 6; ++k)
+        p[6 + k] = {targetLefts[k], 187, targetRights[k], 250};
+    return p;
+}
+
+constexpr std::array<Rect, 12> kPlaces = MakePlaces();
+constexpr std::array<int, 6> kStart = {4, 1, 0, 3, 2, 5};
+constexpr std::array<int, 6> kHome = {6, 7, 8, 9, 10, 11};
+constexpr std::array<const char*, 6> kScraps = {"Paper 'tav'", "Paper 'rel'", "Paper 's'",
+                                                "Paper 'adv'", "Paper 'ent'", "Paper 'ure'"};
+
+const SwapLayout kLayout = {"l10_wordpuzzleback.jpg",
+                            {119, 34, 605, 446},
+                            kPlaces,
+                            kStart,
+                            kHome,
+                            kScraps,
+                            3,
+                            1,
+                            31,
+                            {310, 378, 334, 395},
+                            1,
+                            1};
+
+}  // namespace
+
+WordPuzzle::WordPuzzle() : SwapPuzzle(kLayout) {}
+
+int WordPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
+    if (!SwapPuzzle::SetUp(gfx, sfx, reload))
+        return 0;
+    if (!reload) {
+        SetHasMessage(1);
+        SetMessage("You must compose a sentence from the groups of letters.");
+    }
+    return 1;
+}
+
+}  // namespace tavrel
