@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "actors/ActionMenu.h"
 #include "platform/ErrorBox.h"
 #include "platform/EventSource.h"
 #include "platform/FrameTimer.h"

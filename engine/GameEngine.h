@@ -12,6 +12,7 @@
 
 namespace tavrel {
 
+class ActionMenu;
 class AudioDevice;
 class Clock;
 class ErrorBox;
@@ -151,6 +152,10 @@ class GameEngine {
     int InitGameOver();
     void DrawGameOver();
     void ReleaseGameOver();
+    int InitRestartLevelMenu();
+    void InRestartLevelMenu();
+    void ReleaseRestartLevelMenu();
+    ActionMenu* GetCurrentMenu() const { return m_pCurrentMenu; }
 
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
@@ -303,8 +308,10 @@ class GameEngine {
     int m_nSelectedSaveSlot = -1;
     std::array<std::string, 8> m_SaveSlotLabels;
 
-    // Level-completed and game-over screens.
+    // Level-completed and game-over screens, and the restart question.
     float m_fScreenTimer = 0.0f;
+    ActionMenu* m_pCurrentMenu = nullptr;
+    std::unique_ptr<ActionMenu> m_pRestartMenu;
 };
 
 }  // namespace tavrel

@@ -122,6 +122,8 @@ void GameEngine::RunGameOverState() {
     if (m_fScreenTimer <= kScreenSeconds)
         return;
     ReleaseGameOver();
+    if (!InitRestartLevelMenu())
+        RequestExit("InitRestartLevelMenu failed");
 }
 
 }  // namespace tavrel

@@ -34,6 +34,9 @@ void GameEngine::RunFrame() {
         case gs::kGameOver:
             RunGameOverState();
             break;
+        case gs::kRestartMenu:
+            InRestartLevelMenu();
+            break;
         case gs::kLogo:
             InLogo();
             break;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "actors/ActionMenu.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -73,6 +74,74 @@ TEST(EndScreens, AMissingSoundFailsOnlyWithSoundOn) {
     ASSERT_TRUE(StartAtMainMenu(game));
     ASSERT_TRUE(game.Engine().IsSoundOn());
     EXPECT_FALSE(game.Engine().InitGameOver());
+}
+
+// Runs the game-over screen through to the restart question.
+void ReachRestartQuestion(GameDriver& game) {
+    ASSERT_TRUE(StartAtMainMenu(game));
+    ASSERT_TRUE(game.Engine().InitGameOver());
+    ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kRestartMenu; }, 120));
+    ASSERT_NE(game.Engine().GetCurrentMenu(), nullptr);
+}
+
+TEST(RestartMenu, AsksOverTheFrozenFrameWithYesSelected) {
+    GameDriver game;
+    ReachRestartQuestion(game);
+    game.Step();
+    const ActionMenu& menu = *game.Engine().GetCurrentMenu();
+    ASSERT_EQ(menu.GetItemCount(), 3);
+    EXPECT_EQ(menu.GetItem(0)->GetText(), "Restart this level?");
+    EXPECT_EQ(menu.GetItem(1)->GetText(), "        Yes");
+    EXPECT_EQ(menu.GetItem(2)->GetText(), "        No");
+    EXPECT_EQ(menu.GetSelection(), 1);
+    // The menu's dark panel in the middle of the screen, shown every frame.
+    EXPECT_GT(CountNear(game, 200, 195, 440, 285, 0x303030), 10000);
+    const int shown = game.FramesShown();
+    game.Step(2);
+    EXPECT_EQ(game.FramesShown(), shown + 2);
+}
+
+TEST(RestartMenu, UpAndDownToggleBetweenYesAndNoOnly) {
+    GameDriver game;
+    ReachRestartQuestion(game);
+    const ActionMenu& menu = *game.Engine().GetCurrentMenu();
+    const int keys[] = {DIK_DOWN, DIK_DOWN, DIK_UP, DIK_UP, DIK_UP};
+    const int expected[] = {2, 1, 2, 1, 2};
+    for (int i = 0; i < 5; ++i) {
+        game.TapKey(keys[i]);
+        EXPECT_EQ(menu.GetSelection(), expected[i]) << i;
+    }
+    // Held, it moves once per 150 ms pause: about three times in half a second.
+    game.HoldKey(DIK_DOWN);
+    const uint64_t start = game.Clock().Ticks();
+    int moves = 0, last = menu.GetSelection();
+    while (game.Clock().Ticks() - start < ManualClock::kFrequency / 2) {
+        game.Step();
+        moves += menu.GetSelection() != last;
+        last = menu.GetSelection();
+    }
+    game.ReleaseKey(DIK_DOWN);
+    EXPECT_GE(moves, 2);
+    EXPECT_LE(moves, 4);
+}
+
+TEST(RestartMenu, YesLoadsTheLevelAgainAndNoReturnsToTheMainMenu) {
+    {
+        GameDriver game;
+        ReachRestartQuestion(game);
+        const int level = game.Engine().GetLevel();
+        game.TapKey(DIK_RETURN);
+        EXPECT_EQ(game.State(), game_state::kLoadLevel);
+        EXPECT_EQ(game.Engine().GetLevel(), level);
+    }
+    {
+        GameDriver game;
+        ReachRestartQuestion(game);
+        game.TapKey(DIK_DOWN);
+        game.TapKey(DIK_RETURN);
+        EXPECT_EQ(game.State(), game_state::kMainMenu);
+        EXPECT_EQ(game.Engine().GetCurrentMenu(), nullptr);
+    }
 }
 
 }  // namespace
