@@ -13,6 +13,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/ScancodeTable.h"
 #include "tools/lib/SampleData.h"
+#include "tools/lib/SampleLevels.h"
 #include "tools/pack/ImageWriter.h"
 
 namespace tavrel {
@@ -51,6 +52,7 @@ GameDriver::GameDriver(GameDriverOptions options)
             WriteSamplePack(dir_ + "g.pk", Pictures(), skip);
         if (options_.soundPack)
             WriteSamplePack(dir_ + "s.pk", Sounds(), skip);
+        WriteSampleLevels(dir_);
         for (const auto& [name, bytes] : options_.files)
             std::ofstream(dir_ + name, std::ios::binary) << bytes;
     }

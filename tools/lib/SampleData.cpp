@@ -7,6 +7,7 @@
 
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleLevels.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {
@@ -256,6 +257,7 @@ std::vector<SampleFile> SamplePictures() {
     AddShared(p);
     AddLoadSave(p);
     AddStory(p);
+    for (SampleFile& f : SampleLevelPictures()) p.files.push_back(std::move(f));
     return std::move(p.files);
 }
 
@@ -291,7 +293,7 @@ bool WriteSamplePack(const std::string& path, const std::vector<SampleFile>& fil
 
 bool WriteSampleData(const std::string& dir) {
     return WriteSamplePack(dir + "g.pk", SamplePictures()) &&
-           WriteSamplePack(dir + "s.pk", SampleSounds());
+           WriteSamplePack(dir + "s.pk", SampleSounds()) && WriteSampleLevels(dir);
 }
 
 }  // namespace tavrel

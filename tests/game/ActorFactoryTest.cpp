@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "actors/Actor.h"
+#include "actors/ActorType.h"
+#include "engine/ActorFactory.h"
+
+namespace tavrel {
+namespace {
+
+// The ids a level file may hold, as the format lists them.
+const std::set<int> kLevelFileIds = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+    26, 28, 29, 30, 31, 35, 38, 39, 42, 43, 44, 45, 46, 47, 50, 53, 54, 57, 58, 59, 60, 61, 67, 69};
+// The classes built so far.
+const std::set<int> kBuilt = {1, 8, 9, 14, 15, 24, 42, 53};
+
+TEST(ActorFactoryTest, LevelFileMakesExactlyItsKnownIdsThatHaveClasses) {
+    for (int id = -1; id <= 300; ++id) {
+        EXPECT_EQ(IsLevelFileType(id), kLevelFileIds.count(id) == 1) << id;
+        std::unique_ptr<Actor> actor = CreateLevelFileActor(id);
+        if (kLevelFileIds.count(id) && kBuilt.count(id)) {
+            ASSERT_NE(actor, nullptr) << id;
+            EXPECT_EQ(actor->GetType(), id);
+        } else {
+            EXPECT_EQ(actor, nullptr) << id;
+        }
+    }
+    EXPECT_EQ(CreateLevelFileActor(65535), nullptr);
+}
+
+TEST(ActorFactoryTest, SaveFileMakesEveryBuiltClassAndRefusesTheRest) {
+    int puzzles = 0;
+    for (int id = -1; id <= 100; ++id) {
+        std::unique_ptr<Actor> actor = CreateSaveFileActor(id, 1, 0, 0, puzzles);
+        if (kBuilt.count(id)) {
+            ASSERT_NE(actor, nullptr) << id;
+            EXPECT_EQ(actor->GetType(), id);
+        } else {
+            EXPECT_EQ(actor, nullptr) << id;
+        }
+    }
+    EXPECT_EQ(puzzles, 0);
+}
+
+TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
+    struct Case {
+        int type, level, part, position;
+        bool plain;  // the base class, not a variant that is yet to come
+    };
+    const Case cases[] = {
+        {ActorType::ItemHolder, 7, 0, 0, false},  // the magnet
+        {ActorType::ItemHolder, 7, 1, 0, true},     {ActorType::ItemHolder, 8, 0, 0, true},
+        {ActorType::ToggleActor, 13, 2, 0, false},  // barrels
+        {ActorType::ToggleActor, 14, 0, 0, false},  {ActorType::ToggleActor, 14, 1, 0, true},
+        {ActorType::ToggleActor, 14, 2, 0, false},  {ActorType::ToggleActor, 15, 3, 37, true},
+        {ActorType::ToggleActor, 15, 3, 38, false},  // oil barrels from position 38 on
+        {ActorType::ToggleActor, 15, 2, 40, true},  {ActorType::ToggleActor, 17, 1, 0, false},
+        {ActorType::ToggleActor, 18, 2, 0, false},  {ActorType::ToggleActor, 23, 1, 0, false},
+        {ActorType::ToggleActor, 24, 1, 0, false},  {ActorType::ToggleActor, 24, 0, 0, true},
+        {ActorType::ToggleActor, 19, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        int puzzles = 0;
+        std::unique_ptr<Actor> actor =
+            CreateSaveFileActor(c.type, c.level, c.part, c.position, puzzles);
+        EXPECT_EQ(actor != nullptr, c.plain)
+            << c.type << " level " << c.level << " part " << c.part << " position " << c.position;
+        if (actor) {
+            EXPECT_EQ(actor->GetType(), c.type);
+        }
+    }
+    // A level file's type 53 is the plain toggle in every level.
+    EXPECT_EQ(CreateLevelFileActor(ActorType::ToggleActor)->GetType(), ActorType::ToggleActor);
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/lib/LevelWriter.h"
+#include "tools/lib/SampleData.h"
+
+namespace tavrel {
+
+// The sample game's levels 1 to 25: rooms of one to three parts, each with a
+// floor, side walls and a ledge, a few items, a chest opened with the key,
+// and pads that carry the hero on to the next part and, in the last one, out
+// of the level. Everything lies on the floor, so it is all reached on foot.
+LevelData SampleLevel(int level);
+
+// The pictures those levels load, for the graphics pack.
+std::vector<SampleFile> SampleLevelPictures();
+
+// Writes "level1.lvl" to "level25.lvl" into `dir` (ending in '/'); false when
+// a file cannot be written.
+bool WriteSampleLevels(const std::string& dir);
+
+}  // namespace tavrel
