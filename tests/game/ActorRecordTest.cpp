@@ -34,16 +34,7 @@ int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
     return actor.Serialize(in, 0, nullptr, nullptr);
 }
 
-// The common actor record: type, rectangle as left, right, top, bottom, the
-// bitmap name, motion axis, hidden and the two sound names.
-RecordBytes ActorRecord(int type, int l, int r, int t, int b, std::string_view bitmap = "",
-                        int axis = 0, int hidden = 0, std::string_view s1 = "",
-                        std::string_view s2 = "") {
-    RecordBytes bytes;
-    bytes.Word(type).Word(l).Word(r).Word(t).Word(b).Text(bitmap).Word(axis).Word(hidden);
-    bytes.Text(s1).Text(s2);
-    return bytes;
-}
+using test::ActorRecord;
 
 TEST(ActorRecord, HazardReadsHandAssembledBytes) {
     const auto bytes = ActorRecord(14, 100, 120, 50, 70, "spikes.png", 0, 1, "fire.wav")

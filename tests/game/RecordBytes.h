@@ -42,4 +42,15 @@ class RecordBytes {
     std::vector<uint8_t> bytes_;
 };
 
+// The common actor record: type, rectangle as left, right, top, bottom, the
+// bitmap name, motion axis, hidden and the two sound names.
+inline RecordBytes ActorRecord(int type, int l, int r, int t, int b, std::string_view bitmap = "",
+                               int axis = 0, int hidden = 0, std::string_view s1 = "",
+                               std::string_view s2 = "") {
+    RecordBytes bytes;
+    bytes.Word(type).Word(l).Word(r).Word(t).Word(b).Text(bitmap).Word(axis).Word(hidden);
+    bytes.Text(s1).Text(s2);
+    return bytes;
+}
+
 }  // namespace tavrel::test
