@@ -8,6 +8,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleOperate.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {
@@ -148,11 +149,20 @@ void AddShared(Pictures& p) {
     elements.Fill(251, 1, 259, 13, kRed);
     p.Add("gtitle_elements.png", elements);
 
-    SampleCanvas select(40, 40, kWhite);
-    select.Outline(0, 0, 40, 40, kGold, 3);
+    // Four 5 x 5 corner marks, cut apart to frame a selection.
+    SampleCanvas select(10, 10, kWhite);
+    select.Fill(0, 0, 5, 2, kGold);
+    select.Fill(0, 0, 2, 5, kGold);
+    select.Fill(5, 0, 10, 2, kGold);
+    select.Fill(8, 0, 10, 5, kGold);
+    select.Fill(0, 8, 5, 10, kGold);
+    select.Fill(0, 5, 2, 10, kGold);
+    select.Fill(5, 8, 10, 10, kGold);
+    select.Fill(8, 5, 10, 10, kGold);
     p.Add("select.png", select);
-    p.Add("ok.png", CornerKeyed(25, 13, 0xFF00FF, 0x40C040, "OK"));
-    p.Add("goback.png", CornerKeyed(48, 16, 0xFF00FF, 0xC04040, "BACK"));
+    // White round the buttons: the key both by their top-left pixel and as white.
+    p.Add("ok.png", CornerKeyed(25, 13, kWhite, 0x40C040, "OK"));
+    p.Add("goback.png", CornerKeyed(48, 16, kWhite, 0xC04040, "BACK"));
     SampleCanvas entering(300, 135, 0xFF00FF);
     for (int f = 0; f < 12; ++f) {
         const int x = 50 * (f % 6), y = 45 * (f / 6) + 45;
@@ -258,6 +268,7 @@ std::vector<SampleFile> SamplePictures() {
     AddLoadSave(p);
     AddStory(p);
     for (SampleFile& f : SampleLevelPictures()) p.files.push_back(std::move(f));
+    AddOperatePictures(p.files);
     return std::move(p.files);
 }
 

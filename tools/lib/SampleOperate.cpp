@@ -1,0 +1,167 @@
+// Placeholders for the inventory and the puzzle windows: the backgrounds show
+// where every hot spot and place lies, so a frame can be read at a glance.
+#include "tools/lib/SampleOperate.h"
+
+#include <string>
+#include <string_view>
+
+#include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleEncoding.h"
+
+namespace tavrel {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kInk = 0x202020;
+constexpr uint32_t kLight = 0xF0F0E0;
+constexpr uint32_t kGold = 0xFFC020;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
+    files.push_back({name, EncodePicture(name, canvas)});
+}
+
+// A sprite whose top-left pixel is its key: a key-coloured border round a labelled box.
+SampleCanvas Sprite(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
+    SampleCanvas c(w, h, key);
+    c.Fill(1, 1, w - 1, h - 1, colour);
+    c.Label(1, 1, w - 1, h - 1, text, kInk, 2);
+    return c;
+}
+
+void AddInventory(std::vector<SampleFile>& files) {
+    // Drawn at (16, 22): every screen position below is moved by that much.
+    constexpr int dx = 16, dy = 22;
+    SampleCanvas inv(608, 440, 0x283040);
+    inv.Outline(0, 0, 608, 440, kLight, 3);
+    inv.Label(0, 8, 608, 40, "INVENTORY", kLight, 3);
+    for (int k = 0; k < 28; ++k) {
+        const int x = 175 + 51 * (k % 7) - dx, y = 157 + 51 * (k / 7) - dy;
+        inv.Fill(x, y, x + 45, y + 45, 0x384858);
+        inv.Outline(x, y, x + 45, y + 45, 0x6080A0);
+    }
+    const struct {
+        Box box;
+        const char* label;
+    } buttons[] = {{{543, 229, 601, 287}, "USE"},  {{471, 377, 529, 435}, "BACK"},
+                   {{543, 304, 601, 362}, "COMB"}, {{543, 377, 601, 435}, "VIEW"},
+                   {{59, 195, 104, 240}, ""},      {{110, 195, 155, 240}, ""},
+                   {{110, 246, 155, 291}, ""}};
+    for (const auto& b : buttons) {
+        const Box r{b.box.left - dx, b.box.top - dy, b.box.right - dx, b.box.bottom - dy};
+        inv.Outline(r.left, r.top, r.right, r.bottom, kGold, 2);
+        inv.Label(r.left, r.top, r.right, r.bottom, b.label, kLight, 2);
+    }
+    inv.Text(97 - dx, 300 - dy, "ENERGY", kLight, 2);
+    Add(files, "inventory.jpg", inv);
+
+    SampleCanvas use(38, 16, kWhite);
+    use.Label(0, 0, 38, 16, "USE", kGold, 2);
+    Add(files, "hot_use.png", use);
+    SampleCanvas view(45, 16, kWhite);
+    view.Label(0, 0, 45, 16, "VIEW", kGold, 2);
+    Add(files, "hot_view.png", view);
+    SampleCanvas combine(48, 17, kWhite);
+    combine.Label(0, 0, 48, 17, "COMB", kGold, 2);
+    Add(files, "hot_com.png", combine);
+    Add(files, "inv_arrow_up.png", Sprite(22, 25, kKey, kGold, "U"));
+    Add(files, "inv_arrow_down.png", Sprite(22, 25, kKey, kGold, "D"));
+    // Digits 1 to 9, 10 pixels each.
+    SampleCanvas nums(90, 14, kKey);
+    for (int d = 1; d <= 9; ++d)
+        nums.Text(10 * (d - 1) + 2, 0, std::to_string(d), kLight, 2);
+    Add(files, "inv_nums.png", nums);
+}
+
+// A puzzle background with its places outlined, given in screen positions.
+void AddPuzzleBack(std::vector<SampleFile>& files, const std::string& name, Box at,
+                   const std::vector<Box>& places, uint32_t colour, std::string_view title) {
+    SampleCanvas c(at.right - at.left, at.bottom - at.top, colour);
+    c.Outline(0, 0, c.Width(), c.Height(), kLight, 2);
+    c.Text(8, 6, title, kLight, 2);
+    for (const Box& p : places) {
+        c.Outline(p.left - at.left, p.top - at.top, p.right - at.left, p.bottom - at.top, kGold);
+    }
+    Add(files, name, c);
+}
+
+std::vector<Box> Grid(int count, int columns, int left, int top, int w, int h, int stepX,
+                      int stepY) {
+    std::vector<Box> boxes;
+    for (int k = 0; k < count; ++k) {
+        const int x = left + stepX * (k % columns), y = top + stepY * (k / columns);
+        boxes.push_back({x, y, x + w, y + h});
+    }
+    return boxes;
+}
+
+void AddPuzzles(std::vector<SampleFile>& files) {
+    SampleCanvas window(640, 480, 0x202830);
+    window.Outline(34, 383, 92, 441, kGold, 2);
+    window.Label(34, 383, 92, 441, "BACK", kLight, 2);
+    window.Outline(34, 305, 92, 363, kGold, 2);
+    window.Label(34, 305, 92, 363, "OK", kLight, 2);
+    Add(files, "genassemble.jpg", window);
+
+    AddPuzzleBack(files, "l20_astrologyback.jpg", {121, 33, 608, 448},
+                  Grid(12, 4, 251, 156, 45, 45, 61, 62), 0x302050, "STAR SIGNS");
+    AddPuzzleBack(files, "l5_numbersback.jpg", {163, 47, 576, 437},
+                  Grid(9, 3, 223, 108, 71, 67, 76, 75), 0x503020, "NUMBERS");
+    AddPuzzleBack(files, "l15_signcoverback.jpg", {122, 35, 605, 447},
+                  Grid(24, 6, 163, 207, 45, 45, 47, 47), 0x205030, "SIGNS");
+    AddPuzzleBack(files, "l22_sportsback.jpg", {121, 35, 605, 447},
+                  Grid(24, 6, 195, 105, 40, 40, 59, 57), 0x204050, "SPORTS");
+    AddPuzzleBack(files, "l10_wordpuzzleback.jpg", {119, 34, 605, 446},
+                  Grid(6, 6, 175, 187, 63, 63, 65, 0), 0x403020, "WORDS");
+
+    Add(files, "l15_ball.bmp", Sprite(45, 45, kKey, 0xE0E0E0, "O"));
+    // 26 picture pieces of 40 x 40, thirteen a row.
+    SampleCanvas sheet(520, 80, 0);
+    for (int i = 0; i < 26; ++i) {
+        const int x = 40 * (i % 13), y = 40 * (i / 13);
+        sheet.Fill(x, y, x + 40, y + 40, 0x406080 + static_cast<uint32_t>(i) * 0x050300);
+        sheet.Outline(x, y, x + 40, y + 40, kLight);
+        sheet.Label(x, y, x + 40, y + 40, std::to_string(i + 1), kLight, 2);
+    }
+    Add(files, "l22_sports.png", sheet);
+}
+
+// The pieces and items the sample levels lay out: one small picture each.
+void AddItems(std::vector<SampleFile>& files) {
+    for (int n = 1; n <= 12; ++n)
+        Add(files, "item_stone" + std::to_string(n) + ".png",
+            Sprite(30, 30, kKey, 0x3060E0, std::to_string(n)));
+    for (int n = 1; n <= 9; ++n)
+        Add(files, "item_cube" + std::to_string(n) + ".png",
+            Sprite(30, 30, kKey, 0xE0C080, std::to_string(n)));
+    const char* scraps[6] = {"TAV", "REL", "S", "ADV", "ENT", "URE"};
+    for (int k = 0; k < 6; ++k)
+        Add(files, "item_paper" + std::to_string(k + 1) + ".png",
+            Sprite(40, 30, kKey, 0xF0F0D0, scraps[k]));
+    Add(files, "item_key.png", Sprite(30, 20, kKey, kGold, "KEY"));
+    Add(files, "item_fruits.png", Sprite(30, 30, kKey, 0x40C040, "FR"));
+    Add(files, "item_rope.png", Sprite(30, 30, kKey, 0xA08040, "ROPE"));
+    Add(files, "item_hook.png", Sprite(30, 30, kKey, 0x808080, "HOOK"));
+    Add(files, "item_grapnel.png", Sprite(30, 30, kKey, 0x606060, "GRAP"));
+    Add(files, "item_coin.png", Sprite(20, 20, kKey, kGold, "C"));
+    SampleCanvas closeUp(300, 200, 0x204020);
+    closeUp.Outline(0, 0, 300, 200, kLight, 3);
+    closeUp.Label(0, 0, 300, 200, "CLOSE-UP", kLight, 3);
+    Add(files, "item_closeup.jpg", closeUp);
+    Add(files, "usable_box.png", Sprite(80, 40, kWhite, 0x8060A0, "USE"));
+    Add(files, "holder_box.png", Sprite(80, 40, kWhite, 0x60A080, "HOLD"));
+}
+
+}  // namespace
+
+void AddOperatePictures(std::vector<SampleFile>& files) {
+    AddInventory(files);
+    AddPuzzles(files);
+    AddItems(files);
+}
+
+}  // namespace tavrel
