@@ -142,12 +142,10 @@ void AddItems(std::vector<SampleFile>& files) {
     for (int k = 0; k < 6; ++k)
         Add(files, "item_paper" + std::to_string(k + 1) + ".png",
             Sprite(40, 30, kKey, 0xF0F0D0, scraps[k]));
-    Add(files, "item_key.png", Sprite(30, 20, kKey, kGold, "KEY"));
     Add(files, "item_fruits.png", Sprite(30, 30, kKey, 0x40C040, "FR"));
     Add(files, "item_rope.png", Sprite(30, 30, kKey, 0xA08040, "ROPE"));
     Add(files, "item_hook.png", Sprite(30, 30, kKey, 0x808080, "HOOK"));
     Add(files, "item_grapnel.png", Sprite(30, 30, kKey, 0x606060, "GRAP"));
-    Add(files, "item_coin.png", Sprite(20, 20, kKey, kGold, "C"));
     SampleCanvas closeUp(300, 200, 0x204020);
     closeUp.Outline(0, 0, 300, 200, kLight, 3);
     closeUp.Label(0, 0, 300, 200, "CLOSE-UP", kLight, 3);
