@@ -13,6 +13,12 @@
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
 #include "actors/ToggleActor.h"
+#include "objects/DelayedTrigger.h"
+#include "objects/Lamps.h"
+#include "objects/SafeCodePicture.h"
+#include "objects/SavePoint.h"
+#include "objects/Trigger.h"
+#include "objects/TwoFrameObject.h"
 
 namespace tavrel {
 namespace {
@@ -61,6 +67,16 @@ std::unique_ptr<Actor> CreatePlain(int type) {
             return std::make_unique<ItemHolder>();
         case at::ToggleActor:
             return std::make_unique<ToggleActor>();
+        case at::Trigger:
+            return std::make_unique<Trigger>();
+        case at::TwoFrameObject:
+            return std::make_unique<TwoFrameObject>();
+        case at::DelayedTrigger:
+            return std::make_unique<DelayedTrigger>();
+        case at::SavePoint:
+            return std::make_unique<SavePoint>();
+        case at::SafeCodePicture:
+            return std::make_unique<SafeCodePicture>();
         default:
             return nullptr;
     }
@@ -111,6 +127,11 @@ std::unique_ptr<Actor> CreateSaveFileActor(int type, int level, int part, int po
             return std::make_unique<ItemHolder>();
         case at::ToggleActor:
             return CreateSavedToggle(level, part, position);
+        case at::Lamps:
+            // Only the levels whose set-up makes lamps.
+            if (level == 1 || level == 18 || level == 20 || level == 24)
+                return std::make_unique<Lamps>();
+            return nullptr;
         default:
             if (type < 0 || type > at::Last)
                 return nullptr;

@@ -14,7 +14,7 @@ const std::set<int> kLevelFileIds = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
     26, 28, 29, 30, 31, 35, 38, 39, 42, 43, 44, 45, 46, 47, 50, 53, 54, 57, 58, 59, 60, 61, 67, 69};
 // The classes built so far.
-const std::set<int> kBuilt = {1, 8, 9, 14, 15, 24, 42, 53};
+const std::set<int> kBuilt = {1, 6, 8, 9, 10, 14, 15, 23, 24, 31, 42, 44, 53};
 
 TEST(ActorFactoryTest, LevelFileMakesExactlyItsKnownIdsThatHaveClasses) {
     for (int id = -1; id <= 300; ++id) {
@@ -34,7 +34,7 @@ TEST(ActorFactoryTest, SaveFileMakesEveryBuiltClassAndRefusesTheRest) {
     int puzzles = 0;
     for (int id = -1; id <= 100; ++id) {
         std::unique_ptr<Actor> actor = CreateSaveFileActor(id, 1, 0, 0, puzzles);
-        if (kBuilt.count(id)) {
+        if (kBuilt.count(id) || id == ActorType::Lamps) {  // level 1 has lamps
             ASSERT_NE(actor, nullptr) << id;
             EXPECT_EQ(actor->GetType(), id);
         } else {
@@ -59,7 +59,10 @@ TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
         {ActorType::ToggleActor, 15, 2, 40, true},  {ActorType::ToggleActor, 17, 1, 0, false},
         {ActorType::ToggleActor, 18, 2, 0, false},  {ActorType::ToggleActor, 23, 1, 0, false},
         {ActorType::ToggleActor, 24, 1, 0, false},  {ActorType::ToggleActor, 24, 0, 0, true},
-        {ActorType::ToggleActor, 19, 1, 0, true},
+        {ActorType::ToggleActor, 19, 1, 0, true},   {ActorType::Lamps, 1, 0, 0, true},
+        {ActorType::Lamps, 18, 2, 0, true},         {ActorType::Lamps, 20, 3, 0, true},
+        {ActorType::Lamps, 24, 1, 0, true},         {ActorType::Lamps, 2, 0, 0, false},
+        {ActorType::Lamps, 25, 0, 0, false},
     };
     for (const Case& c : cases) {
         int puzzles = 0;
