@@ -139,5 +139,28 @@ TEST_F(ToggleUpdate, LevelTwentyFivePartThreeTurnsOffAfterTheCarPasses) {
     }
 }
 
+TEST_F(ToggleUpdate, StopSoundsKeepsThePositionAndReleaseFreesTheExtras) {
+    AddPicture("bigpig.png", 6 * 58, 51, test::kRed);
+    AddPicture("bigexp1s.bmp", 4 * 51, 4 * 51, test::kBlue);
+    AddSound("oink.wav", 1.0);
+    OpenPacks();
+    ToggleActor pig;
+    pig.SetSoundEnabled(1);
+    ASSERT_EQ(Read(pig, Toggle("bigpig.png", 58, 51, "oink.wav")), 1);
+    pig.OnItemUsed();
+    pig.Update(gfx, sfx, timer);
+    Voice* voice = sfx.FindSound(pig.GetSound1())->GetBuffer(0);
+    ASSERT_TRUE(voice->IsPlaying());
+    device.Pull(1000);
+    pig.StopSounds(sfx);
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_GT(voice->GetPosition(), 0u);
+
+    const int before = gfx.GetSurfaceCount();
+    pig.Release(&gfx, &sfx);
+    EXPECT_EQ(pig.GetExplosion(), -1);
+    EXPECT_EQ(gfx.GetSurfaceCount(), before - 1);  // its own picture is the unloader's
+}
+
 }  // namespace
 }  // namespace tavrel
