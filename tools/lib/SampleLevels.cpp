@@ -6,6 +6,7 @@
 #include "actors/Item.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
+#include "objects/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 
@@ -63,6 +64,17 @@ std::unique_ptr<ActionActor> MakeChest() {
     return chest;
 }
 
+// The save point is drawn on the first room's picture; its menu is the level's second.
+constexpr Rect kSavePointRect{400, kFloorTop - 40, 430, kFloorTop};
+
+std::unique_ptr<SavePoint> MakeSavePoint() {
+    auto save = std::make_unique<SavePoint>();
+    SetBase(*save, kSavePointRect, "");
+    save->SetMenuID(2);
+    save->SetOneShot(0);
+    return save;
+}
+
 std::unique_ptr<Teleport> MakePad() {
     auto pad = std::make_unique<Teleport>();
     SetBase(*pad, kPadRect, "tele_pad.png");
@@ -75,6 +87,11 @@ SampleCanvas Room(int index) {
     for (const Rect& w : kWalls)
         c.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
     c.Label(0, 120, 640, 180, std::string("ROOM ") + std::to_string(index + 1), kLight, 4);
+    if (index == 0) {
+        const Rect& r = kSavePointRect;
+        c.Fill(r.left, r.top, r.right, r.bottom, 0x2060C0);
+        c.Label(r.left, r.top, r.right, r.bottom, "SAVE", kLight, 1);
+    }
     return c;
 }
 
@@ -107,6 +124,9 @@ LevelData SampleLevel(int level) {
     menu->AddItem("Use an item", 1);
     menu->AddItem("Look at it", 1);
     data.menus.push_back(std::move(menu));
+    auto saveMenu = std::make_unique<ActionMenu>();
+    saveMenu->AddItem("Save the game", 1);
+    data.menus.push_back(std::move(saveMenu));
 
     const int parts = (level - 1) % 3 + 1;
     for (int p = 0; p < parts; ++p) {
@@ -132,6 +152,9 @@ LevelData SampleLevel(int level) {
         if (p + 1 < parts)
             pad->AddTarget(p + 2, 1);
         part.actors.push_back(std::move(pad));
+        // Last in the first part, so no other actor's number moves.
+        if (p == 0)
+            part.actors.push_back(MakeSavePoint());
         data.parts.push_back(std::move(part));
     }
     return data;
