@@ -19,6 +19,11 @@
 #include "objects/SavePoint.h"
 #include "objects/Trigger.h"
 #include "objects/TwoFrameObject.h"
+#include "puzzles/AstrologyPuzzle.h"
+#include "puzzles/CubeNumbersPuzzle.h"
+#include "puzzles/SignCoverPuzzle.h"
+#include "puzzles/SportsPuzzle.h"
+#include "puzzles/WordPuzzle.h"
 
 namespace tavrel {
 namespace {
@@ -95,6 +100,34 @@ std::unique_ptr<Actor> CreateSavedToggle(int level, int part, int position) {
     return std::make_unique<ToggleActor>();
 }
 
+// Type 32 in a saved game: the puzzle windows, which stand in the save in the
+// order the level's set-up made them; `n` counts the windows made so far
+// where a level has more than one. Windows not built yet make nothing.
+std::unique_ptr<Actor> CreateSavedPuzzle(int level, int& n) {
+    switch (level) {
+        case 5:
+            if (n == 0) {
+                n = 1;
+                return std::make_unique<CubeNumbersPuzzle>();
+            }
+            return nullptr;  // the safe
+        case 10:
+            return std::make_unique<WordPuzzle>();
+        case 15:
+            return std::make_unique<SignCoverPuzzle>();
+        case 20:
+            if (n == 0) {
+                n = 1;
+                return std::make_unique<AstrologyPuzzle>();
+            }
+            return nullptr;  // the clock
+        case 22:
+            return std::make_unique<SportsPuzzle>();
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 bool IsLevelFileType(int type) {
@@ -116,10 +149,7 @@ std::unique_ptr<Actor> CreateSaveFileActor(int type, int level, int part, int po
         case 27:
             return nullptr;
         case at::AssembleWindow:
-            // The puzzle windows join with their classes; they count with
-            // `puzzleCount` to tell which window of the level comes next.
-            (void)puzzleCount;
-            return nullptr;
+            return CreateSavedPuzzle(level, puzzleCount);
         case at::ItemHolder:
             // Level 7's first part holds the magnet, a holder of its own.
             if (level == 7 && part == 0)

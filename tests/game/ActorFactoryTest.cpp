@@ -78,5 +78,29 @@ TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
     EXPECT_EQ(CreateLevelFileActor(ActorType::ToggleActor)->GetType(), ActorType::ToggleActor);
 }
 
+TEST(ActorFactoryTest, SavedPuzzleWindowsFollowTheLevelAndTheirCount) {
+    struct Case {
+        int level;
+        int count;  // windows made before
+        bool made;  // a window whose class exists
+        int countAfter;
+    };
+    const Case cases[] = {
+        {20, 0, true, 1}, {20, 1, false, 1},  // the astrology window, then the clocks
+        {5, 0, true, 1},  {5, 1, false, 1},   // the cube numbers, then the safe
+        {10, 0, true, 0}, {15, 0, true, 0},  {22, 0, true, 0}, {1, 0, false, 0}, {19, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        int puzzles = c.count;
+        std::unique_ptr<Actor> window =
+            CreateSaveFileActor(ActorType::AssembleWindow, c.level, 0, 0, puzzles);
+        EXPECT_EQ(window != nullptr, c.made) << c.level << "/" << c.count;
+        if (window) {
+            EXPECT_EQ(window->GetType(), ActorType::AssembleWindow);
+        }
+        EXPECT_EQ(puzzles, c.countAfter) << c.level << "/" << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace tavrel
