@@ -9,6 +9,7 @@
 #include "objects/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleOperate.h"
 
 namespace tavrel {
 namespace {
@@ -157,6 +158,7 @@ LevelData SampleLevel(int level) {
             part.actors.push_back(MakeSavePoint());
         data.parts.push_back(std::move(part));
     }
+    AddOperateObjects(level, data);
     return data;
 }
 

@@ -2,9 +2,14 @@
 // where every hot spot and place lies, so a frame can be read at a glance.
 #include "tools/lib/SampleOperate.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "actors/ActionActor.h"
+#include "actors/ActionMenu.h"
+#include "actors/Item.h"
+#include "actors/ItemHolder.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 
@@ -154,7 +159,94 @@ void AddItems(std::vector<SampleFile>& files) {
     Add(files, "holder_box.png", Sprite(80, 40, kWhite, 0x60A080, "HOLD"));
 }
 
+constexpr int kFloorTop = 440;  // the sample rooms' floor
+
+std::unique_ptr<Item> FloorItem(int left, const std::string& name, const std::string& picture,
+                                const char* combine = "") {
+    auto item = std::make_unique<Item>();
+    item->SetRect(left, kFloorTop - 20, left + 20, kFloorTop);
+    item->SetBitmapName(picture);
+    item->SetName(name);
+    item->SetCaption(name);
+    item->SetCombineName(combine);
+    return item;
+}
+
+// The pieces of the window a level's set-up builds, in the order it needs them.
+std::vector<std::pair<std::string, std::string>> PuzzlePieces(int level) {
+    std::vector<std::pair<std::string, std::string>> pieces;
+    // "Ball 1" with "l15_ball.bmp", or "Blue stone 1" with "item_stone1.png".
+    auto numbered = [&](const std::string& stem, int count, const std::string& picture, bool own) {
+        for (int n = 1; n <= count; ++n) {
+            const std::string number = std::to_string(n);
+            pieces.emplace_back(stem + number, own ? "item_" + picture + number + ".png" : picture);
+        }
+    };
+    switch (level) {
+        case 5:
+            numbered("Puzzle Cube ", 9, "cube", true);
+            break;
+        case 10: {
+            const char* scraps[6] = {"Paper 'tav'", "Paper 'rel'", "Paper 's'",
+                                     "Paper 'adv'", "Paper 'ent'", "Paper 'ure'"};
+            for (int k = 0; k < 6; ++k)
+                pieces.emplace_back(scraps[k], "item_paper" + std::to_string(k + 1) + ".png");
+            break;
+        }
+        case 15:
+            numbered("Ball ", 8, "l15_ball.bmp", false);
+            break;
+        case 20:
+            numbered("Blue stone ", 12, "stone", true);
+            break;
+        default:
+            break;  // the sports pieces are drawn from the window's own sheet
+    }
+    return pieces;
+}
+
 }  // namespace
+
+void AddOperateObjects(int level, LevelData& data) {
+    if (data.parts.empty())
+        return;
+    auto& actors = data.parts[0].actors;
+    if (level == 2) {
+        actors.push_back(FloorItem(90, "Rope", "item_rope.png", "Grapnel"));
+        actors.push_back(FloorItem(120, "Hook", "item_hook.png", "Grapnel"));
+        // The grapnel waits out of sight until the two are combined.
+        auto grapnel = FloorItem(600, "Grapnel", "item_grapnel.png");
+        grapnel->SetHidden(1);
+        actors.push_back(std::move(grapnel));
+        auto well = std::make_unique<ActionActor>();
+        well->SetRect(380, kFloorTop - 40, 460, kFloorTop);
+        well->SetBitmapName("usable_box.png");
+        well->AddItemCon("Grapnel");
+        well->SetMenuID(1);
+        well->SetHasMessage(1);
+        well->SetMessage("Something glints at the bottom of the well.");
+        actors.push_back(std::move(well));
+
+        auto menu = std::make_unique<ActionMenu>();
+        menu->AddItem("Take it", 1);
+        data.menus.push_back(std::move(menu));
+        auto shelf = std::make_unique<ItemHolder>();
+        shelf->SetRect(480, kFloorTop - 40, 560, kFloorTop);
+        shelf->SetBitmapName("holder_box.png");
+        shelf->SetItemName("Fruits");
+        shelf->SetMenuID(static_cast<int16_t>(data.menus.size()));
+        actors.push_back(std::move(shelf));
+        auto fruits = FloorItem(510, "Fruits", "item_fruits.png");
+        fruits->SetHidden(1);
+        actors.push_back(std::move(fruits));
+        return;
+    }
+    int left = 60;
+    for (const auto& [name, picture] : PuzzlePieces(level)) {
+        actors.push_back(FloorItem(left, name, picture));
+        left += 22;
+    }
+}
 
 void AddOperatePictures(std::vector<SampleFile>& files) {
     AddInventory(files);

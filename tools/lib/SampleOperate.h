@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tools/lib/LevelWriter.h"
 #include "tools/lib/SampleData.h"
 
 namespace tavrel {
@@ -9,5 +10,12 @@ namespace tavrel {
 // The pictures of the inventory window, the puzzle windows and the pieces and
 // items the sample levels lay out for them.
 void AddOperatePictures(std::vector<SampleFile>& files);
+
+// Appends to a sample level's first part what the inventory and the puzzle
+// windows work with: in level 2 two items that combine into a third, a well
+// that takes it and a shelf holding fruits; in the puzzle levels 5, 10, 15,
+// 20 and 22 the pieces their windows need, lying on the floor under their
+// exact names. Appended last, so no other actor's number moves.
+void AddOperateObjects(int level, LevelData& data);
 
 }  // namespace tavrel
