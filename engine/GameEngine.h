@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <source_location>
 #include <string>
 #include <string_view>
 
+#include "actors/Actor.h"
+#include "actors/Player.h"
 #include "engine/GameState.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
@@ -184,7 +187,46 @@ class GameEngine {
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) { m_nGameState = state; }
 
+    // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, TouchPass.cpp).
+    void InGame();
+    int InPlaying();
+    // Makes the hero, when there is none yet, and sets him up at (left, top).
+    int CreatePlayer(int left, int top);
+    Player* GetPlayer() { return m_pPlayer.get(); }
+    // Both 0-based; null past the end or for a part that is not loaded.
+    Actor* GetActor(int part, int index);
+    // Resumable searches of the current part: start at 0, go on after each
+    // hit; *position is -1 when nothing more is found. A null actor is the hero.
+    int GetNextWallHit(Rect& out, int* position, Actor* actor = nullptr);
+    Actor* GetNextActorHit(int* position, Actor* asker = nullptr);
+    void ApplyFallDamage();
+    void CollidePlayerWithWalls();
+    void CollidePlayerWithActors();
+    void BlockPlayer(Actor& obstacle);
+    void CheckPlayerSupport();
+    void ApplyActorGravity(Actor& actor);
+    void CollideActorWithWalls(Actor& actor);
+    void CollideActorWithActors(Actor& actor);
+    void PushActorOut(Actor& mover, Actor& obstacle);
+    // Every actor of the current part moves and draws itself; 0 ends the frame.
+    int RunActorPass(int teleporting);
+    // The screens play opens; they arrive with the action menu, the inventory
+    // and target activation.
+    int InitActionMenu();
+    int InitInventory();
+    void ActivateTargets(Actor* actor);
+
   private:
+    friend class PlayRoom;  // builds rooms for the tests and benchmarks
+
+    // The hero's rectangle rebuilt from his float position: 17 x 30 at (x, y) truncated.
+    void PlacePlayer(float x, float y);
+    void HeadBump();
+    void LandPlayer(int wasFalling, bool fallDamage);
+    void CarryPlayerOnPlatform();
+    // The part of a move the frame made that a wall stops; see InPlaying.
+    void StopAtFirstWall(float fromX, float fromY, float& x, float& y);
+    int DrawEnteringEffect(float ft);
     // Draws the banner and the status bar of the playing states; 0 ends the frame.
     int DrawMessageBanner();
     int DrawStatusBar(float energy);
@@ -295,6 +337,48 @@ class GameEngine {
     // Level.
     int m_nLevel = 0;
     int m_nLevelPartCount = 0;
+    int m_nLevelPart = 0;
+    std::array<int, 6> m_nLevelPartSurfID = {-1, -1, -1, -1, -1, -1};
+    std::array<NodeList<Rect>, 6> m_WallRectLists;
+    std::array<NodeList<Actor>, 6> m_ActorLists;
+    Rect m_LevelBounds = {17, 55, 629, 463};
+    std::unique_ptr<Player> m_pPlayer;
+    Actor* m_pCurrentActor = nullptr;
+    ActionMenu* m_pCurrentMenu = nullptr;
+    std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
+    float m_fAmbientTimer = 0.0f;
+    int m_bAmbientLoop = 0;
+
+    // Play state.
+    float m_fFallDistance = 0.0f;
+    float m_fHeadBumpTimer = 0.0f;
+    Actor* m_pPlatform = nullptr;
+    int m_bOnPlatform = 0;
+    struct {
+        int left = 0;
+        int top = 0;
+    } m_PlatformPos;
+    Actor* m_pLastTouchSwitch = nullptr;
+    int m_bSpecialAction = 0;
+    float m_fOrderLockTimer = 0.0f;
+    int m_bEnteringLevel = 0;
+    int m_bEnteringReverse = 0;
+    float m_fEnteringFrame = 0.0f;
+    float m_fEnteringDelay = 0.0f;
+    float m_fJumpProgress = 0.0f;
+    float m_fJumpHeight = 37.0f;
+    int m_bOnLadder = 0;
+    int m_bOnRope = 0;
+    int m_bClimbSupport = 0;
+    int m_bUseMode = 0;
+    int m_bDevKeysHeld = 0;
+    int m_bDevKeyH = 0;
+    int m_bDevKeyL = 0;
+    int m_bNoFallDamage = 0;
+    int m_bSolvePuzzle = 0;
+    int m_bKeepEnergy = 0;
+    int m_bDoorPass = 0;
+    uint64_t m_nDoorPassStart = 0;
 
     // Message banner.
     std::string m_szBannerText;

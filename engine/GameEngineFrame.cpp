@@ -25,6 +25,9 @@ void GameEngine::RunFrame() {
         case gs::kCredits:
             InCredits();
             break;
+        case gs::kPlaying:
+            InGame();
+            break;
         case gs::kLoadLevel:
             RunLoadLevelState();
             break;
@@ -63,14 +66,18 @@ void GameEngine::RunFrame() {
     if (playing) {
         if (m_bBannerVisible && !DrawMessageBanner())
             return;
-        // The hero's energy comes in with the hero; until then the bar shows it full.
-        if (!DrawStatusBar(100.0f))
+        if (!DrawStatusBar(m_pPlayer ? m_pPlayer->GetEnergy() : 100.0f))
             return;
     }
     if (m_nGameState != gs::kLevelCompleted && m_nGameState != gs::kGameOver)
         m_pGraphicsEngine->Flip();
     m_pFrameTimer->Tick();
-    // The death check joins here with the hero.
+    if (playing && m_pPlayer && m_pPlayer->IsDead()) {
+        if (InitGameOver())
+            StopPartSounds();
+        else
+            RequestExit("InitGameOver failed");
+    }
 }
 
 void GameEngine::ShowBanner(std::string_view text, int withSound) {

@@ -139,7 +139,7 @@ void GameEngine::Shutdown() {
     KillGfx();
     KillSfx();
     KillInput();
-    // The hero is deleted here once the play states create one.
+    m_pPlayer.reset();
     m_pLog->Write("Exiting game...\n");
     m_pLog->Close();
     m_bRunning = 0;

@@ -102,13 +102,13 @@ void GameDriver::Step(int frames) {
             if (engine_->IsQuitPosted())
                 return;
         }
-        clock_.AdvanceSeconds(kFrameTime);
+        clock_.AdvanceSeconds(frameTime_);
         if (!engine_->IsActive() || !engine_->IsRenderEnabled())
             continue;
         engine_->RunFrame();
         // The device thread would have pulled one frame's worth of sound meanwhile.
         if (audio_.IsOpen())
-            audio_.Pull(static_cast<int>(22050 * kFrameTime));
+            audio_.Pull(static_cast<int>(22050 * frameTime_));
     }
 }
 

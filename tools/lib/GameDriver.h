@@ -70,9 +70,11 @@ class GameDriver {
     bool Quit() const { return engine_->IsQuitPosted(); }
 
     // Runs `frames` turns of the message loop: waiting events are handed to the
-    // window first, then, while active, one frame of kFrameTime.
+    // window first, then, while active, one frame of the frame time.
     void Step(int frames = 1);
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / kFrameTime + 0.5)); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / frameTime_ + 0.5)); }
+    // The virtual time each later frame takes (kFrameTime unless set).
+    void SetFrameTime(double seconds) { frameTime_ = seconds; }
     // Steps until `done` holds or `maxFrames` ran; true when it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000);
 
@@ -124,6 +126,7 @@ class GameDriver {
     RecordingErrorBox errorBox_;
     std::unique_ptr<GameEngine> engine_;
     std::optional<int> startExit_;
+    double frameTime_ = kFrameTime;
     int mouseX_ = 310;
     int mouseY_ = 270;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/Player.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
@@ -260,6 +261,35 @@ std::vector<int16_t> Tune(double seconds, const std::vector<double>& notes) {
 
 }  // namespace
 
+namespace {
+
+// The hero and his room: the 2 x 20 sheet of 29 x 53 frames, each a keyed
+// figure with its frame number, a plain room, and his nineteen sounds.
+constexpr uint32_t kHeroBody = 0x3060D0;
+constexpr uint32_t kRoomWall = 0x607060;
+
+void AddPlay(Pictures& p) {
+    SampleCanvas sheet(29 * 20, 53 * 2, kWhite);
+    for (int f = 0; f < 40; ++f) {
+        const int x = 29 * (f % 20), y = 53 * (f / 20);
+        sheet.Fill(x + 4, y + 8, x + 25, y + 49, kHeroBody);
+        sheet.Label(x + 4, y + 20, x + 25, y + 36, std::to_string(f), kLight, 1);
+    }
+    p.Add("tavrel.png", sheet);
+    SampleCanvas room(640, 442, 0x203040);
+    room.Outline(0, 0, 640, 442, kRoomWall, 17);
+    p.Add("room.jpg", room);
+}
+
+void AddPlaySounds(std::vector<SampleFile>& files) {
+    for (int s = 0; s < Player::kSoundCount; ++s) {
+        files.push_back(
+            {Player::SoundFileName(s), EncodeWave(Tone(0.08, 300 + 40 * s, 0.3), kRate)});
+    }
+}
+
+}  // namespace
+
 std::vector<SampleFile> SamplePictures() {
     Pictures p;
     AddMainMenu(p);
@@ -269,6 +299,7 @@ std::vector<SampleFile> SamplePictures() {
     AddStory(p);
     for (SampleFile& f : SampleLevelPictures()) p.files.push_back(std::move(f));
     AddOperatePictures(p.files);
+    AddPlay(p);
     return std::move(p.files);
 }
 
@@ -290,6 +321,7 @@ std::vector<SampleFile> SampleSounds() {
     // The intro's first picture stays about 7 seconds: the music outlasts it, so it plays once.
     add("intro.wav", Tune(8.0, {262, 330, 392, 330, 294, 349, 440, 349}));
     add("outro.wav", Tune(10.0, {392, 330, 262, 294, 330, 262, 196, 262}));
+    AddPlaySounds(files);
     return files;
 }
 

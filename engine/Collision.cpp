@@ -1,0 +1,600 @@
+// Walls and solid objects against the hero and loose objects, support and fall damage.
+#include "actors/ActionActor.h"
+#include "actors/ActorType.h"
+#include "engine/GameEngine.h"
+#include "platform/FrameTimer.h"
+
+namespace tavrel {
+
+namespace {
+
+namespace ps = PlayerState;
+namespace at = ActorType;
+
+constexpr float kHarmlessFall = 71.0f;
+constexpr float kPushBoxFallSpeed = 40.0f;
+constexpr float kActorFallSpeed = 60.0f;
+
+// How far the moving rectangle h reaches into the obstacle o, counting both
+// edge pixels: the push that takes it out on each side.
+struct Overlaps {
+    int right;   // push left by it
+    int left;    // push right
+    int top;     // push down
+    int bottom;  // push up
+};
+
+Overlaps Measure(const Rect& h, const Rect& o) {
+    return {h.right - o.left + 1, o.right - h.left + 1, o.bottom - h.top + 1, h.bottom - o.top + 1};
+}
+
+RectSide SideAgainst(const Actor& a, const Rect& o) {
+    return a.GetTouchSide(o.left, o.top, o.right, o.bottom);
+}
+
+bool OnTop(RectSide side) {
+    return side == RectSide::Bottom || side == RectSide::BottomRight ||
+           side == RectSide::BottomLeft;
+}
+
+// A moved actor keeps its size; its rectangle follows its float position.
+void PlaceActor(Actor& a, float x, float y) {
+    const Rect r = a.GetRect();
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    a.SetRect(left, top, left + r.Width(), top + r.Height());
+    a.SetPosition(x, y);
+}
+
+}  // namespace
+
+Actor* GameEngine::GetActor(int part, int index) {
+    if (part < 0 || part >= static_cast<int>(m_ActorLists.size()) || part >= m_nLevelPartCount) {
+        return nullptr;
+    }
+    return m_ActorLists[part].At(index);
+}
+
+int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
+    Actor* a = actor ? actor : m_pPlayer.get();
+    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < 6) {
+        int i = 0;
+        for (auto* node = m_WallRectLists[m_nLevelPart].GetHead(); node;
+             node = node->GetNext(), ++i) {
+            if (i < *position)
+                continue;
+            const Rect& w = *node->GetData();
+            if (a->Intersects(w.left, w.top, w.right, w.bottom)) {
+                out = w;
+                *position = i;
+                return 1;
+            }
+        }
+    }
+    *position = -1;
+    return 0;
+}
+
+Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
+    Actor* a = asker ? asker : m_pPlayer.get();
+    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < 6) {
+        int i = 0;
+        for (auto* node = m_ActorLists[m_nLevelPart].GetHead(); node; node = node->GetNext(), ++i) {
+            if (i < *position)
+                continue;
+            Actor* other = node->GetData();
+            if (!other || other == a || other->IsHidden())
+                continue;
+            // The level-24 switch cube's rolling ball joins the test with its class.
+            const Rect r = other->GetRect();
+            if (a->Intersects(r.left, r.top, r.right, r.bottom)) {
+                *position = i;
+                return other;
+            }
+        }
+    }
+    *position = -1;
+    return nullptr;
+}
+
+void GameEngine::ApplyFallDamage() {
+    if (m_fFallDistance > kHarmlessFall && !m_bNoFallDamage) {
+        const int beyond = static_cast<int>(m_fFallDistance - kHarmlessFall);
+        const float damage = static_cast<float>(beyond) * 100.0f / 48.0f;
+        if (damage > 0.0f)
+            m_pPlayer->TakeDamage(damage, nullptr);
+    }
+    m_fFallDistance = 0.0f;
+}
+
+void GameEngine::LandPlayer(int wasFalling, bool fallDamage) {
+    m_pPlayer->SetState(ps::Walking);
+    if (wasFalling && fallDamage)
+        ApplyFallDamage();
+}
+
+void GameEngine::CollidePlayerWithWalls() {
+    Player& hero = *m_pPlayer;
+    Rect wall;
+    for (int pos = 0; GetNextWallHit(wall, &pos); ++pos) {
+        const int s = hero.GetState();
+        const Overlaps d = Measure(hero.GetRect(), wall);
+        float x = hero.GetX(), y = hero.GetY();
+        // A bottom corner on a ledge: he steps up small ones and lands from a fall.
+        auto corner = [&](int sideways, int dir) {
+            if (s == ps::OnTransporter) {
+                x += static_cast<float>(dir * sideways);
+                y += 1.0f;
+                hero.SetState(ps::Falling);
+            } else if (s == ps::Idle || s == ps::Walking) {
+                if (d.bottom <= 2) {
+                    y -= static_cast<float>(d.bottom);
+                } else {
+                    x += static_cast<float>(dir * sideways);
+                }
+            } else if (s == ps::Jumping) {
+                x += static_cast<float>(dir * sideways);
+            } else if (s == ps::Falling || s == ps::OnLadder) {
+                if (d.bottom < sideways) {
+                    y -= static_cast<float>(d.bottom);
+                    LandPlayer(s == ps::Falling, true);
+                } else {
+                    x += static_cast<float>(dir * sideways);
+                }
+            } else {
+                hero.SetState(ps::Walking);
+                y -= static_cast<float>(d.bottom);
+            }
+        };
+        switch (SideAgainst(hero, wall)) {
+            case RectSide::Top:
+                y += static_cast<float>(d.top);
+                if (s == ps::Jumping)
+                    HeadBump();
+                break;
+            case RectSide::TopRight:
+                if (s == ps::Jumping && d.top < d.right) {
+                    y += static_cast<float>(d.top);
+                    HeadBump();
+                } else {
+                    x -= static_cast<float>(d.right);
+                }
+                break;
+            case RectSide::Right:
+                x -= static_cast<float>(d.right);
+                if (s == ps::OnTransporter) {
+                    y += 1.0f;
+                    hero.SetState(ps::Falling);
+                }
+                break;
+            case RectSide::BottomRight:
+                corner(d.right, -1);
+                break;
+            case RectSide::Bottom:
+                y -= static_cast<float>(d.bottom);
+                LandPlayer(s == ps::Falling, true);
+                break;
+            case RectSide::BottomLeft:
+                corner(d.left, 1);
+                break;
+            case RectSide::Left:
+                x += static_cast<float>(d.left);
+                if (s == ps::OnTransporter) {
+                    y += 1.0f;
+                    hero.SetState(ps::Falling);
+                }
+                break;
+            case RectSide::TopLeft:
+                if (s == ps::Jumping && d.top < d.left) {
+                    y += static_cast<float>(d.top);
+                    HeadBump();
+                } else {
+                    x += static_cast<float>(d.left);
+                }
+                break;
+            default:
+                break;
+        }
+        PlacePlayer(x, y);
+    }
+}
+
+void GameEngine::BlockPlayer(Actor& obstacle) {
+    Player& hero = *m_pPlayer;
+    const int s = hero.GetState();
+    const Rect o = obstacle.GetRect();
+    const Overlaps d = Measure(hero.GetRect(), o);
+    const bool hurts = obstacle.GetType() != at::InvisibleWall;
+    float x = hero.GetX(), y = hero.GetY();
+    auto corner = [&](int sideways, int dir) {
+        if (s == ps::OnTransporter) {
+            x += static_cast<float>(dir * sideways);
+            y += 1.0f;
+            hero.SetState(ps::Falling);
+        } else if (s == ps::Idle || s == ps::Walking || s == ps::Jumping) {
+            x += static_cast<float>(dir * sideways);
+        } else if (s == ps::Falling || s == ps::OnLadder) {
+            if (d.bottom < sideways) {
+                y -= static_cast<float>(d.bottom);
+                LandPlayer(s == ps::Falling, hurts);
+            } else {
+                x += static_cast<float>(dir * sideways);
+            }
+        } else {
+            hero.SetState(ps::Walking);
+            y -= static_cast<float>(d.bottom);
+        }
+    };
+    // Against a ceiling corner in a jump or on a ladder the shallower way out wins.
+    auto topCorner = [&](int sideways, int dir) {
+        if ((s == ps::Jumping || s == ps::OnLadder) && d.top < sideways) {
+            y += static_cast<float>(d.top);
+            if (s == ps::Jumping)
+                HeadBump();
+        } else {
+            x += static_cast<float>(dir * sideways);
+        }
+    };
+    switch (SideAgainst(hero, o)) {
+        case RectSide::Top:
+            y += static_cast<float>(d.top);
+            if (s == ps::Jumping)
+                HeadBump();
+            break;
+        case RectSide::TopRight:
+            topCorner(d.right, -1);
+            break;
+        case RectSide::Right:
+            x -= static_cast<float>(d.right);
+            if (s == ps::OnTransporter) {
+                y += 1.0f;
+                hero.SetState(ps::Falling);
+            }
+            break;
+        case RectSide::BottomRight:
+            corner(d.right, -1);
+            break;
+        case RectSide::Bottom:
+            y -= static_cast<float>(d.bottom);
+            LandPlayer(s == ps::Falling, hurts);
+            break;
+        case RectSide::BottomLeft:
+            corner(d.left, 1);
+            break;
+        case RectSide::Left:
+            x += static_cast<float>(d.left);
+            if (s == ps::OnTransporter) {
+                y += 1.0f;
+                hero.SetState(ps::Falling);
+            }
+            break;
+        case RectSide::TopLeft:
+            topCorner(d.left, 1);
+            break;
+        default:
+            break;
+    }
+    PlacePlayer(x, y);
+}
+
+void GameEngine::CheckPlayerSupport() {
+    m_bClimbSupport = 0;
+    Player& hero = *m_pPlayer;
+    if (hero.GetState() != ps::Idle && hero.GetState() != ps::Walking)
+        return;
+    const Rect saved = hero.GetRect();
+    const float sx = hero.GetX(), sy = hero.GetY();
+    PlacePlayer(sx, sy + 1.0f);
+    const Rect probe = hero.GetRect();
+
+    Rect wall;
+    int wallPos = 0;
+    bool supported = GetNextWallHit(wall, &wallPos) != 0;
+    auto board = [&](Actor& a) {
+        const Rect r = a.GetRect();
+        m_bOnPlatform = 1;
+        m_pPlatform = &a;
+        m_PlatformPos.left = r.left;
+        m_PlatformPos.top = r.top;
+        supported = true;
+    };
+    for (int pos = 0;; ++pos) {
+        Actor* a = GetNextActorHit(&pos);
+        if (!a)
+            break;
+        if (a->IsHidden())
+            continue;
+        const RectSide side = SideAgainst(hero, a->GetRect());
+        const bool onTop = OnTop(side);
+        switch (a->GetType()) {
+            case at::LadderPlace:
+                if (m_nLevel == 5 && a->HasActionMenu() &&
+                    static_cast<ActionActor*>(a)->IsActive()) {
+                    break;
+                }
+                [[fallthrough]];
+            case at::Ladder:
+                if (onTop) {
+                    supported = true;
+                    m_bClimbSupport = 1;
+                }
+                break;
+            case at::Rope:
+                m_bOnRope = 1;
+                break;
+            case at::Lift:
+                if (onTop)
+                    board(*a);
+                break;
+            case at::Strip:
+                board(*a);
+                break;
+            case at::SinkingPlatform:
+                a->Touch(&hero, m_pFrameTimer.get());
+                if (onTop)
+                    board(*a);
+                break;
+            case at::MotorMover:
+                if (m_nLevel == 4 || m_nLevel == 21) {
+                    const Rect r = a->GetRect();
+                    const int top = m_nLevel == 4 ? 266 : 138;
+                    if (hero.Intersects(r.left, top, r.right, r.bottom) &&
+                        OnTop(hero.GetTouchSide(r.left, top, r.right, r.bottom))) {
+                        board(*a);
+                    }
+                } else if (onTop) {
+                    supported = true;
+                }
+                break;
+            case at::Hole:
+                // An open hole of the "hole2.png" kind is no floor; its class says when it is open.
+                if (side == RectSide::Bottom) {
+                    a->Touch(&hero, nullptr);
+                    supported = true;
+                }
+                break;
+            case at::MetalBridge:
+                supported = true;
+                break;
+            case at::RollingBall:
+                a->Touch(&hero, m_pFrameTimer.get());
+                supported = true;
+                break;
+            case at::CrumblingTile:
+                a->Touch(&hero, m_pFrameTimer.get());
+                if (onTop)
+                    supported = true;
+                break;
+            case at::Drawbridge:
+            case at::InvisibleWall:
+            case at::DelayedTrigger:
+            case at::DoorExplosion:
+            case at::PushBox:
+            case at::Spring:
+                if (onTop)
+                    supported = true;
+                break;
+            case at::GravelPile:
+                // Only while active: its class tells; until then every pile holds him.
+                if ((m_nLevel == 7 && probe.bottom >= 361) ||
+                    (m_nLevel == 16 && probe.bottom >= 225)) {
+                    supported = true;
+                }
+                break;
+            case at::ToggleActor:
+            case at::MagnetChain:
+                if (a->HasActionMenu() && static_cast<ActionActor*>(a)->GetSwitchState() == 1 &&
+                    onTop) {
+                    supported = true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (hero.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
+                            m_LevelBounds.bottom) != RectSide::None) {
+        supported = true;
+    }
+    if (!supported) {
+        const bool held = m_bOnPlatform && m_pPlatform &&
+                          (m_pPlatform->GetType() == at::Lift ||
+                           m_pPlatform->GetMotionAxis() == 2 || m_pPlatform->GetDirection() == 1);
+        if (!held)
+            hero.SetState(ps::Falling);
+    }
+    hero.SetRect(saved.left, saved.top, saved.right, saved.bottom);
+    hero.SetPosition(sx, sy);
+}
+
+void GameEngine::ApplyActorGravity(Actor& actor) {
+    const Rect saved = actor.GetRect();
+    const float sx = actor.GetX(), sy = actor.GetY();
+    actor.SetRect(saved.left, saved.top + 1, saved.right, saved.bottom + 1);
+    Rect wall;
+    int wallPos = 0;
+    bool supported = GetNextWallHit(wall, &wallPos, &actor) != 0;
+    for (int pos = 0;; ++pos) {
+        Actor* other = GetNextActorHit(&pos, &actor);
+        if (!other)
+            break;
+        if (other->IsHidden())
+            continue;
+        const RectSide side = SideAgainst(actor, other->GetRect());
+        const bool onTop = OnTop(side);
+        switch (other->GetType()) {
+            case at::MotorMover:
+                if (m_nLevel == 20 && actor.GetType() == at::PushBox && side == RectSide::Bottom) {
+                    other->Activate(&actor);
+                }
+                [[fallthrough]];
+            case at::Ladder:
+            case at::Lift:
+            case at::Drawbridge:
+            case at::InvisibleWall:
+            case at::DelayedTrigger:
+            case at::PushBox:
+            case at::Spring:
+                if (onTop)
+                    supported = true;
+                break;
+            case at::Hole:
+                if (side == RectSide::Bottom)
+                    supported = true;
+                break;
+            case at::AnimatedLift:
+                if ((m_nLevel == 23 || m_nLevel == 24) && onTop)
+                    supported = true;
+                break;
+            default:
+                break;
+        }
+    }
+    if (actor.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
+                             m_LevelBounds.bottom) != RectSide::None) {
+        supported = true;
+    }
+    if (!supported) {
+        // The push box's falling and landing marks and its landing sound arrive with its class.
+        const float speed = actor.GetType() == at::PushBox ? kPushBoxFallSpeed : kActorFallSpeed;
+        PlaceActor(actor, sx, sy + 1.0f + speed * m_pFrameTimer->GetFrameTime());
+    } else {
+        actor.SetRect(saved.left, saved.top, saved.right, saved.bottom);
+        actor.SetPosition(sx, sy);
+    }
+}
+
+void GameEngine::CollideActorWithWalls(Actor& actor) {
+    Rect wall;
+    for (int pos = 0; GetNextWallHit(wall, &pos, &actor); ++pos) {
+        const Overlaps d = Measure(actor.GetRect(), wall);
+        float x = actor.GetX(), y = actor.GetY();
+        switch (SideAgainst(actor, wall)) {
+            case RectSide::Top:
+                y += static_cast<float>(d.top);
+                break;
+            case RectSide::TopRight:
+            case RectSide::Right:
+                x -= static_cast<float>(d.right);
+                break;
+            case RectSide::BottomRight:
+                if (d.bottom < d.right) {
+                    y -= static_cast<float>(d.bottom);
+                } else {
+                    x -= static_cast<float>(d.right);
+                }
+                break;
+            case RectSide::Bottom:
+                y -= static_cast<float>(d.bottom);
+                break;
+            case RectSide::BottomLeft:
+                if (d.bottom < d.left) {
+                    y -= static_cast<float>(d.bottom);
+                } else {
+                    x += static_cast<float>(d.left);
+                }
+                break;
+            case RectSide::Left:
+            case RectSide::TopLeft:
+                x += static_cast<float>(d.left);
+                break;
+            default:
+                break;
+        }
+        PlaceActor(actor, x, y);
+    }
+}
+
+void GameEngine::CollideActorWithActors(Actor& actor) {
+    const bool trigger = actor.GetType() == at::Trigger;
+    for (int pos = 0;; ++pos) {
+        Actor* other = GetNextActorHit(&pos, &actor);
+        if (!other)
+            break;
+        if (actor.GetType() == at::PushBox)
+            actor.Touch(other, nullptr);
+        bool pushed = false;
+        // A touch switch under a box or a ball: switched off, asking switches it on.
+        auto pressTrigger = [&]() {
+            if (!trigger || !actor.HasActionMenu())
+                return;
+            auto& t = static_cast<ActionActor&>(actor);
+            if (t.GetMenuID() == 0 && t.GetSwitchState() == 0 && t.GetMenuAction() == 0) {
+                ActivateTargets(&actor);
+            }
+        };
+        switch (other->GetType()) {
+            case at::Lift:
+            case at::Drawbridge:
+            case at::Door:
+            case at::InvisibleWall:
+            case at::Spring:
+            case at::MotorMover:
+            case at::DoorExplosion:
+            case at::PushBox:
+                if (!trigger) {
+                    PushActorOut(actor, *other);
+                    pushed = true;
+                } else if (other->GetType() == at::PushBox) {
+                    pressTrigger();
+                }
+                break;
+            case at::RollingBall:
+                if (m_nLevel == 19 && m_nLevelPart == 0)
+                    pressTrigger();
+                break;
+            case at::AnimatedLift:
+                if ((m_nLevel == 23 || m_nLevel == 24) && actor.GetType() == at::PushBox) {
+                    PushActorOut(actor, *other);
+                    pushed = true;
+                }
+                break;
+            default:
+                break;
+        }
+        if (!pushed)
+            PlaceActor(actor, actor.GetX(), actor.GetY());
+    }
+    if (!trigger || !actor.HasActionMenu())
+        return;
+    auto& t = static_cast<ActionActor&>(actor);
+    if (t.GetMenuID() != 0 || t.IsOneShot() || t.GetSwitchState() != 1)
+        return;
+    int pos = 0;
+    if (GetNextActorHit(&pos, &actor))
+        return;
+    const Rect r = actor.GetRect();
+    if (m_pPlayer->Intersects(r.left, r.top, r.right, r.bottom))
+        return;
+    // Released: it switches back and tells its targets again.
+    actor.Activate(nullptr);
+    ActivateTargets(&actor);
+}
+
+void GameEngine::PushActorOut(Actor& mover, Actor& obstacle) {
+    const Rect o = obstacle.GetRect();
+    const Overlaps d = Measure(mover.GetRect(), o);
+    float x = mover.GetX(), y = mover.GetY();
+    switch (SideAgainst(mover, o)) {
+        case RectSide::Top:
+            y += static_cast<float>(d.top);
+            break;
+        case RectSide::TopRight:
+        case RectSide::Right:
+        case RectSide::BottomRight:
+            x -= static_cast<float>(d.right);
+            break;
+        case RectSide::Bottom:
+            y -= static_cast<float>(d.bottom);
+            break;
+        case RectSide::BottomLeft:
+        case RectSide::Left:
+        case RectSide::TopLeft:
+            x += static_cast<float>(d.left);
+            break;
+        default:
+            break;
+    }
+    PlaceActor(mover, x, y);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,465 @@
+// The hero plays a room, driven frame by frame with scripted keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GameTestSupport.h"
+#include "actors/ActorType.h"
+#include "actors/Hazard.h"
+#include "actors/Player.h"
+#include "platform/KeyCodes.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/SoundEngine.h"
+#include "tools/lib/PlayRoom.h"
+
+namespace tavrel {
+namespace {
+
+using test::Near;
+namespace ps = PlayerState;
+
+constexpr int kFloorTop = 400;
+constexpr Rect kFloor = {0, kFloorTop, 640, 470};
+// Standing on the floor: his bottom one pixel above it.
+constexpr int kStandTop = kFloorTop - 31;
+constexpr uint32_t kHeroBody = 0x3060D0;
+
+class PlayTest : public ::testing::Test {
+  protected:
+    // Starts the game at `frameTime` seconds a frame and enters the room.
+    void Enter(RoomSpec room, double frameTime = GameDriver::kFrameTime) {
+        ASSERT_TRUE(test::StartAtMainMenu(game));
+        game.SetFrameTime(frameTime);
+        game.Step(4);  // the frame timer's mean settles on the new frame time
+        ASSERT_TRUE(PlayRoom::Enter(game.Engine(), std::move(room)));
+    }
+    void EnterFloor(int heroLeft = 100, double frameTime = GameDriver::kFrameTime) {
+        RoomSpec room;
+        room.walls = {kFloor};
+        room.heroLeft = heroLeft;
+        room.heroTop = kStandTop;
+        Enter(std::move(room), frameTime);
+    }
+    Player& Hero() { return *game.Engine().GetPlayer(); }
+    Rect HeroRect() { return Hero().GetRect(); }
+    void Hold(int code, int frames) {
+        game.HoldKey(code);
+        game.Step(frames);
+        game.ReleaseKey(code);
+    }
+
+    GameDriver game;
+};
+
+TEST_F(PlayTest, WalkingMovesAt41PixelsASecondAndStops) {
+    EnterFloor(200);
+    game.HoldKey(DIK_RIGHT);
+    game.Step(30);
+    EXPECT_EQ(Hero().GetState(), ps::Walking);
+    EXPECT_EQ(Hero().GetFacing(), 0);
+    EXPECT_NEAR(Hero().GetX(), 241.0f, 1.5f);
+    EXPECT_EQ(HeroRect().top, kStandTop);  // the floor holds him
+    game.ReleaseKey(DIK_RIGHT);
+    game.Step(2);
+    EXPECT_EQ(Hero().GetState(), ps::Idle);
+    const float stop = Hero().GetX();
+    Hold(DIK_LEFT, 15);
+    EXPECT_EQ(Hero().GetFacing(), 1);
+    EXPECT_NEAR(Hero().GetX(), stop - 20.5f, 1.5f);
+    const Rect r = HeroRect();
+    EXPECT_EQ(r.left, static_cast<int>(Hero().GetX()));
+    EXPECT_EQ(r.right - r.left, 17);
+    EXPECT_EQ(r.bottom - r.top, 30);
+}
+
+TEST_F(PlayTest, LeftAndRightTogetherStayPutFacingRight) {
+    EnterFloor(200);
+    game.HoldKey(DIK_LEFT);
+    game.HoldKey(DIK_RIGHT);
+    game.Step(20);
+    EXPECT_NEAR(Hero().GetX(), 200.0f, 0.01f);
+    EXPECT_EQ(Hero().GetFacing(), 0);
+    EXPECT_EQ(Hero().GetState(), ps::Walking);  // he counts as moving
+}
+
+TEST_F(PlayTest, AJumpRises37PixelsAndLandsWithoutDamage) {
+    EnterFloor(200);
+    game.HoldKey(DIK_SPACE);
+    game.Step();
+    game.ReleaseKey(DIK_SPACE);
+    EXPECT_EQ(Hero().GetState(), ps::Jumping);
+    int highest = HeroRect().top;
+    for (int i = 0; i < 90; ++i) {
+        game.Step();
+        highest = std::min(highest, HeroRect().top);
+    }
+    EXPECT_NEAR(highest, kStandTop - 37, 2);
+    EXPECT_EQ(HeroRect().top, kStandTop);
+    EXPECT_EQ(Hero().GetState(), ps::Idle);
+    EXPECT_EQ(Hero().GetEnergy(), 100.0f);
+}
+
+TEST_F(PlayTest, AJumpPressedInTheAirDoesNothing) {
+    EnterFloor(200);
+    Hold(DIK_SPACE, 10);  // held: one jump, not a second from the air
+    game.Step(80);
+    EXPECT_EQ(HeroRect().top, kStandTop);
+    EXPECT_EQ(Hero().GetState(), ps::Idle);
+}
+
+TEST_F(PlayTest, TheHeadBumpsOnACeilingAndHeFallsBack) {
+    RoomSpec room;
+    constexpr int kCeilingBottom = kStandTop - 15;
+    room.walls = {kFloor, {150, 300, 300, kCeilingBottom}};
+    room.heroLeft = 200;
+    room.heroTop = kStandTop;
+    Enter(std::move(room));
+    Hold(DIK_SPACE, 1);
+    int highest = HeroRect().top;
+    float bump = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        game.Step();
+        highest = std::min(highest, HeroRect().top);
+        bump = std::max(bump, PlayRoom::HeadBumpTimer(game.Engine()));
+    }
+    EXPECT_GT(highest, kCeilingBottom);  // never into the ceiling
+    EXPECT_GT(bump, 0.0f);
+    EXPECT_EQ(HeroRect().top, kStandTop);
+}
+
+struct FallCase {
+    int pixels;
+    bool noFallDamage;
+    float energy;
+};
+
+// At 60 frames a second a fall counts a pixel a frame.
+TEST_F(PlayTest, FallsCostEnergyBeyond71Pixels) {
+    const FallCase cases[] = {{71, false, 100.0f},
+                              {72, false, 100.0f - 100.0f / 48.0f},
+                              {119, false, 0.0f},
+                              {119, true, 100.0f},
+                              {60, false, 100.0f}};
+    for (const FallCase& c : cases) {
+        GameDriver driver;
+        ASSERT_TRUE(test::StartAtMainMenu(driver));
+        driver.SetFrameTime(1.0 / 60.0);
+        driver.Step(4);
+        RoomSpec room;
+        room.walls = {kFloor};
+        room.heroLeft = 200;
+        room.heroTop = kFloorTop - c.pixels - 30;
+        room.heroState = ps::Falling;
+        ASSERT_TRUE(PlayRoom::Enter(driver.Engine(), std::move(room)));
+        Player& hero = *driver.Engine().GetPlayer();
+        if (c.noFallDamage) {
+            driver.HoldKey(DIK_LCONTROL);
+            driver.HoldKey(DIK_LSHIFT);
+            driver.HoldKey(DIK_F);
+        }
+        float counted = 0.0f;
+        for (int i = 0; i < 200 && hero.GetState() == ps::Falling; ++i) {
+            driver.Step();
+            counted = std::max(counted, PlayRoom::FallDistance(driver.Engine()));
+        }
+        EXPECT_EQ(hero.GetRect().top, kStandTop) << c.pixels;
+        EXPECT_NEAR(hero.GetEnergy(), c.energy, 0.001f) << c.pixels;
+        if (c.energy <= 0.0f) {
+            EXPECT_EQ(hero.IsDead(), 1);
+            EXPECT_EQ(driver.State(), game_state::kGameOver);
+        }
+    }
+}
+
+TEST_F(PlayTest, SmallStepsAreClimbedAndHigherOnesBlock) {
+    struct {
+        int height;
+        bool climbs;
+    } cases[] = {{1, true}, {2, true}, {3, false}, {6, false}};
+    for (const auto& c : cases) {
+        GameDriver driver;
+        ASSERT_TRUE(test::StartAtMainMenu(driver));
+        RoomSpec room;
+        room.walls = {kFloor, {250, kFloorTop - c.height, 400, kFloorTop}};
+        room.heroLeft = 200;
+        room.heroTop = kStandTop;
+        ASSERT_TRUE(PlayRoom::Enter(driver.Engine(), std::move(room)));
+        Player& hero = *driver.Engine().GetPlayer();
+        driver.HoldKey(DIK_RIGHT);
+        driver.Step(60);
+        if (c.climbs) {
+            EXPECT_GT(hero.GetRect().left, 250) << c.height;
+            EXPECT_EQ(hero.GetRect().bottom, kFloorTop - c.height - 1) << c.height;
+        } else {
+            EXPECT_LT(hero.GetRect().right, 250) << c.height;
+            EXPECT_EQ(hero.GetRect().bottom, kFloorTop - 1) << c.height;
+        }
+    }
+}
+
+TEST_F(PlayTest, DeveloperKeys) {
+    EnterFloor(200);
+    GameEngine& e = game.Engine();
+    Hero().SetEnergy(40.0f);
+    game.HoldKey(DIK_LCONTROL);
+    game.HoldKey(DIK_LSHIFT);
+    game.HoldKey(DIK_H);
+    game.Step(5);
+    EXPECT_EQ(Hero().GetEnergy(), 40.0f);  // nothing until H is let go
+    game.ReleaseKey(DIK_H);
+    game.Step();
+    EXPECT_EQ(Hero().GetEnergy(), 100.0f);
+
+    EXPECT_EQ(PlayRoom::NoFallDamage(e), 0);
+    Hold(DIK_F, 1);
+    EXPECT_EQ(PlayRoom::NoFallDamage(e), 1);
+    Hold(DIK_I, 1);
+    EXPECT_EQ(PlayRoom::KeepEnergy(e), 1);
+    Hold(DIK_W, 1);
+    EXPECT_EQ(PlayRoom::DoorPass(e), 1);
+    game.ReleaseKey(DIK_LSHIFT);  // the door pass runs out by itself
+    game.StepSeconds(4.8);
+    EXPECT_EQ(PlayRoom::DoorPass(e), 1);
+    game.StepSeconds(0.4);
+    EXPECT_EQ(PlayRoom::DoorPass(e), 0);
+
+    // Without both modifiers the letters do nothing.
+    Hero().SetEnergy(30.0f);
+    Hold(DIK_H, 2);
+    game.Step();
+    EXPECT_EQ(Hero().GetEnergy(), 30.0f);
+
+    game.HoldKey(DIK_LSHIFT);
+    game.HoldKey(DIK_L);
+    game.Step(3);
+    EXPECT_EQ(game.State(), game_state::kPlaying);
+    game.ReleaseKey(DIK_L);
+    game.Step();
+    EXPECT_EQ(game.State(), game_state::kLevelCompleted);
+}
+
+TEST_F(PlayTest, F2LeavesForTheMainMenu) {
+    EnterFloor(200);
+    Hold(DIK_F2, 1);
+    EXPECT_EQ(game.State(), game_state::kMainMenu);
+}
+
+TEST_F(PlayTest, TheSameWalkAt30And120FramesASecondEndsWithinAPixel) {
+    auto walk = [](double frameTime) {
+        GameDriver driver;
+        EXPECT_TRUE(test::StartAtMainMenu(driver));
+        driver.SetFrameTime(frameTime);
+        driver.Step(4);
+        RoomSpec room;
+        room.walls = {kFloor, {280, 300, 300, kFloorTop}};
+        room.heroLeft = 100;
+        room.heroTop = kStandTop;
+        EXPECT_TRUE(PlayRoom::Enter(driver.Engine(), std::move(room)));
+        driver.HoldKey(DIK_RIGHT);
+        driver.StepSeconds(2.5);
+        driver.HoldKey(DIK_SPACE);
+        driver.StepSeconds(0.1);
+        driver.ReleaseKey(DIK_SPACE);
+        driver.StepSeconds(1.5);
+        driver.ReleaseKey(DIK_RIGHT);
+        driver.HoldKey(DIK_LEFT);
+        driver.StepSeconds(1.0);
+        driver.ReleaseKey(DIK_LEFT);
+        driver.StepSeconds(1.0);
+        const Player& hero = *driver.Engine().GetPlayer();
+        return std::pair{hero.GetX(), hero.GetY()};
+    };
+    const auto slow = walk(1.0 / 30.0);
+    const auto fast = walk(1.0 / 120.0);
+    EXPECT_NEAR(slow.first, fast.first, 1.0f);
+    EXPECT_NEAR(slow.second, fast.second, 1.0f);
+    EXPECT_GT(slow.first, 150.0f);  // he did walk
+}
+
+TEST_F(PlayTest, ASecondLongFrameDoesNotCarryHimThroughAThinWall) {
+    RoomSpec room;
+    room.walls = {kFloor, {300, 250, 301, kFloorTop}};
+    room.heroLeft = 250;
+    room.heroTop = kStandTop;
+    Enter(std::move(room), 1.0);
+    game.HoldKey(DIK_RIGHT);
+    game.Step(5);
+    EXPECT_LT(HeroRect().right, 300);
+    game.ReleaseKey(DIK_RIGHT);
+
+    // Falling 60 pixels a frame onto a floor two pixels thick.
+    GameDriver driver;
+    ASSERT_TRUE(test::StartAtMainMenu(driver));
+    driver.SetFrameTime(1.0);
+    driver.Step(4);
+    RoomSpec high;
+    high.walls = {kFloor, {400, 300, 600, 301}};
+    high.heroLeft = 450;
+    high.heroTop = 100;
+    high.heroState = ps::Falling;
+    ASSERT_TRUE(PlayRoom::Enter(driver.Engine(), std::move(high)));
+    driver.Step(8);
+    EXPECT_EQ(driver.Engine().GetPlayer()->GetRect().bottom, 299);
+}
+
+TEST_F(PlayTest, WhateverTheKeysHeNeverLeavesThePlayArea) {
+    RoomSpec room;
+    room.walls = {{300, 200, 340, 240}};  // no floor: the bottom of the play area holds him
+    room.heroLeft = 600;
+    room.heroTop = 60;
+    room.heroState = ps::Falling;
+    Enter(std::move(room));
+    const Rect bounds = PlayRoom::Bounds(game.Engine());
+    const int keys[] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN, DIK_SPACE};
+    const double frameTimes[] = {1.0, 0.5, 1.0 / 30.0, 1.0 / 120.0};
+    std::mt19937 random(7);
+    for (int i = 0; i < 600; ++i) {
+        if (i % 10 == 0)
+            game.SetFrameTime(frameTimes[random() % 4]);
+        for (int key : keys) {
+            if (random() % 3 == 0)
+                game.HoldKey(key);
+            else
+                game.ReleaseKey(key);
+        }
+        Hero().SetEnergy(100.0f);  // the falls must not end the game
+        game.Step();
+        ASSERT_EQ(game.State(), game_state::kPlaying);
+        const Rect r = HeroRect();
+        ASSERT_GE(r.left, bounds.left) << i;
+        ASSERT_LE(r.right, bounds.right) << i;
+        ASSERT_GE(r.top, bounds.top) << i;
+        ASSERT_LE(r.bottom, bounds.bottom) << i;
+    }
+}
+
+TEST_F(PlayTest, WalkingIntoTheRightEdgeKeepsHimAt629) {
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroLeft = 590;
+    room.heroTop = kStandTop;
+    Enter(std::move(room), 1.0);
+    game.HoldKey(DIK_RIGHT);
+    game.Step(3);
+    EXPECT_EQ(HeroRect().right, 629);
+}
+
+// Records the order objects are updated in and draws a flat box.
+std::vector<std::string>* g_updates = nullptr;
+
+class Recorder : public Actor {
+  public:
+    Recorder(std::string name, int type, Rect r) : name_(std::move(name)) {
+        type_ = type;
+        rect_ = r;
+        x_ = static_cast<float>(r.left);
+        y_ = static_cast<float>(r.top);
+    }
+    int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override {
+        if (g_updates)
+            g_updates->push_back(name_);
+        return Actor::Update(gfx, sfx, timer);
+    }
+    void Touch(Actor*, FrameTimer*) override {}
+
+  private:
+    std::string name_;
+};
+
+class SpentEgg : public Hazard {
+  public:
+    explicit SpentEgg(int type) {
+        type_ = type;
+        rect_ = {20, 60, 28, 70};
+    }
+    void Spend() { active_ = 0; }
+};
+
+TEST_F(PlayTest, ThePassUpdatesAndDrawsInListOrderAndTheHeroLast) {
+    std::vector<std::string> updates;
+    g_updates = &updates;
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroLeft = 200;
+    room.heroTop = kStandTop;
+    const Rect box = {190, 360, 240, 400};
+    room.actors.push_back(std::make_unique<Recorder>("first", ActorType::TwoFrameObject, box));
+    room.actors.push_back(std::make_unique<Recorder>("ladder", ActorType::Ladder, box));
+    room.actors.push_back(std::make_unique<Recorder>("hazard", ActorType::Hazard, box));
+    room.actors.push_back(std::make_unique<Recorder>("wall", ActorType::InvisibleWall, box));
+    room.actors.push_back(std::make_unique<Recorder>("dest", ActorType::TeleportDest, box));
+    room.actors.push_back(std::make_unique<Recorder>("save", ActorType::SavePoint, box));
+    auto hidden = std::make_unique<Recorder>("hidden", ActorType::TwoFrameObject, box);
+    hidden->SetHidden(1);
+    room.actors.push_back(std::move(hidden));
+    room.actors.push_back(std::make_unique<Recorder>("second", ActorType::ActionActor, box));
+    Enter(std::move(room));
+    GameEngine& e = game.Engine();
+    NodeList<Actor>& actors = PlayRoom::Actors(e);
+    // The two drawn ones show pictures: the second is drawn over the first.
+    GraphicsEngine& gfx = *e.GetGraphicsEngine();
+    actors.At(0)->SetSurface(gfx.LoadSurface(nullptr, "room.jpg"));
+    actors.At(7)->SetSurface(gfx.LoadSurface(nullptr, "loading.jpg"));
+    updates.clear();
+    game.Step();
+    g_updates = nullptr;
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "second"}));
+    // The hero is drawn over both.
+    const Rect r = HeroRect();
+    EXPECT_TRUE(Near(game.Pixel(r.left + 8, r.top + 7), kHeroBody))
+        << game.Pixel(r.left + 8, r.top + 7);
+    // Beside him the second box covers the first.
+    const uint16_t beside = game.Pixel(box.left + 3, box.top + 3);
+    EXPECT_FALSE(Near(beside, 0x203040, 8)) << beside;
+    EXPECT_FALSE(Near(beside, kHeroBody)) << beside;
+}
+
+TEST_F(PlayTest, SpentEggsAndBulletsAreRemovedTogether) {
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroTop = kStandTop;
+    room.actors.push_back(std::make_unique<SpentEgg>(ActorType::EagleEgg));
+    room.actors.push_back(std::make_unique<Recorder>("keep", ActorType::TwoFrameObject, Rect{}));
+    room.actors.push_back(std::make_unique<SpentEgg>(ActorType::ShooterBullet));
+    room.actors.push_back(std::make_unique<SpentEgg>(ActorType::Hazard));  // not a projectile
+    Enter(std::move(room));
+    NodeList<Actor>& actors = PlayRoom::Actors(game.Engine());
+    SoundEngine& sfx = *game.Engine().GetSoundEngine();
+    const int sound = sfx.LoadSound("click.wav");
+    actors.At(0)->SetSound1(sound);
+    game.Step();
+    EXPECT_EQ(actors.GetCount(), 4);  // active ones stay
+    static_cast<SpentEgg*>(actors.At(0))->Spend();
+    static_cast<SpentEgg*>(actors.At(2))->Spend();
+    static_cast<SpentEgg*>(actors.At(3))->Spend();
+    game.Step();
+    ASSERT_EQ(actors.GetCount(), 2);
+    EXPECT_EQ(actors.At(0)->GetType(), ActorType::TwoFrameObject);
+    EXPECT_EQ(actors.At(1)->GetType(), ActorType::Hazard);
+    EXPECT_EQ(sfx.Play(sound, 0), 0);  // its sound went with it
+}
+
+TEST_F(PlayTest, TheEnteringEffectHidesAndHoldsTheHeroAtTheStart) {
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroLeft = 200;
+    room.heroTop = kStandTop;
+    room.entering = true;
+    Enter(std::move(room));
+    game.HoldKey(DIK_RIGHT);
+    game.StepSeconds(1.0);
+    EXPECT_EQ(PlayRoom::Entering(game.Engine()), 1);
+    EXPECT_EQ(Hero().GetX(), 200.0f);
+    const Rect r = HeroRect();
+    EXPECT_FALSE(Near(game.Pixel(r.left + 8, r.top + 7), kHeroBody));
+    game.StepSeconds(4.0);
+    EXPECT_EQ(PlayRoom::Entering(game.Engine()), 0);
+    game.StepSeconds(0.5);
+    EXPECT_GT(Hero().GetX(), 200.0f);
+}
+
+}  // namespace
+}  // namespace tavrel

@@ -1,0 +1,40 @@
+#include "tools/lib/PlayRoom.h"
+
+#include "platform/GraphicsEngine.h"
+
+namespace tavrel {
+
+bool PlayRoom::Enter(GameEngine& e, RoomSpec room) {
+    e.m_nLevel = room.level;
+    e.m_nLevelPartCount = 1;
+    e.m_nLevelPart = 0;
+    e.m_nLevelPartSurfID[0] = e.m_pGraphicsEngine->LoadSurface(nullptr, room.background);
+    if (e.m_nLevelPartSurfID[0] < 0)
+        return false;
+    e.m_WallRectLists[0].Clear();
+    for (const Rect& w : room.walls)
+        e.m_WallRectLists[0].AddNode(std::make_unique<Rect>(w));
+    e.m_ActorLists[0].Clear();
+    for (auto& a : room.actors) {
+        a->SetLevel(room.level);
+        a->SetLevelPart(1);
+        e.m_ActorLists[0].AddNode(std::move(a));
+    }
+    if (!e.CreatePlayer(room.heroLeft, room.heroTop))
+        return false;
+    e.m_pPlayer->SetState(room.heroState);
+    e.m_pPlayer->SetEnergy(100.0f);
+    e.m_pCurrentActor = nullptr;
+    e.m_pPlatform = nullptr;
+    e.m_bOnPlatform = 0;
+    e.m_fFallDistance = 0.0f;
+    e.m_bNoFallDamage = e.m_bKeepEnergy = e.m_bDoorPass = 0;
+    e.m_bEnteringLevel = room.entering ? 1 : 0;
+    e.m_bEnteringReverse = 0;
+    e.m_fEnteringFrame = 0.0f;
+    e.m_fEnteringDelay = room.entering ? 2.0f : 0.0f;
+    e.m_nGameState = game_state::kPlaying;
+    return true;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/Actor.h"
+#include "engine/GameEngine.h"
+#include "platform/Rect.h"
+
+namespace tavrel {
+
+// A room to play in without a level file: the tests and benchmarks put a
+// running engine straight into the playing state with these walls and objects,
+// as a level load would, and read the play state back.
+struct RoomSpec {
+    int level = 1;
+    std::string background = "room.jpg";
+    std::vector<Rect> walls;
+    std::vector<std::unique_ptr<Actor>> actors;
+    int heroLeft = 100;
+    int heroTop = 300;
+    int heroState = PlayerState::Idle;
+    bool entering = false;  // the entering-level effect runs first
+};
+
+class PlayRoom {
+  public:
+    // False when the background or the hero cannot be loaded.
+    static bool Enter(GameEngine& engine, RoomSpec room);
+
+    static float FallDistance(const GameEngine& e) { return e.m_fFallDistance; }
+    static float HeadBumpTimer(const GameEngine& e) { return e.m_fHeadBumpTimer; }
+    static float JumpProgress(const GameEngine& e) { return e.m_fJumpProgress; }
+    static int NoFallDamage(const GameEngine& e) { return e.m_bNoFallDamage; }
+    static int KeepEnergy(const GameEngine& e) { return e.m_bKeepEnergy; }
+    static int DoorPass(const GameEngine& e) { return e.m_bDoorPass; }
+    static int Entering(const GameEngine& e) { return e.m_bEnteringLevel; }
+    static const Rect& Bounds(const GameEngine& e) { return e.m_LevelBounds; }
+    static NodeList<Actor>& Actors(GameEngine& e) { return e.m_ActorLists[e.m_nLevelPart]; }
+    static void SetCurrentActor(GameEngine& e, Actor* a) { e.m_pCurrentActor = a; }
+};
+
+}  // namespace tavrel
