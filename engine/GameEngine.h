@@ -344,7 +344,6 @@ class GameEngine {
     Rect m_LevelBounds = {17, 55, 629, 463};
     std::unique_ptr<Player> m_pPlayer;
     Actor* m_pCurrentActor = nullptr;
-    ActionMenu* m_pCurrentMenu = nullptr;
     std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
     float m_fAmbientTimer = 0.0f;
     int m_bAmbientLoop = 0;

@@ -65,6 +65,9 @@ int GameEngine::CreatePlayer(int left, int top) {
 
 void GameEngine::InGame() {
     m_pInputEngine->Poll();
+    // Until a level has made the hero there is nothing to play.
+    if (!m_pPlayer)
+        return;
     if (m_pPlayer->GetState() == ps::ActionMenu) {
         if (!InitActionMenu())
             RequestExit("InitActionMenu failed");
@@ -268,40 +271,49 @@ int GameEngine::InPlaying() {
     }
 
     if (hero.GetState() != ps::Sliding) {
-        const Rect r = hero.GetRect();
-        switch (hero.GetOutsideSide(bounds.left, bounds.top, bounds.right, bounds.bottom)) {
-            case RectSide::TopRight:
-            case RectSide::Right:
-            case RectSide::BottomRight:
-                x -= static_cast<float>(r.right - bounds.right);
+        // Out over a corner he is first brought back sideways; a second look
+        // then finds him still out at the top or bottom and brings him back there.
+        for (int look = 0; look < 2; ++look) {
+            const RectSide side =
+                hero.GetOutsideSide(bounds.left, bounds.top, bounds.right, bounds.bottom);
+            if (side == RectSide::None)
                 break;
-            case RectSide::BottomLeft:
-            case RectSide::Left:
-            case RectSide::TopLeft:
-                x += static_cast<float>(bounds.left - r.left);
-                break;
-            case RectSide::Top:
-                y += static_cast<float>(bounds.top - r.top);
-                HeadBump();
-                break;
-            case RectSide::Bottom:
-                y -= static_cast<float>(r.bottom - bounds.bottom);
-                if (hero.GetState() == ps::Falling) {
-                    hero.SetState(ps::Walking);
-                    ApplyFallDamage();
-                }
-                break;
-            case RectSide::All:
-                // Wholly outside (one long frame can carry him there): back to the nearest edge.
-                x = std::clamp(x, static_cast<float>(bounds.left),
-                               static_cast<float>(bounds.right - Player::kWidth));
-                y = std::clamp(y, static_cast<float>(bounds.top),
-                               static_cast<float>(bounds.bottom - Player::kHeight));
-                break;
-            default:
-                break;
+            const Rect r = hero.GetRect();
+            switch (side) {
+                case RectSide::TopRight:
+                case RectSide::Right:
+                case RectSide::BottomRight:
+                    x -= static_cast<float>(r.right - bounds.right);
+                    break;
+                case RectSide::BottomLeft:
+                case RectSide::Left:
+                case RectSide::TopLeft:
+                    x += static_cast<float>(bounds.left - r.left);
+                    break;
+                case RectSide::Top:
+                    y += static_cast<float>(bounds.top - r.top);
+                    HeadBump();
+                    break;
+                case RectSide::Bottom:
+                    y -= static_cast<float>(r.bottom - bounds.bottom);
+                    if (hero.GetState() == ps::Falling) {
+                        hero.SetState(ps::Walking);
+                        ApplyFallDamage();
+                    }
+                    break;
+                case RectSide::All:
+                    // Wholly outside (one long frame can carry him there): back to the nearest
+                    // edge.
+                    x = std::clamp(x, static_cast<float>(bounds.left),
+                                   static_cast<float>(bounds.right - Player::kWidth));
+                    y = std::clamp(y, static_cast<float>(bounds.top),
+                                   static_cast<float>(bounds.bottom - Player::kHeight));
+                    break;
+                default:
+                    break;
+            }
+            PlacePlayer(x, y);
         }
-        PlacePlayer(x, y);
 
         CollidePlayerWithWalls();
         CollidePlayerWithActors();

@@ -313,6 +313,12 @@ TEST_F(PlayTest, WhateverTheKeysHeNeverLeavesThePlayArea) {
     room.heroState = ps::Falling;
     Enter(std::move(room));
     const Rect bounds = PlayRoom::Bounds(game.Engine());
+    // The falls must not end the game.
+    game.HoldKey(DIK_LCONTROL);
+    game.HoldKey(DIK_LSHIFT);
+    Hold(DIK_F, 1);
+    game.ReleaseKey(DIK_LCONTROL);
+    game.ReleaseKey(DIK_LSHIFT);
     const int keys[] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN, DIK_SPACE};
     const double frameTimes[] = {1.0, 0.5, 1.0 / 30.0, 1.0 / 120.0};
     std::mt19937 random(7);
@@ -325,7 +331,6 @@ TEST_F(PlayTest, WhateverTheKeysHeNeverLeavesThePlayArea) {
             else
                 game.ReleaseKey(key);
         }
-        Hero().SetEnergy(100.0f);  // the falls must not end the game
         game.Step();
         ASSERT_EQ(game.State(), game_state::kPlaying);
         const Rect r = HeroRect();
