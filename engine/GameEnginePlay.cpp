@@ -237,6 +237,7 @@ int GameEngine::InPlaying() {
     if (held(DIK_F2) || held(DIK_F3) || held(DIK_F4)) {
         StopPartSounds();
         UnloadLevel();
+        m_bSpecialAction = 0;  // a ride left this way must not freeze the next game's hero
         if (!InitMainMenu()) {
             RequestExit("InitMainMenu failed");
             return 0;

@@ -10,8 +10,9 @@
 #include "actors/ActorType.h"
 #include "actors/Hazard.h"
 #include "actors/Player.h"
-#include "platform/KeyCodes.h"
+#include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
+#include "platform/KeyCodes.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/PlayRoom.h"
 
@@ -464,6 +465,47 @@ TEST_F(PlayTest, TheEnteringEffectHidesAndHoldsTheHeroAtTheStart) {
     EXPECT_EQ(PlayRoom::Entering(game.Engine()), 0);
     game.StepSeconds(0.5);
     EXPECT_GT(Hero().GetX(), 200.0f);
+}
+
+// Moves up or down at 20 pixels a second in its update, as a lift does.
+class LiftStandIn : public Actor {
+  public:
+    LiftStandIn(Rect r, int16_t direction) {
+        type_ = ActorType::Lift;
+        rect_ = r;
+        x_ = static_cast<float>(r.left);
+        y_ = static_cast<float>(r.top);
+        motionAxis_ = 2;
+        direction_ = direction;
+    }
+    int Update(GraphicsEngine&, SoundEngine&, FrameTimer& timer) override {
+        y_ += (direction_ == 1 ? 20.0f : -20.0f) * timer.GetFrameTime();
+        const int top = static_cast<int>(y_);
+        rect_ = {rect_.left, top, rect_.right, top + rect_.Height()};
+        return 1;
+    }
+    void Touch(Actor*, FrameTimer*) override {}
+};
+
+TEST_F(PlayTest, ALiftCarriesTheHeroAndGivesWayWhenItSqueezesHim) {
+    RoomSpec room;
+    room.walls = {kFloor, {150, 200, 300, 220}};  // a ceiling over the lift
+    room.heroLeft = 200;
+    room.heroTop = 300 - 31;
+    room.actors.push_back(std::make_unique<LiftStandIn>(Rect{180, 300, 240, 310}, 1));
+    Enter(std::move(room));
+    Actor& lift = *PlayRoom::Actors(game.Engine()).At(0);
+    game.StepSeconds(1.0);
+    EXPECT_EQ(Hero().GetState(), ps::Idle);
+    EXPECT_EQ(HeroRect().bottom, lift.GetRect().top - 1);  // carried down with it
+    EXPECT_GT(HeroRect().top, 300 - 31 + 15);
+
+    lift.SetDirection(0);  // up, towards the ceiling
+    game.StepSeconds(4.5);
+    EXPECT_FLOAT_EQ(Hero().GetEnergy(), 99.0f);  // squeezed once
+    EXPECT_EQ(lift.GetDirection(), 1);           // and the lift turned back
+    EXPECT_GE(HeroRect().top, 221);              // never into the ceiling
+    EXPECT_EQ(Hero().GetState(), ps::Idle);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// One whole playing frame (input, movement, collisions, the actor pass and
+// drawing into the back buffer, without presenting) in a busy room, beside one
+// memcpy of a full back buffer.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "actors/ActionActor.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/KeyCodes.h"
+#include "tools/lib/GameDriver.h"
+#include "tools/lib/PlayRoom.h"
+
+namespace tavrel {
+namespace {
+
+constexpr int kActors = 60;
+constexpr int kWalls = 40;
+
+// 60 drawn objects in rows over the room and 40 walls: a floor, two sides and
+// ledges, with the hero walking on the floor into the right-hand wall.
+RoomSpec BusyRoom() {
+    RoomSpec room;
+    room.walls.push_back({0, 400, 640, 470});
+    room.walls.push_back({0, 38, 30, 480});
+    room.walls.push_back({600, 38, 640, 480});
+    for (int i = 3; i < kWalls; ++i) {
+        const int x = 40 + (i % 10) * 55, y = 120 + (i / 10) * 70;
+        room.walls.push_back({x, y, x + 40, y + 8});
+    }
+    for (int i = 0; i < kActors; ++i) {
+        auto a = std::make_unique<ActionActor>();
+        const int x = 40 + (i % 15) * 38, y = 90 + (i / 15) * 75;
+        a->SetRect(x, y, x + 30, y + 30);
+        a->SetPosition(static_cast<float>(x), static_cast<float>(y));
+        room.actors.push_back(std::move(a));
+    }
+    room.heroLeft = 300;
+    room.heroTop = 369;
+    return room;
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+    GameDriver game;
+    if (!game.StartAtMainMenu() || !PlayRoom::Enter(game.Engine(), BusyRoom())) {
+        state.SkipWithError("the room could not be entered");
+        return;
+    }
+    GameEngine& engine = game.Engine();
+    GraphicsEngine& gfx = *engine.GetGraphicsEngine();
+    const int picture = gfx.LoadSurface(nullptr, "milk.png");
+    for (Actor& a : PlayRoom::Actors(engine))
+        a.SetSurface(picture);
+    game.HoldKey(DIK_RIGHT);
+    game.Step();
+    for (auto _ : state) {
+        engine.InGame();
+        benchmark::DoNotOptimize(gfx.BackBuffer().data());
+    }
+    if (engine.GetGameState() != game_state::kPlaying)
+        state.SkipWithError("play ended");
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyBackBuffer(benchmark::State& state) {
+    std::vector<uint16_t> from(640 * 480, 0x1234), to(640 * 480);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint16_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyBackBuffer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavrel
+
+BENCHMARK_MAIN();
