@@ -413,6 +413,14 @@ TEST_F(PlayTest, ThePassUpdatesAndDrawsInListOrderAndTheHeroLast) {
     game.Step();
     g_updates = nullptr;
     EXPECT_EQ(updates, (std::vector<std::string>{"first", "second"}));
+    // The teleporting state's pass draws the invisible helpers but not the departure pad.
+    updates.clear();
+    g_updates = &updates;
+    PlayRoom::SetCurrentActor(e, actors.At(0));
+    EXPECT_EQ(e.RunActorPass(1), 1);
+    PlayRoom::SetCurrentActor(e, nullptr);
+    g_updates = nullptr;
+    EXPECT_EQ(updates, (std::vector<std::string>{"wall", "save", "second"}));
     // The hero is drawn over both.
     const Rect r = HeroRect();
     EXPECT_TRUE(Near(game.Pixel(r.left + 8, r.top + 7), kHeroBody))
@@ -465,6 +473,26 @@ TEST_F(PlayTest, TheEnteringEffectHidesAndHoldsTheHeroAtTheStart) {
     EXPECT_EQ(PlayRoom::Entering(game.Engine()), 0);
     game.StepSeconds(0.5);
     EXPECT_GT(Hero().GetX(), 200.0f);
+}
+
+TEST_F(PlayTest, LandingOnAnInvisibleWallCostsNothing) {
+    EnterFloor(200);
+    GameEngine& e = game.Engine();
+    for (int type : {ActorType::InvisibleWall, ActorType::Drawbridge}) {
+        // He has fallen 100 pixels and his feet are two pixels into the object.
+        Recorder block("block", type, {150, 300, 300, 320});
+        Hero().SetEnergy(100.0f);
+        Hero().SetState(ps::Falling);
+        Hero().SetRect(200, 272, 217, 302);
+        Hero().SetPosition(200.0f, 272.0f);
+        PlayRoom::SetFallDistance(e, 100.0f);
+        e.BlockPlayer(block);
+        EXPECT_EQ(HeroRect().bottom, 299) << type;
+        EXPECT_EQ(Hero().GetState(), ps::Walking) << type;
+        const float expected =
+            type == ActorType::InvisibleWall ? 100.0f : 100.0f - 29 * 100.0f / 48;
+        EXPECT_FLOAT_EQ(Hero().GetEnergy(), expected) << type;
+    }
 }
 
 // Moves up or down at 20 pixels a second in its update, as a lift does.

@@ -30,6 +30,7 @@ class PlayRoom {
     static bool Enter(GameEngine& engine, RoomSpec room);
 
     static float FallDistance(const GameEngine& e) { return e.m_fFallDistance; }
+    static void SetFallDistance(GameEngine& e, float pixels) { e.m_fFallDistance = pixels; }
     static float HeadBumpTimer(const GameEngine& e) { return e.m_fHeadBumpTimer; }
     static float JumpProgress(const GameEngine& e) { return e.m_fJumpProgress; }
     static int NoFallDamage(const GameEngine& e) { return e.m_bNoFallDamage; }
