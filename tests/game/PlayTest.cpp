@@ -495,6 +495,48 @@ TEST_F(PlayTest, LandingOnAnInvisibleWallCostsNothing) {
     }
 }
 
+TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroLeft = 500;
+    room.heroTop = kStandTop;
+    room.actors.push_back(
+        std::make_unique<Recorder>("ladder", ActorType::Ladder, Rect{90, 300, 130, 400}));
+    Enter(std::move(room));
+    GameEngine& e = game.Engine();
+    struct {
+        int type;
+        Rect start;
+        int expectedTop;  // after one second of frames
+    } cases[] = {
+        // 60 pixels a second (40 for a box) beside the probe's pixel a frame.
+        {ActorType::TwoFrameObject, {200, 100, 220, 120}, 100 + 30 + 60},
+        {ActorType::PushBox, {200, 100, 220, 120}, 100 + 30 + 40},
+        {ActorType::TwoFrameObject, {200, 379, 220, 399}, 379},  // on the floor
+        {ActorType::TwoFrameObject, {100, 279, 120, 299}, 279},  // on the ladder's top
+    };
+    for (const auto& c : cases) {
+        Recorder loose("loose", c.type, c.start);
+        for (int i = 0; i < 30; ++i)
+            e.ApplyActorGravity(loose);
+        EXPECT_NEAR(loose.GetRect().top, c.expectedTop, 2) << c.type << " " << c.start.top;
+        EXPECT_EQ(loose.GetRect().Height(), 20);
+    }
+    // Pushed out of a wall by the side it went in.
+    struct {
+        Rect start;
+        Rect expected;
+    } pushes[] = {
+        {{100, 390, 120, 410}, {100, 379, 120, 399}},  // into the floor from above
+        {{100, 395, 120, 415}, {100, 379, 120, 399}},
+    };
+    for (const auto& p : pushes) {
+        Recorder loose("loose", ActorType::TwoFrameObject, p.start);
+        e.CollideActorWithWalls(loose);
+        EXPECT_EQ(loose.GetRect(), p.expected) << p.start.top;
+    }
+}
+
 // Moves up or down at 20 pixels a second in its update, as a lift does.
 class LiftStandIn : public Actor {
   public:
