@@ -1,5 +1,9 @@
 // One frame: input, the current screen's handler, and the work every frame ends with.
 #include "engine/GameEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
@@ -132,10 +136,15 @@ int GameEngine::DrawStatusBar(float energy) {
             return 0;
         }
     }
-    int pips = static_cast<int>(energy) / 10;
+    // A restored or developer-set energy can be far above 100: pips past the
+    // screen's edge draw nothing, so they are not walked (and the float stays
+    // in range for the conversion).
+    const float shown = std::isnan(energy) ? 0.0f : std::clamp(energy, -1000.0f, 10000.0f);
+    int pips = static_cast<int>(shown) / 10;
     if (pips < 1)
         pips += 1;
-    for (int i = 0; i < pips; ++i) {
+    constexpr int kPipsOnScreen = (640 - 420) / 10;
+    for (int i = 0; i < pips && i < kPipsOnScreen; ++i) {
         Rect source{250, 0, 260, 14};
         Rect dest{420 + 10 * i, 14, 430 + 10 * i, 28};
         if (!gfx.BlitToBack(m_nTitleElementsSurfID, &source, &dest, 1)) {

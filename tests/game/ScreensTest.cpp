@@ -1,8 +1,12 @@
 // The help screen, the logo and the outro: screens that later play starts, run here on their own.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameTestSupport.h"
+#include "actors/Player.h"
 #include "platform/SoundEngine.h"
+#include "tools/lib/PlayRoom.h"
 
 namespace tavrel {
 namespace {
@@ -94,6 +98,25 @@ TEST(PlayFrame, ABannerWaitsOutsidePlayThenShowsForFiveSecondsOverTheStatusBar) 
     EXPECT_TRUE(game.Engine().IsBannerVisible());
     game.StepSeconds(0.3);
     EXPECT_FALSE(game.Engine().IsBannerVisible());
+}
+
+// Energy far above 100 (a developer key, a restored game) must not walk
+// millions of pips: the bar stops at the screen's edge and the frame ends.
+TEST(PlayFrame, AnyEnergyDrawsTheBarUpToTheScreenEdge) {
+    for (float energy : {1e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
+        GameDriver game;
+        ASSERT_TRUE(StartAtMainMenu(game));
+        game.Engine().ReleaseMainMenu();
+        RoomSpec room;
+        room.walls.push_back({0, 400, 640, 470});
+        room.heroTop = 369;
+        ASSERT_TRUE(PlayRoom::Enter(game.Engine(), std::move(room)));
+        game.Engine().GetPlayer()->SetEnergy(energy);
+        const int shown = game.FramesShown();
+        game.Step();
+        EXPECT_EQ(game.FramesShown(), shown + 1) << energy;
+        EXPECT_TRUE(Near(game.Pixel(425 + 10 * 20, 20), 0xD02020, 8)) << energy;
+    }
 }
 
 }  // namespace
