@@ -15,6 +15,7 @@
 
 namespace tavrel {
 
+class ActionActor;
 class ActionMenu;
 class AudioDevice;
 class Clock;
@@ -26,7 +27,9 @@ class InputEngine;
 class Log;
 class Presenter;
 class SoundEngine;
+class TeleportDest;
 struct Event;
+struct TouchTurn;
 
 // The machine the engine runs on: SDL in the game, headless in the tests.
 struct GameBackends {
@@ -187,7 +190,7 @@ class GameEngine {
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) { m_nGameState = state; }
 
-    // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, TouchPass.cpp).
+    // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
     void InGame();
     int InPlaying();
     // Makes the hero, when there is none yet, and sets him up at (left, top).
@@ -216,8 +219,27 @@ class GameEngine {
     int InitInventory();
     void ActivateTargets(Actor* actor);
 
+    // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
+    void InTeleporting();
+    // A rule of the hero's touch pass, chosen by the touched object's type.
+    using TouchRule = void (GameEngine::*)(TouchTurn& turn);
+
   private:
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
+
+    // The hero's touch pass (GameEngineTouch.cpp): the rule of each type, the
+    // steps after the pass and the placements the rules share.
+    static TouchRule TouchRuleFor(int type);
+    static const TouchRule kHazardTouchRule;
+    void AfterTouchPass();
+    void TouchExitPad(TouchTurn& turn);
+    // The pad's first target when it is a TeleportDest, else null.
+    TeleportDest* FindTeleportDest(ActionActor& pad);
+    // Beside an object he may operate: he keeps touching it unless he walks away.
+    void PlaceBeside(TouchTurn& turn);
+    void OfferObject(ActionActor& object, std::string_view missingMenu);
+    void ReleaseObject();
+    static void StandOn(TouchTurn& turn);
 
     // The hero's rectangle rebuilt from his float position: 17 x 30 at (x, y) truncated.
     void PlacePlayer(float x, float y);
@@ -395,6 +417,9 @@ class GameEngine {
     float m_fScreenTimer = 0.0f;
     ActionMenu* m_pCurrentMenu = nullptr;
     std::unique_ptr<ActionMenu> m_pRestartMenu;
+
+    // Teleporting: the destination's own rectangle while it plays over the pad.
+    Rect m_TeleportDestRect;
 };
 
 }  // namespace tavrel

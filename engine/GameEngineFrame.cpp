@@ -32,6 +32,9 @@ void GameEngine::RunFrame() {
         case gs::kPlaying:
             InGame();
             break;
+        case gs::kTeleporting:
+            InTeleporting();
+            break;
         case gs::kLoadLevel:
             RunLoadLevelState();
             break;

@@ -1,0 +1,56 @@
+// Teleporting: the sparkle plays backwards over the pad, the hero moves to the
+// destination, and it plays forwards there. The part keeps living meanwhile.
+#include "actors/ActionActor.h"
+#include "actors/Player.h"
+#include "actors/TeleportDest.h"
+#include "engine/GameEngine.h"
+#include "platform/FrameTimer.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+
+void GameEngine::InTeleporting() {
+    ActionActor* pad = static_cast<ActionActor*>(m_pCurrentActor);
+    TeleportDest* dest = pad ? FindTeleportDest(*pad) : nullptr;
+    if (!dest) {
+        RequestExit("TeleportDest is NULL");
+        return;
+    }
+    if (dest->IsFinished()) {
+        if (!dest->IsBackward()) {
+            // Arrived: play resumes next frame.
+            m_pCurrentActor = nullptr;
+            m_nGameState = game_state::kPlaying;
+            return;
+        }
+        // Departed: the sparkle goes back to its own place and the hero with it.
+        const Rect& r = m_TeleportDestRect;
+        dest->SetRect(r.left, r.top, r.right, r.bottom);
+        dest->Play(0);
+        dest->ClearFinished();
+        const int targetPart = *ActionActor::GetListEntry(pad->GetTargetPartList(), 0) - 1;
+        if (targetPart != m_nLevelPart)
+            StopPartSounds();
+        if (m_bSoundOn)
+            m_pSoundEngine->Play(dest->GetSound1(), 0);
+        m_nLevelPart = targetPart;
+        const float x = static_cast<float>(r.left), y = static_cast<float>(r.top);
+        Player& hero = *m_pPlayer;
+        hero.SetState(PlayerState::Falling);
+        hero.SetRect(r.left, r.top, r.left + Player::kWidth, r.top + Player::kHeight);
+        hero.SetPosition(x, y);
+    }
+    Rect back{0, 38, 640, 480};
+    if (!m_pGraphicsEngine->BlitToBack(m_nLevelPartSurfID[static_cast<size_t>(m_nLevelPart)],
+                                       nullptr, &back, 0)) {
+        RequestExit("BlitToBack failed");
+        return;
+    }
+    if (!RunActorPass(1))
+        return;
+    if (!dest->Update(*m_pGraphicsEngine, *m_pSoundEngine, *m_pFrameTimer))
+        RequestExit("TeleportDest Update failed");
+}
+
+}  // namespace tavrel

@@ -1,0 +1,121 @@
+// The hero's touch pass in rooms built for it: pick-ups, exit pads and where the pass stops.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameTestSupport.h"
+#include "actors/Item.h"
+#include "actors/Player.h"
+#include "actors/Teleport.h"
+#include "actors/TeleportDest.h"
+#include "platform/GraphicsEngine.h"
+#include "tools/lib/PlayRoom.h"
+
+namespace tavrel {
+namespace {
+
+namespace gs = game_state;
+
+constexpr int kFloorTop = 400;
+constexpr Rect kFloor = {0, kFloorTop, 640, 470};
+// He stands still on the floor at x 100: his rectangle is (100, 369)-(117, 399).
+constexpr int kHeroLeft = 100;
+constexpr int kHeroTop = kFloorTop - 31;
+
+std::unique_ptr<Item> MakeItem(int left, const char* name) {
+    auto item = std::make_unique<Item>();
+    item->SetRect(left, kFloorTop - 20, left + 20, kFloorTop);
+    item->SetName(name);
+    return item;
+}
+
+std::unique_ptr<Teleport> MakePad(const Rect& r, bool withDestination) {
+    auto pad = std::make_unique<Teleport>();
+    pad->SetRect(r.left, r.top, r.right, r.bottom);
+    // The destination is the room's first actor.
+    if (withDestination)
+        pad->AddTarget(1, 1);
+    return pad;
+}
+
+std::unique_ptr<TeleportDest> MakeDest() {
+    auto dest = std::make_unique<TeleportDest>();
+    dest->SetRect(400, 330, 434, 364);
+    return dest;
+}
+
+// Starts the game and puts it straight into a room holding `actors`.
+bool Enter(GameDriver& game, std::vector<std::unique_ptr<Actor>> actors) {
+    if (!test::StartAtMainMenu(game))
+        return false;
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroLeft = kHeroLeft;
+    room.heroTop = kHeroTop;
+    room.actors = std::move(actors);
+    return PlayRoom::Enter(game.Engine(), std::move(room));
+}
+
+template <typename T>
+T& At(GameDriver& game, int index) {
+    return *static_cast<T*>(game.Engine().GetActor(0, index));
+}
+
+TEST(Teleporting, DepartsOverThePadArrivesAtTheDestinationThenPlayResumes) {
+    GameDriver game;
+    const Rect pad{kHeroLeft - 10, 360, kHeroLeft + 30, 404};
+    std::vector<std::unique_ptr<Actor>> actors;
+    actors.push_back(MakeDest());
+    actors.push_back(MakePad(pad, true));
+    ASSERT_TRUE(Enter(game, std::move(actors)));
+    // The sparkle and the glow draw from their sheets.
+    GraphicsEngine& gfx = *game.Engine().GetGraphicsEngine();
+    TeleportDest& dest = At<TeleportDest>(game, 0);
+    dest.SetSurface(gfx.LoadSurface(nullptr, "tele_dest.png"));
+    At<Teleport>(game, 1).SetSurface(gfx.LoadSurface(nullptr, "tele_pad.png"));
+    game.Step();
+    ASSERT_EQ(game.State(), gs::kTeleporting);
+    EXPECT_EQ(dest.GetRect(), pad);
+    EXPECT_TRUE(dest.IsBackward());
+    Player& hero = *game.Engine().GetPlayer();
+    const Rect before = hero.GetRect();
+    // About three seconds of departure: the hero waits where he stood.
+    int frames = 0;
+    while (dest.GetRect() == pad && frames < 200) {
+        EXPECT_EQ(hero.GetRect(), before);
+        game.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * GameDriver::kFrameTime, 3.0, 0.15);
+    EXPECT_EQ(dest.GetRect(), (Rect{400, 330, 434, 364}));
+    EXPECT_FALSE(dest.IsBackward());
+    EXPECT_EQ(hero.GetRect(), (Rect{400, 330, 417, 360}));
+    EXPECT_EQ(hero.GetState(), PlayerState::Falling);
+    frames = 0;
+    while (game.State() == gs::kTeleporting && frames < 200) {
+        EXPECT_EQ(hero.GetRect(), (Rect{400, 330, 417, 360}));
+        game.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * GameDriver::kFrameTime, 3.0, 0.15);
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    // He drops onto the floor below the arrival point, unhurt.
+    game.Step(30);
+    EXPECT_FALSE(game.Quit()) << game.LogText();
+    EXPECT_EQ(hero.GetRect().bottom, kFloorTop - 1);
+    EXPECT_EQ(hero.GetEnergy(), 100.0f);
+}
+
+TEST(Teleporting, APadWhoseTargetIsNoDestinationEndsTheGame) {
+    GameDriver game;
+    std::vector<std::unique_ptr<Actor>> actors;
+    actors.push_back(MakeItem(500, "Coin"));  // what the pad names is an item
+    actors.push_back(MakePad({kHeroLeft - 10, 360, kHeroLeft + 30, 404}, true));
+    ASSERT_TRUE(Enter(game, std::move(actors)));
+    game.Step();
+    EXPECT_TRUE(game.Quit());
+    EXPECT_NE(game.LogText().find(">Requesting exit: TeleportDest not found"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrel
