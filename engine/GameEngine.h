@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
@@ -18,6 +19,8 @@ namespace tavrel {
 class ActionActor;
 class ActionMenu;
 class AudioDevice;
+class ByteStream;
+class Item;
 class Clock;
 class ErrorBox;
 class EventSource;
@@ -163,6 +166,19 @@ class GameEngine {
     void ReleaseRestartLevelMenu();
     ActionMenu* GetCurrentMenu() const { return m_pCurrentMenu; }
 
+    // Levels (GameEngineLevels.cpp).
+    static constexpr int kMaxLevelParts = 6;
+    int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
+    int GetLevelPart() const { return m_nLevelPart; }
+    int GetLevelPartCount() const { return m_nLevelPartCount; }
+    int GetLevelPartSurfID(int part) const { return m_nLevelPartSurfID[part]; }
+    const NodeList<Rect>& GetWallRects(int part) const { return m_WallRectLists[part]; }
+    // A part's actors in list order; the set-ups append to it.
+    NodeList<Actor>& GetActors(int part) { return m_ActorLists[part]; }
+    const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
+    int IsEnteringLevel() const { return m_bEnteringLevel; }
+    int IsBannerSoundPending() const { return m_bBannerSoundPending; }
+
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
     SoundEngine* GetSoundEngine() { return m_pSoundEngine.get(); }
@@ -213,11 +229,12 @@ class GameEngine {
     void PushActorOut(Actor& mover, Actor& obstacle);
     // Every actor of the current part moves and draws itself; 0 ends the frame.
     int RunActorPass(int teleporting);
-    // The screens play opens; they arrive with the action menu, the inventory
-    // and target activation.
+    // The screens play opens; they arrive with the action menu and the inventory.
     int InitActionMenu();
     int InitInventory();
-    void ActivateTargets(Actor* actor);
+    // Activates the source's targets in turn, each passing it on when it
+    // answers 1 (TargetActivation.cpp).
+    void ActivateTargets(Actor* source);
 
     // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
     void InTeleporting();
@@ -275,6 +292,19 @@ class GameEngine {
     // OK and Cancel of the load and save screen.
     void ConfirmLoadSave(bool loading);
     void CancelLoadSave(bool loading);
+
+    // Level loading (GameEngineLevels.cpp, GameEngineSetUp.cpp, TargetActivation.cpp).
+    using LevelSetUp = int (GameEngine::*)(int restore);
+    static LevelSetUp SetUpFor(int level);
+    int LevelLoadFailed(std::string_view line);
+    int ReadLevelHeader(ByteStream& file, int level, int restore);
+    int ReadLevelMenus(ByteStream& file, int restore);
+    int ReadLevelPart(ByteStream& file, int level, int part, int restore);
+    int LinkMenu(Actor& actor);
+    int CheckTargets();
+    void ReleaseActorSounds(Actor& actor);
+    void PassActivation(Actor* source, int depth);
+    void ShowActivationBanner(const Actor& target, const Actor& source, int result);
 
     GameBackends backends_;
 
@@ -360,15 +390,24 @@ class GameEngine {
     int m_nLevel = 0;
     int m_nLevelPartCount = 0;
     int m_nLevelPart = 0;
-    std::array<int, 6> m_nLevelPartSurfID = {-1, -1, -1, -1, -1, -1};
-    std::array<NodeList<Rect>, 6> m_WallRectLists;
-    std::array<NodeList<Actor>, 6> m_ActorLists;
+    std::array<int, kMaxLevelParts> m_nLevelPartSurfID = {-1, -1, -1, -1, -1, -1};
+    std::array<NodeList<Rect>, kMaxLevelParts> m_WallRectLists;
+    std::array<NodeList<Actor>, kMaxLevelParts> m_ActorLists;
+    NodeList<ActionMenu> m_ActionMenuList;
     Rect m_LevelBounds = {17, 55, 629, 463};
     std::unique_ptr<Player> m_pPlayer;
     Actor* m_pCurrentActor = nullptr;
     std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
     float m_fAmbientTimer = 0.0f;
     int m_bAmbientLoop = 0;
+
+    // Inventory.
+    NodeList<int32_t> m_InventoryActorList;
+    NodeList<int32_t> m_InventoryPartList;
+    int32_t m_nMilk = 0;
+    int32_t m_nCake = 0;
+    int32_t m_nHamburger = 0;
+    Item* m_pCombineItem = nullptr;
 
     // Play state.
     float m_fFallDistance = 0.0f;

@@ -188,11 +188,4 @@ void GameEngine::RunLoadLevelState() {
         RequestExit("Can't load the level");
 }
 
-// Levels arrive with the level file; until then there is nothing to stop or unload.
-void GameEngine::StopPartSounds() {}
-void GameEngine::UnloadLevel() {}
-int GameEngine::LoadLevel(int, int) {
-    return 0;
-}
-
 }  // namespace tavrel

@@ -162,10 +162,4 @@ void GameEngine::ReleaseMainMenu() {
     MouseHotSpotList.Clear();
 }
 
-// A new game and the load screen come with levels and saves; until then the
-// main menu's entries for them meet a failed start.
-int GameEngine::StartNewGame() {
-    return 0;
-}
-
 }  // namespace tavrel

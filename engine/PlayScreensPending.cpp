@@ -1,6 +1,6 @@
-// What play hands over to screens and rules still to come: the action menu,
-// the inventory and target activation. Until they
-// arrive the play frame goes on as if each had opened and closed at once.
+// What play hands over to screens still to come: the action menu and the
+// inventory. Until they arrive the play frame goes on as if each had opened
+// and closed at once.
 #include "engine/GameEngine.h"
 
 namespace tavrel {
@@ -12,6 +12,5 @@ int GameEngine::InitActionMenu() {
 int GameEngine::InitInventory() {
     return 1;
 }
-void GameEngine::ActivateTargets(Actor*) {}
 
 }  // namespace tavrel

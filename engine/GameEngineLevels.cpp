@@ -1,0 +1,353 @@
+// Levels: reading a level file into the rooms, walls, menus and actors of the
+// engine, starting a new game, and letting go of a level again.
+#include <string>
+
+#include "actors/ActionActor.h"
+#include "actors/ActionMenu.h"
+#include "actors/Actor.h"
+#include "actors/Player.h"
+#include "engine/ActorFactory.h"
+#include "engine/GameEngine.h"
+#include "platform/ByteStream.h"
+#include "platform/CacheDir.h"
+#include "platform/Color.h"
+#include "platform/FrameTimer.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/Log.h"
+#include "platform/RecordIO.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+namespace {
+
+constexpr int kLastLevel = 25;
+constexpr int kHeroWidth = 17;
+constexpr int kHeroHeight = 30;
+constexpr float kFramesPerSecond = 30.0f;
+constexpr float kEnteringDelay = 2.0f;
+constexpr int kFalling = 3;  // PlayerState
+constexpr int kWalking = 2;
+
+std::string LevelFileName(int level) {
+    return "level" + std::to_string(level) + ".lvl";
+}
+
+}  // namespace
+
+int GameEngine::AddWallRect(int levelPart, int x1, int x2, int y1, int y2) {
+    if (levelPart < 0 || levelPart >= kMaxLevelParts)
+        return 0;
+    return m_WallRectLists[levelPart].AddNode(std::make_unique<Rect>(Rect{x1, y1, x2, y2}));
+}
+
+int GameEngine::LoadLevel(int level, int restore) {
+    Log& log = *m_pLog;
+    if (!restore)
+        m_nLevelPart = 0;
+    log.Write("Loading level...\n");
+    log.Write("Opening the level file...\n");
+    FileStream file;
+    std::optional<std::string> path;
+    if (level >= 1 && level <= kLastLevel)
+        path = FindFileNoCase(m_szProgramDir, LevelFileName(level));
+    if (!path || !file.Open(*path, "rb"))
+        return LevelLoadFailed("Can't open the level file.\n");
+    // A new or a loaded game makes the hero before any level loads.
+    if (!m_pPlayer)
+        return LevelLoadFailed("Player SetUp failed.\n");
+    if (!ReadLevelHeader(file, level, restore))
+        return 0;
+    if (!ReadLevelMenus(file, restore))
+        return 0;
+
+    m_nLevelPartCount = 0;
+    uint16_t parts = 0;
+    // A level has one to six rooms; the per-part arrays hold no more.
+    if (!IoWord(file, 0, parts) || parts < 1 || parts > kMaxLevelParts)
+        return LevelLoadFailed("Read error: level part nr.\n");
+    m_nLevelPartCount = parts;
+    for (int p = 0; p < parts; ++p) {
+        if (!ReadLevelPart(file, level, p, restore))
+            return 0;
+    }
+    file.Close();
+
+    m_bOnRope = 0;
+    m_bOnLadder = 0;
+    if (!restore)
+        m_pPlayer->SetState(kFalling);
+    m_pGraphicsEngine->ClearScreen();
+    m_nLevel = level;
+
+    m_fFallDistance = 0.0f;
+    m_fHeadBumpTimer = 0.0f;
+    m_fOrderLockTimer = 0.0f;
+    m_pCombineItem = nullptr;
+    m_bBannerVisible = 0;
+    m_bOnPlatform = 0;
+    m_pPlatform = nullptr;
+    m_pPlayer->SetState(kWalking);
+    m_bAmbientLoop = 0;
+    m_fAmbientTimer = 0.0f;
+    if (!restore) {
+        m_pPlayer->SetEnergy(100.0f);
+        m_nMilk = 0;
+        m_nCake = 0;
+        m_nHamburger = 0;
+    }
+
+    if (LevelSetUp setUp = SetUpFor(level); setUp && !(this->*setUp)(restore))
+        return 0;
+    // Targets may name the objects the set-up appended, so they are checked last.
+    if (!restore && !CheckTargets())
+        return 0;
+
+    m_pFrameTimer->Start(kFramesPerSecond);
+    if (m_bSoundOn)
+        m_pSoundEngine->Play(m_nStartLevelSoundID, 0);
+    m_bEnteringLevel = restore ? 0 : 1;
+    if (!restore) {
+        m_bEnteringReverse = 0;
+        m_fEnteringFrame = 0.0f;
+        m_fEnteringDelay = kEnteringDelay;
+    }
+    if (level == kLastLevel) {
+        // The last level's pads may have freed the shared sheet with the previous level.
+        m_nEnteringLevelSurfID = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
+        if (m_nEnteringLevelSurfID < 0 ||
+            !m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
+            return 0;
+    }
+    log.Write("Loading level OK.\n");
+    m_bDevKeysHeld = 0;
+    m_bDevKeyH = 0;
+    m_bDevKeyL = 0;
+    m_bNoFallDamage = 0;
+    m_bSolvePuzzle = 0;
+    m_bDoorPass = 0;
+    m_bKeepEnergy = 0;
+    if (m_bHelpAvailable)
+        ShowBanner("Press F1 for help", 1);
+    return 1;
+}
+
+int GameEngine::LevelLoadFailed(std::string_view line) {
+    m_pLog->Write(line);
+    return 0;
+}
+
+// The header word, then the hero's start; a restored game keeps its own hero.
+int GameEngine::ReadLevelHeader(ByteStream& file, int level, int restore) {
+    uint16_t header = 0;
+    int x = 0, y = 0;
+    if (!IoWord(file, 0, header) || !IoCoord(file, 0, x) || !IoCoord(file, 0, y))
+        return LevelLoadFailed("Read error: level header.\n");
+    if (restore)
+        return 1;
+    Player& hero = *m_pPlayer;
+    hero.SetRect(x, y, x + kHeroWidth, y + kHeroHeight);
+    hero.SetPosition(static_cast<float>(x), static_cast<float>(y));
+    hero.SetSoundEnabled(m_bSoundOn);
+    hero.SetLevel(level);
+    if (!hero.SetUp(m_pGraphicsEngine.get(), m_pSoundEngine.get()))
+        return LevelLoadFailed("Player SetUp failed.\n");
+    return 1;
+}
+
+// The level's action menus, numbered from 1 in file order. A restored game
+// brings its own: these are read only to reach what follows.
+int GameEngine::ReadLevelMenus(ByteStream& file, int restore) {
+    uint16_t count = 0;
+    if (!IoWord(file, 0, count))
+        return LevelLoadFailed("Read error: menu nr.\n");
+    for (int m = 0; m < count; ++m) {
+        auto menu = std::make_unique<ActionMenu>();
+        if (!menu->Serialize(file, 0))
+            return LevelLoadFailed("Menu->Serialize failed.\n");
+        if (restore)
+            continue;
+        menu->SetBackground(m_nActionMenuSurfID);
+        if (!m_ActionMenuList.AddNode(std::move(menu)))
+            return LevelLoadFailed("Can't add Node.\n");
+    }
+    return 1;
+}
+
+// One room: its background, its walls and its actors in file order.
+int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
+    std::string background;
+    if (!IoText(file, 0, background, 255))
+        return LevelLoadFailed("Bitmap load failed: level part.\n");
+    m_nLevelPartSurfID[p] = m_pGraphicsEngine->LoadSurface(nullptr, background);
+    if (m_nLevelPartSurfID[p] < 0)
+        return LevelLoadFailed("Bitmap load failed: level part.\n");
+
+    uint16_t walls = 0;
+    if (!IoWord(file, 0, walls))
+        return LevelLoadFailed("Read error: wall nr.\n");
+    for (int w = 0; w < walls; ++w) {
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        if (!IoCoord(file, 0, x1) || !IoCoord(file, 0, x2) || !IoCoord(file, 0, y1) ||
+            !IoCoord(file, 0, y2) || !AddWallRect(p, x1, x2, y1, y2))
+            return LevelLoadFailed("AddWallRect failed.\n");
+    }
+
+    uint16_t actors = 0;
+    if (!IoWord(file, 0, actors))
+        return LevelLoadFailed("Read error: actor nr.\n");
+    for (int a = 0; a < actors; ++a) {
+        uint16_t type = 0;
+        if (!IoWord(file, 0, type))
+            return LevelLoadFailed("Read error: actor type.\n");
+        std::unique_ptr<Actor> actor = CreateLevelFileActor(type);
+        if (!actor)
+            return LevelLoadFailed("pActor is NULL. Out of Memory!\n");
+        actor->SetSoundEnabled(restore ? 0 : m_bSoundOn);
+        actor->SetLevel(level);
+        actor->SetLevelPart(p + 1);
+        if (!actor->Serialize(file, 0, m_pGraphicsEngine.get(), m_pSoundEngine.get())) {
+            return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a + 1) +
+                                   ") Serialize failed.\n");
+        }
+        if (restore) {
+            // The saved game holds its own copy, which shares this one's picture.
+            if (m_bSoundOn)
+                ReleaseActorSounds(*actor);
+            actor->Release(nullptr, m_pSoundEngine.get());
+            continue;
+        }
+        Actor* placed = actor.get();
+        if (!m_ActorLists[p].AddNode(std::move(actor)))
+            return LevelLoadFailed("Can't add Node.\n");
+        if (!LinkMenu(*placed))
+            return LevelLoadFailed("Can't connect actor with the menu.\n");
+    }
+    return 1;
+}
+
+// A usable object gets the menu its 1-based menu id names; 0 means none.
+int GameEngine::LinkMenu(Actor& actor) {
+    if (!actor.HasActionMenu())
+        return 1;
+    auto& user = static_cast<ActionActor&>(actor);
+    const int id = user.GetMenuID();
+    if (id <= 0)
+        return 1;
+    ActionMenu* menu = m_ActionMenuList.At(id - 1);
+    if (!menu)
+        return 0;
+    user.SetMenu(menu);
+    return 1;
+}
+
+// Every target a level names must be an actor of a loaded part.
+int GameEngine::CheckTargets() {
+    for (int p = 0; p < m_nLevelPartCount; ++p) {
+        int a = 0;
+        for (Actor& actor : m_ActorLists[p]) {
+            ++a;
+            if (!actor.HasActionMenu())
+                continue;
+            auto& user = static_cast<ActionActor&>(actor);
+            const ListNode<int32_t>* part = user.GetTargetPartList().GetHead();
+            const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
+            for (; part && index; part = part->GetNext(), index = index->GetNext()) {
+                const int tp = *part->GetData(), ta = *index->GetData();
+                if (tp < 1 || tp > m_nLevelPartCount || !GetActor(tp - 1, ta - 1)) {
+                    return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," +
+                                           std::to_string(a) + ") target not found.\n");
+                }
+            }
+        }
+    }
+    return 1;
+}
+
+void GameEngine::ReleaseActorSounds(Actor& actor) {
+    int sound1 = actor.GetSound1(), sound2 = actor.GetSound2();
+    m_pSoundEngine->ReleaseSound(sound1);
+    m_pSoundEngine->ReleaseSound(sound2);
+    actor.SetSound1(-1);
+    actor.SetSound2(-1);
+}
+
+int GameEngine::StartNewGame() {
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    m_nEnteringLevelSurfID = gfx.LoadSurface(nullptr, "entering_level.png");
+    if (m_nEnteringLevelSurfID < 0 || !gfx.UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
+        return 0;
+    if (m_pPlayer) {
+        m_pPlayer->SetEnergy(100.0f);
+    } else {
+        m_pPlayer = std::make_unique<Player>();
+        m_pPlayer->SetSoundEnabled(m_bSoundOn);
+    }
+    gfx.ClearScreen();
+    m_nLoadingSurfID = gfx.LoadSurface(nullptr, "loading.jpg");
+    if (m_nLoadingSurfID < 0) {
+        RequestExit("Can't load 'loading.jpg'");
+        return 0;
+    }
+    const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
+    const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
+    const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
+    if (!gfx.BlitToBack(m_nLoadingSurfID, nullptr, &centred, 0)) {
+        RequestExit("BlitToBack failed");
+        return 0;
+    }
+    gfx.Flip();
+    return LoadLevel(1, 0);
+}
+
+void GameEngine::UnloadLevel() {
+    StopPartSounds();
+    GraphicsEngine* gfx = m_pGraphicsEngine.get();
+    SoundEngine* sfx = m_pSoundEngine.get();
+    for (int p = 0; p < kMaxLevelParts; ++p) {
+        for (Actor& actor : m_ActorLists[p]) {
+            if (gfx) {
+                SurfID surface = actor.GetSurface();
+                gfx->FreeSurface(surface);
+                actor.SetSurface(-1);
+            }
+            actor.Release(gfx, sfx);
+            if (m_bSoundOn && sfx)
+                ReleaseActorSounds(actor);
+            if (actor.HasActionMenu())
+                static_cast<ActionActor&>(actor).ClearLists();
+        }
+        m_WallRectLists[p].Clear();
+        m_ActorLists[p].Clear();
+        if (gfx)
+            gfx->FreeSurface(m_nLevelPartSurfID[p]);
+        m_nLevelPartSurfID[p] = -1;
+    }
+    if (m_bSoundOn && sfx) {
+        if (m_pPlayer)
+            m_pPlayer->ReleaseSounds(*sfx);
+        for (int& id : m_nAmbientSoundID)
+            sfx->ReleaseSound(id);
+    }
+    if (m_bSoundOn)
+        m_nAmbientSoundID = {-1, -1, -1};
+    m_ActionMenuList.Clear();
+    m_InventoryPartList.Clear();
+    m_InventoryActorList.Clear();
+    m_pCurrentActor = nullptr;
+    m_pLastTouchSwitch = nullptr;
+    m_nLevelPartCount = 0;
+}
+
+void GameEngine::StopPartSounds() {
+    if (!m_bSoundOn || !m_pSoundEngine)
+        return;
+    SoundEngine& sfx = *m_pSoundEngine;
+    if (m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
+        for (Actor& actor : m_ActorLists[m_nLevelPart])
+            actor.StopSounds(sfx);
+    }
+    if (sfx.IsPlaying(m_nAmbientSoundID[0]))
+        sfx.Stop(m_nAmbientSoundID[0]);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,97 @@
+// Activating an object's targets: each target reacts, and one that answers 1
+// passes the activation on to its own targets before the next one is reached.
+#include "actors/ActionActor.h"
+#include "actors/ActorType.h"
+#include "engine/GameEngine.h"
+#include "platform/Log.h"
+
+namespace tavrel {
+namespace {
+
+// Level data hold no cycle of targets that all pass on; a bound keeps a bad
+// file from recursing without end.
+constexpr int kMaxActivationDepth = 32;
+
+}  // namespace
+
+void GameEngine::ActivateTargets(Actor* source) {
+    PassActivation(source, 1);
+}
+
+void GameEngine::PassActivation(Actor* source, int depth) {
+    if (!source)
+        return;
+    if (!source->HasActionMenu()) {
+        // Only usable objects hold target lists.
+        m_pLog->Write("->Actor has no targets.\n");
+        return;
+    }
+    auto& user = static_cast<ActionActor&>(*source);
+    const ListNode<int32_t>* part = user.GetTargetPartList().GetHead();
+    const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
+    for (; part && index; part = part->GetNext(), index = index->GetNext()) {
+        Actor* target = GetActor(*part->GetData() - 1, *index->GetData() - 1);
+        if (!target) {
+            m_pLog->Write("->Actor not found.\n");
+            continue;
+        }
+        const int result = target->Activate(source);
+        if (result == 1) {
+            if (depth < kMaxActivationDepth)
+                PassActivation(target, depth + 1);
+            else
+                m_pLog->Write("->Activation passed on too deep.\n");
+        }
+        // A light switch's wrong combination is told here once its class exists.
+        ShowActivationBanner(*target, *source, result);
+    }
+}
+
+// Well-known results go to the banner, without the pick-up sound. Some only
+// change its text, which then shows for the rest of a banner already visible.
+void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, int result) {
+    namespace at = ActorType;
+    const char* text = nullptr;
+    bool show = true;
+    switch (target.GetType()) {
+        case at::Lift:
+            text = "Lift activated";
+            break;
+        case at::Transporter:
+            text = "Transporter activated";
+            show = source.GetType() != at::ActionActor;
+            break;
+        case at::Drawbridge:
+            text = "Drawbridge opened";
+            break;
+        case at::Door:
+        case at::SlidingDoor:
+            text = "Door opened";
+            break;
+        case at::Lamps:
+            if (m_nLevel == 1 || m_nLevel == 18 || m_nLevel == 24)
+                text = "One lamp is activated";
+            break;
+        case at::MotorMover:
+            text = m_nLevel == 8 ? "Drawbridge opened" : "Transporter activated";
+            show = !(m_nLevel == 25 && m_nLevelPart == 4);
+            break;
+        case at::Strip:
+            text = "Strip direction changed";
+            break;
+        case at::OrderLock:
+            if (result != 0)
+                text = "Wrong combination";
+            break;
+        default:
+            break;
+    }
+    if (!text)
+        return;
+    if (show)
+        ShowBanner(text, 0);
+    else
+        m_szBannerText = text;
+}
+
+}  // namespace tavrel
