@@ -194,6 +194,30 @@ TEST(LevelStart, NewGameFromTheMenuAndTheLoadLevelStateBothPlay) {
     EXPECT_FALSE(game.Quit());
 }
 
+TEST(LevelStart, TheHeroWalksFromTheStartOntoTheExitPad) {
+    GameDriver game;
+    ASSERT_TRUE(test::StartAtMainMenu(game));
+    game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
+    ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+    Rect pad{};
+    for (Actor& a : game.Engine().GetActors(0)) {
+        if (a.GetType() == ActorType::Teleport)
+            pad = a.GetRect();
+    }
+    game.StepSeconds(3.0);  // the entering effect
+    game.HoldKey(DIK_RIGHT);
+    bool onPad = false;
+    for (int frame = 0; frame < 30 * 20 && !onPad && game.State() == game_state::kPlaying;
+         ++frame) {
+        game.Step();
+        const Rect h = game.Engine().GetPlayer()->GetRect();
+        onPad = h.left >= pad.left && h.right <= pad.right && h.top >= pad.top &&
+                h.bottom <= pad.bottom;
+    }
+    EXPECT_TRUE(onPad || game.State() == game_state::kLevelCompleted)
+        << game.Engine().GetPlayer()->GetRect().left;
+}
+
 TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
     engine().UnloadLevel();
     for (int level = 1; level <= 25; ++level) {
