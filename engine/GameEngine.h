@@ -6,6 +6,8 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
@@ -18,6 +20,7 @@ namespace tavrel {
 
 class ActionActor;
 class ActionMenu;
+class AssembleWindow;
 class AudioDevice;
 class ByteStream;
 class Item;
@@ -27,6 +30,7 @@ class EventSource;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
+class Item;
 class Log;
 class Presenter;
 class SoundEngine;
@@ -179,6 +183,37 @@ class GameEngine {
     int IsEnteringLevel() const { return m_bEnteringLevel; }
     int IsBannerSoundPending() const { return m_bBannerSoundPending; }
 
+    // The action menu of the object at hand (GameEngineActionMenu.cpp).
+    int InitActionMenu();
+    // The touch rules' choice of the object the action key operates; the
+    // tests choose it themselves.
+    void SetCurrentActor(Actor* actor);
+    Actor* GetCurrentActor() const { return m_pCurrentActor; }
+
+    // Message window and close-up view (GameEngineMessage.cpp).
+    void InMessageWindow();
+    int InitExtraBitmap();
+    void InExtraBitmap();
+    void ReleaseExtraBitmap();
+    const std::string& GetMessageText() const { return m_szMessageText; }
+
+    // Inventory (GameEngineInventory.cpp).
+    int InitInventory();
+    void InInventory();
+    void ReleaseInventory();
+    int AddItemToInventory(int part, int index);
+    int RemoveItemFromInventory(int entry);
+    Item* GetItemFromInventory(int entry);
+    int GetInventoryCount() const { return m_InventoryPartList.GetCount(); }
+    int GetSelectedInventoryEntry() const { return m_nSelectedInventoryEntry; }
+    const Item* GetCombineItem() const { return m_pCombineItem; }
+    int GetFood(int food) { return *FoodCounter(food); }
+    void SetFood(int food, int count) { *FoodCounter(food) = count; }
+
+    // The open puzzle window (GameEnginePuzzle.cpp).
+    void InAssembleWindow();
+    AssembleWindow* GetAssembleWindow() const { return m_pAssembleWindow; }
+
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
     SoundEngine* GetSoundEngine() { return m_pSoundEngine.get(); }
@@ -229,9 +264,6 @@ class GameEngine {
     void PushActorOut(Actor& mover, Actor& obstacle);
     // Every actor of the current part moves and draws itself; 0 ends the frame.
     int RunActorPass(int teleporting);
-    // The screens play opens; they arrive with the action menu and the inventory.
-    int InitActionMenu();
-    int InitInventory();
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (TargetActivation.cpp).
     void ActivateTargets(Actor* source);
@@ -242,6 +274,28 @@ class GameEngine {
     using TouchRule = void (GameEngine::*)(TouchTurn& turn);
 
   private:
+    // Action menu, inventory and puzzle window steps.
+    int CarryOutMenuAction(ActionActor& actor, int& ended);
+    void TakeHeldItems(ActionActor& actor);
+    // A new visit starts with nothing used; the return from a close-up goes on with it.
+    int OpenInventoryScreen(bool newVisit);
+    int32_t* FoodCounter(int food);
+    int FindInventoryEntry(const Item* item);
+    // Every Item of that name (case aside) is taken, carried and named in the banner.
+    void GiveItemsNamed(std::string_view name, int hide);
+    int FindFirstItemNamed(std::string_view name, int& part, int& index);
+    void PressUse();
+    void PressClose();
+    void PressFood(int food);
+    void PressCell(int cell);
+    void PlaySelectSoundOnce();
+    void CombineItems(Item& clicked);
+    void UseSelectedItem();
+    void CompleteItemUse(ActionActor& target, Item& item);
+    void DrawInventory(int button);
+    void TakePuzzlePieces(AssembleWindow& window, std::string_view missing);
+    void GiveRewardItem(const std::string& name);
+
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
 
     // The hero's touch pass (GameEngineTouch.cpp): the rule of each type, the
@@ -459,6 +513,25 @@ class GameEngine {
 
     // Teleporting: the destination's own rectangle while it plays over the pad.
     Rect m_TeleportDestRect;
+
+    // Message window, close-up view, inventory window and puzzle window.
+    std::string m_szMessageText;
+    int m_nViewExtraBitmapSurfID = -1;
+    int m_nExtraBitmapReturnState = game_state::kPlaying;
+    int m_nSelectedInventoryEntry = -1;
+    int m_nUsedItemCount = 0;
+    NodeList<std::string> m_UsedItemNames;
+    // The (part, index) pairs a visit took out, given back if it is abandoned.
+    std::vector<std::pair<int, int>> m_UsedItemEntries;
+    Rect m_SelectionRect;
+    int m_bSelectSoundPlayed = 0;
+    int m_nHotViewSurfID = -1;
+    int m_nHotUseSurfID = -1;
+    int m_nHotComSurfID = -1;
+    int m_nInvArrowUpSurfID = -1;
+    int m_nInvArrowDownSurfID = -1;
+    int m_nInvNumsSurfID = -1;
+    AssembleWindow* m_pAssembleWindow = nullptr;
 };
 
 }  // namespace tavrel

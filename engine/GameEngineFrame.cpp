@@ -35,6 +35,18 @@ void GameEngine::RunFrame() {
         case gs::kTeleporting:
             InTeleporting();
             break;
+        case gs::kInventory:
+            InInventory();
+            break;
+        case gs::kCloseUp:
+            InExtraBitmap();
+            break;
+        case gs::kMessageWindow:
+            InMessageWindow();
+            break;
+        case gs::kPuzzleWindow:
+            InAssembleWindow();
+            break;
         case gs::kLoadLevel:
             RunLoadLevelState();
             break;

@@ -1,0 +1,167 @@
+// The action menu of the object the hero stands at, drawn over the frozen
+// level: arrows move the selection, Enter carries out the chosen entry's
+// action, Escape closes it.
+#include "actors/ActionActor.h"
+#include "actors/ActionMenu.h"
+#include "actors/ActorType.h"
+#include "actors/AssembleWindow.h"
+#include "actors/Item.h"
+#include "actors/ItemHolder.h"
+#include "actors/MenuAction.h"
+#include "actors/Player.h"
+#include "engine/GameEngine.h"
+#include "platform/Color.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/InputEngine.h"
+#include "platform/KeyCodes.h"
+#include "platform/Log.h"
+
+namespace tavrel {
+namespace {
+
+namespace gs = game_state;
+
+}  // namespace
+
+void GameEngine::SetCurrentActor(Actor* actor) {
+    m_pCurrentActor = actor;
+    m_pCurrentMenu =
+        actor && actor->HasActionMenu() ? static_cast<ActionActor*>(actor)->GetMenu() : nullptr;
+}
+
+int GameEngine::InitActionMenu() {
+    InputEngine& input = *m_pInputEngine;
+    if (!m_pCurrentActor || !m_pCurrentActor->HasActionMenu()) {
+        // Nothing to operate any more: the menu closes.
+        m_pPlayer->SetState(PlayerState::Walking);
+        return 1;
+    }
+    auto& actor = static_cast<ActionActor&>(*m_pCurrentActor);
+    if (input.IsKeyDown(DIK_UP)) {
+        if (m_pCurrentMenu)
+            m_pCurrentMenu->SelectPrevious();
+        Sleep(150);
+    } else if (input.IsKeyDown(DIK_DOWN)) {
+        if (m_pCurrentMenu)
+            m_pCurrentMenu->SelectNext();
+        Sleep(150);
+    } else if (input.IsKeyDown(DIK_RETURN)) {
+        int ended = 0;
+        const int result = CarryOutMenuAction(actor, ended);
+        if (ended)
+            return result;
+        m_pPlayer->SetState(PlayerState::Walking);
+        Sleep(200);
+        if (m_pCurrentMenu)
+            m_pCurrentMenu->ResetSelection();
+    } else if (input.IsKeyDown(DIK_ESCAPE)) {
+        if (m_pCurrentMenu)
+            m_pCurrentMenu->ResetSelection();
+        m_pCurrentActor = nullptr;
+        Sleep(100);
+        m_pPlayer->SetState(PlayerState::Walking);
+    }
+    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    if (!gfx.BlitToBack(-1, nullptr, nullptr, 0)) {
+        RequestExit("BlitToBack failed");
+        return 0;
+    }
+    return m_pCurrentMenu ? m_pCurrentMenu->Draw(gfx) : 1;
+}
+
+int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
+    switch (actor.GetMenuAction()) {
+        case MenuAction::ActivateTargets:
+            ActivateTargets(&actor);
+            break;
+        case MenuAction::ShowMessage:
+            // The menu stays open behind the message and shows again after it.
+            m_szMessageText = actor.GetMessage();
+            m_nGameState = gs::kMessageWindow;
+            ended = 1;
+            return 1;
+        case MenuAction::ShowPicture:
+            m_nViewExtraBitmapSurfID = actor.GetExtraBitmap();
+            m_nExtraBitmapReturnState = gs::kPlaying;
+            if (InitExtraBitmap()) {
+                StopPartSounds();
+                m_nGameState = gs::kCloseUp;
+                Sleep(150);
+            } else {
+                RequestExit("InitExtraBitmap failed");
+            }
+            break;
+        case MenuAction::UseItem:
+            m_bUseMode = 1;
+            if (!InitInventory()) {
+                RequestExit("InitInventory failed");
+                ended = 1;
+                return 0;
+            }
+            StopPartSounds();
+            m_nGameState = gs::kInventory;
+            break;
+        case MenuAction::OpenPuzzle: {
+            auto* window = dynamic_cast<AssembleWindow*>(&actor);
+            if (!window)
+                break;  // only puzzle windows open as one
+            m_pAssembleWindow = window;
+            window->SetPauseClock(&backends_.clock);
+            if (!window->SetUpMouseHotSpotList(MouseHotSpotList)) {
+                RequestExit("SetUpMouseHotSpotList failed");
+                ended = 1;
+                return 0;
+            }
+            StopPartSounds();
+            m_nHandSurfID = LoadPicture("hand.png");
+            if (m_nHandSurfID == -1) {
+                ended = 1;
+                return 0;
+            }
+            m_pGraphicsEngine->UseColorKey(m_nHandSurfID, kWhite);
+            m_nGameState = gs::kPuzzleWindow;
+            break;
+        }
+        case MenuAction::OpenSaveScreen:
+            if (!InitLoadSave(0)) {
+                RequestExit("InitLoadSave failed");
+                ended = 1;
+                return 0;
+            }
+            StopPartSounds();
+            m_nGameState = gs::kSaveScreen;
+            break;
+        case MenuAction::TakeItem:
+            TakeHeldItems(actor);
+            ActivateTargets(&actor);
+            break;
+        case MenuAction::SpecialMove:
+            // The car's ride runs in the play frame.
+            m_bSpecialAction = 1;
+            if (m_nLevel == 25)
+                ActivateTargets(&actor);
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+void GameEngine::TakeHeldItems(ActionActor& actor) {
+    const int type = actor.GetType();
+    if (type == ActorType::ItemHolder || type == ActorType::Cross ||
+        type == ActorType::HangingBell) {
+        auto* holder = dynamic_cast<ItemHolder*>(&actor);
+        if (!holder)
+            return;
+        GiveItemsNamed(holder->GetItemName(), 1);
+        if (m_nLevel == 18 && m_nLevelPart == 2) {
+            ActivateTargets(holder);
+            holder->SetItemName("");
+        }
+    }
+    // The holders of several items and the rifle place hand theirs over,
+    // left visible, once their classes are in.
+}
+
+}  // namespace tavrel
