@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "GameTestSupport.h"
+#include "engine/GameEngine.h"
+#include "engine/GameState.h"
+#include "tools/lib/GameDriver.h"
+
+namespace tavrel {
+namespace {
+
+namespace gs = game_state;
+
+// Plays the sample game from a new game by walking right: through every pad
+// to the next part and off the last part's pad into the next level. True once
+// `lastLevel` is done (after the last level the outro plays).
+bool WalkThrough(GameDriver& game, int lastLevel) {
+    game.HoldKey(DIK_RIGHT);
+    auto done = [&] { return game.Engine().GetLevel() > lastLevel || game.State() == gs::kOutro; };
+    int frames = 0;
+    while (frames < 30 * 60 * lastLevel) {
+        const int level = game.Engine().GetLevel();
+        if (done() || game.Quit())
+            break;
+        // Walking one part takes a few seconds; far longer means something is in the way.
+        const int state = game.State();
+        int stuck = 0;
+        while (game.State() == state && game.Engine().GetLevel() == level && stuck < 30 * 30) {
+            game.Step();
+            ++stuck;
+        }
+        frames += stuck;
+        if (stuck >= 30 * 30)
+            break;
+    }
+    return done();
+}
+
+TEST(SamplePlay, WalkingRightCarriesTheHeroThroughTheFirstThreeLevels) {
+    GameDriver game;
+    ASSERT_TRUE(test::StartAtMainMenu(game));
+    game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
+    ASSERT_EQ(game.State(), gs::kPlaying) << game.LogText();
+    const int limit = std::getenv("TAVREL_PLAY_ALL") ? 25 : 3;
+    // All 25 take a few seconds more; TAVREL_PLAY_ALL=1 walks them.
+    EXPECT_TRUE(WalkThrough(game, limit)) << "stuck in level " << game.Engine().GetLevel() << "\n"
+                                          << game.LogText();
+    EXPECT_FALSE(game.Quit()) << game.LogText();
+}
+
+}  // namespace
+}  // namespace tavrel
