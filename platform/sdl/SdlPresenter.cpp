@@ -28,6 +28,7 @@ bool SdlPresenter::Open() {
         Close();
         return false;
     }
+    SDL_RaiseWindow(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -56,6 +57,12 @@ bool SdlPresenter::Open() {
 void SdlPresenter::Present(const uint16_t* pixels, int width, int height, int pitch) {
     if (!texture_ || !pixels)
         return;
+    if (!focusAsked_) {
+        // The window takes the keyboard once it is on the screen; under an X
+        // server with no window manager nothing else would give it the focus.
+        focusAsked_ = true;
+        SDL_SetWindowInputFocus(window_);
+    }
     const SDL_Rect area{0, 0, width < kWidth ? width : kWidth, height < kHeight ? height : kHeight};
     SDL_UpdateTexture(texture_, &area, pixels, pitch * static_cast<int>(sizeof(uint16_t)));
     SDL_RenderClear(renderer_);

@@ -34,6 +34,7 @@ class SdlPresenter : public Presenter {
     SDL_Texture* texture_ = nullptr;
     bool videoStarted_ = false;
     bool vsync_ = false;
+    bool focusAsked_ = false;
     uint64_t lastPresent_ = 0;
 };
 
