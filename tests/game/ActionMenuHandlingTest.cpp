@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OperateRoom.h"
+#include "actors/ItemOrder.h"
 
 namespace tavrel {
 namespace {
@@ -77,6 +78,72 @@ TEST_F(ActionMenuHandlingTest, ATargetNeedingTwoItemsGivesBackAnUnfinishedUse) {
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_TRUE(Carried().empty());
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), 1 - closed);
+}
+
+// A look at a close-up in the middle of a use keeps what the use took so far.
+TEST_F(ActionMenuHandlingTest, AViewDuringAnUnfinishedUseKeepsItsItems) {
+    const int rope = PlaceItem("Rope", "item_rope.png");
+    const int hook = PlaceItem("Hook", "item_hook.png", "", 0, "item_closeup.jpg");
+    const int box = PlaceBox({"Rope", "Hook"}, 0);
+    Enter();
+    Carry(rope);
+    Carry(hook);
+    OpenMenuOf(box);
+    game.TapKey(DIK_RETURN);
+    game.Step();
+    ClickCell(0);
+    Click(kUseButton);
+    ASSERT_EQ(Carried(), Names({"Hook"}));
+    ClickCell(0);
+    Click(kViewButton);
+    ASSERT_EQ(game.State(), gs::kCloseUp);
+    game.Step();
+    game.ClickAt(320, 240);
+    ASSERT_EQ(game.State(), gs::kInventory);
+    Click(kCloseButton);
+    EXPECT_EQ(Carried(), Names({"Hook", "Rope"}));
+}
+
+// An object that takes its items in a fixed order, as the oil barrel does.
+class OrderedBox : public ActionActor, public ItemOrder {
+  public:
+    OrderedBox() { orderedItems_ = 1; }
+    int GetItemStep() const override { return step_; }
+    void SetItemStep(int step) override { step_ = step; }
+
+  private:
+    int step_ = 0;
+};
+
+TEST_F(ActionMenuHandlingTest, OrderedItemsAreTakenOnlyInTheirTurn) {
+    const int matches = PlaceItem("Matches", "item_key.png");
+    const int cable = PlaceItem("Cable", "item_rope.png");
+    Enter();
+    Carry(matches);
+    Carry(cable);
+    auto barrel = std::make_unique<OrderedBox>();
+    for (const char* n : {"Cable", "Flask of nitroglycerin", "Oily Rag", "Matches"})
+        barrel->AddItemCon(n);
+    barrel->SetMenuID(1);
+    barrel->SetMenu(Menu({"Use an item"}));
+    OrderedBox* box = barrel.get();
+    PlayRoom::Actors(Engine()).AddNode(std::move(barrel));
+    OpenMenuOf(PlayRoom::Actors(Engine()).GetCount() - 1);
+    game.TapKey(DIK_RETURN);
+    ASSERT_EQ(game.State(), gs::kInventory);
+    game.Step();
+    ClickCell(0);  // the matches come last: refused
+    Click(kUseButton);
+    EXPECT_EQ(Carried(), Names({"Matches", "Cable"}));
+    EXPECT_EQ(box->GetItemStep(), 0);
+    ClickCell(1);
+    Click(kUseButton);
+    EXPECT_EQ(Carried(), Names({"Matches"}));
+    EXPECT_EQ(box->GetItemStep(), 1);
+    // Leaving gives the cable back and starts the order again.
+    Click(kCloseButton);
+    EXPECT_EQ(Carried(), Names({"Matches", "Cable"}));
+    EXPECT_EQ(box->GetItemStep(), 0);
 }
 
 TEST_F(ActionMenuHandlingTest, APermanentItemStaysWhenUsed) {
