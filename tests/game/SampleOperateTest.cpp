@@ -134,5 +134,14 @@ TEST_F(SampleOperateTest, PuzzleLevelsLayOutEveryPieceByItsExactName) {
     }
 }
 
+TEST_F(SampleOperateTest, TheSavePointOpensTheSaveScreen) {
+    Play(1);
+    const int save = Find("", ActorType::SavePoint);
+    ASSERT_NE(save, -1);
+    Operate(save);
+    EXPECT_EQ(game.State(), gs::kSaveScreen) << game.LogText();
+    EXPECT_EQ(game.Engine().GetPlayer()->GetState(), PlayerState::Walking);
+}
+
 }  // namespace
 }  // namespace tavrel
