@@ -130,6 +130,10 @@ class GameEngine {
     int GetSelectedSaveSlot() const { return m_nSelectedSaveSlot; }
     void SetSelectedSaveSlot(int slot) { m_nSelectedSaveSlot = slot; }
     const std::array<std::string, 8>& GetSaveSlotLabels() const { return m_SaveSlotLabels; }
+    // The carried items' parts and actor indices, both 0-based, in inventory order.
+    std::vector<int> GetInventoryParts() const;
+    std::vector<int> GetInventoryActors() const;
+    int GetActionMenuSurface() const { return m_nActionMenuSurfID; }
 
     // Key configuration (GameEngineControls.cpp).
     int InitControlsSetup();
@@ -346,6 +350,8 @@ class GameEngine {
     // OK and Cancel of the load and save screen.
     void ConfirmLoadSave(bool loading);
     void CancelLoadSave(bool loading);
+    // The saved game's bytes, in the order the reader takes them.
+    int WriteGame(ByteStream& out);
 
     // Level loading (GameEngineLevels.cpp, GameEngineSetUp.cpp, TargetActivation.cpp).
     using LevelSetUp = int (GameEngine::*)(int restore);
