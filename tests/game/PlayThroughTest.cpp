@@ -1,0 +1,170 @@
+// Whole games played with scripted keys: the sample data from a new game to the
+// end, a death and the restart question, a teleport between two parts and back.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameTestSupport.h"
+#include "actors/Player.h"
+#include "actors/Teleport.h"
+#include "actors/TeleportDest.h"
+#include "tools/lib/LevelWriter.h"
+
+namespace tavrel {
+namespace {
+
+using namespace test;
+namespace gs = game_state;
+
+constexpr int kFloorTop = 440;
+constexpr Rect kFloor{0, kFloorTop, 640, 480};
+constexpr Rect kPadRect{570, kFloorTop - 44, 610, kFloorTop + 4};
+constexpr Rect kArrivalRect{30, kFloorTop - 40, 64, kFloorTop - 6};
+
+bool WaitFor(GameDriver& game, int state, int maxFrames) {
+    return game.StepUntil([&] { return game.State() == state; }, maxFrames);
+}
+
+// Holds Right until play gives way to another state: he reached a pad.
+int WalkRight(GameDriver& game) {
+    game.HoldKey(DIK_RIGHT);
+    game.StepUntil([&] { return game.State() != gs::kPlaying; }, 30 * 40);
+    game.ReleaseKey(DIK_RIGHT);
+    return game.State();
+}
+
+bool StartNewGame(GameDriver& game) {
+    if (!StartAtMainMenu(game))
+        return false;
+    game.ClickAt(kNewGame[0], kNewGame[1]);
+    return WaitFor(game, gs::kPlaying, 300);
+}
+
+TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
+    GameDriver game;
+    ASSERT_TRUE(StartNewGame(game));
+    for (int level = 1; level <= 25; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(game.Engine().GetLevel(), level);
+        const int parts = game.Engine().GetLevelPartCount();
+        for (int part = 0; part < parts; ++part) {
+            ASSERT_EQ(game.Engine().GetLevelPart(), part);
+            if (part + 1 < parts) {
+                ASSERT_EQ(WalkRight(game), gs::kTeleporting);
+                ASSERT_TRUE(WaitFor(game, gs::kPlaying, 300));
+            } else {
+                ASSERT_EQ(WalkRight(game), gs::kLevelCompleted);
+            }
+        }
+        ASSERT_TRUE(game.StepUntil([&] { return game.State() != gs::kLevelCompleted; }, 120));
+        if (level < 25) {
+            ASSERT_EQ(game.State(), gs::kLoadLevel);
+            ASSERT_TRUE(WaitFor(game, gs::kPlaying, 30));
+        }
+    }
+    EXPECT_EQ(game.State(), gs::kOutro);
+    EXPECT_EQ(game.Engine().GetLevelPartCount(), 0);
+    ASSERT_TRUE(WaitFor(game, gs::kMainMenu, 30 * 60));
+    EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();
+}
+
+// A one-part level whose hero starts high over the floor: the drop costs all his energy.
+std::string FallingLevel() {
+    LevelData level;
+    level.startX = 100;
+    level.startY = 200;
+    level.menus.push_back(std::make_unique<ActionMenu>());
+    LevelPartData part;
+    part.background = "room1.jpg";
+    part.walls = {kFloor};
+    level.parts.push_back(std::move(part));
+    const std::vector<uint8_t> bytes = LevelFileBytes(level);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(PlayThrough, AFatalFallEndsInTheRestartQuestionAnsweredBothWays) {
+    GameDriver game(GameDriverOptions().WithFile("level1.lvl", FallingLevel()));
+    ASSERT_TRUE(StartNewGame(game));
+    ASSERT_TRUE(WaitFor(game, gs::kGameOver, 300));
+    EXPECT_LE(game.Engine().GetPlayer()->GetEnergy(), 0.0f);
+    ASSERT_TRUE(WaitFor(game, gs::kRestartMenu, 120));
+
+    // Yes: the same level again, with the hero whole, and he falls again.
+    game.TapKey(DIK_RETURN);
+    ASSERT_TRUE(WaitFor(game, gs::kPlaying, 30));
+    EXPECT_EQ(game.Engine().GetLevel(), 1);
+    EXPECT_EQ(game.Engine().GetPlayer()->GetEnergy(), 100.0f);
+    ASSERT_TRUE(WaitFor(game, gs::kRestartMenu, 500));
+
+    // No: back to the main menu with nothing loaded.
+    game.TapKey(DIK_DOWN);
+    game.TapKey(DIK_RETURN);
+    EXPECT_EQ(game.State(), gs::kMainMenu);
+    EXPECT_EQ(game.Engine().GetLevelPartCount(), 0);
+    game.Step(10);
+    EXPECT_EQ(game.State(), gs::kMainMenu);
+}
+
+// Two parts, each with an arrival point first and a pad leading to the other's.
+std::string TwoWayLevel() {
+    LevelData level;
+    level.startX = 40;
+    level.startY = kFloorTop - 31;
+    level.menus.push_back(std::make_unique<ActionMenu>());
+    for (int p = 0; p < 2; ++p) {
+        LevelPartData part;
+        part.background = p == 0 ? "room1.jpg" : "room2.jpg";
+        part.walls = {kFloor};
+        auto arrival = std::make_unique<TeleportDest>();
+        arrival->SetRect(kArrivalRect.left, kArrivalRect.top, kArrivalRect.right,
+                         kArrivalRect.bottom);
+        arrival->SetBitmapName("tele_dest.png");
+        part.actors.push_back(std::move(arrival));
+        auto pad = std::make_unique<Teleport>();
+        pad->SetRect(kPadRect.left, kPadRect.top, kPadRect.right, kPadRect.bottom);
+        pad->SetBitmapName("tele_pad.png");
+        pad->SetSound1Name("teleport.wav");
+        pad->AddTarget(p == 0 ? 2 : 1, 1);
+        part.actors.push_back(std::move(pad));
+        level.parts.push_back(std::move(part));
+    }
+    const std::vector<uint8_t> bytes = LevelFileBytes(level);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(PlayThrough, APadCarriesTheHeroToTheOtherPartAndAnotherBringsHimBack) {
+    GameDriver game(GameDriverOptions().WithFile("level1.lvl", TwoWayLevel()));
+    ASSERT_TRUE(StartNewGame(game));
+    GameEngine& engine = game.Engine();
+    for (int to : {1, 0}) {
+        SCOPED_TRACE(to);
+        ASSERT_EQ(WalkRight(game), gs::kTeleporting);
+        auto* dest = static_cast<TeleportDest*>(engine.GetActor(to, 0));
+        // The departure sparkle plays over the pad, in the part he leaves.
+        EXPECT_EQ(dest->GetRect(), kPadRect);
+        EXPECT_EQ(engine.GetLevelPart(), 1 - to);
+        int frames = 0;
+        while (engine.GetLevelPart() != to && frames < 200) {
+            game.Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames * GameDriver::kFrameTime, 3.0, 0.2);
+        EXPECT_EQ(dest->GetRect(), kArrivalRect);
+        EXPECT_EQ(game.State(), gs::kTeleporting);
+        EXPECT_EQ(engine.GetPlayer()->GetRect().left, kArrivalRect.left);
+        frames = 0;
+        while (game.State() == gs::kTeleporting && frames < 200) {
+            game.Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames * GameDriver::kFrameTime, 3.0, 0.2);
+        EXPECT_EQ(game.State(), gs::kPlaying);
+        // He drops from the arrival point onto the floor and walks on from there.
+        game.Step(30);
+        EXPECT_EQ(engine.GetPlayer()->GetRect().bottom, kFloorTop - 1);
+        EXPECT_EQ(engine.GetPlayer()->GetEnergy(), 100.0f);
+    }
+}
+
+}  // namespace
+}  // namespace tavrel
