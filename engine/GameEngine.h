@@ -307,6 +307,7 @@ class GameEngine {
     static TouchRule TouchRuleFor(int type);
     static const TouchRule kHazardTouchRule;
     void AfterTouchPass();
+    void TouchItem(TouchTurn& turn);
     void TouchExitPad(TouchTurn& turn);
     // The pad's first target when it is a TeleportDest, else null.
     TeleportDest* FindTeleportDest(ActionActor& pad);

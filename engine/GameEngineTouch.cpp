@@ -6,10 +6,12 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "actors/Hazard.h"
+#include "actors/Item.h"
 #include "actors/Player.h"
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
 #include "engine/TouchTurn.h"
+#include "platform/PackFile.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -30,6 +32,7 @@ const GameEngine::TouchRule GameEngine::kHazardTouchRule = nullptr;
 GameEngine::TouchRule GameEngine::TouchRuleFor(int type) {
     static const Rules rules = [] {
         Rules r{};
+        r[ActorType::Item] = &GameEngine::TouchItem;
         r[ActorType::Teleport] = &GameEngine::TouchExitPad;
         return r;
     }();
@@ -111,6 +114,27 @@ void GameEngine::AfterTouchPass() {
                 ActivateTargets(m_pLastTouchSwitch);
             m_pLastTouchSwitch = nullptr;
         }
+    }
+}
+
+void GameEngine::TouchItem(TouchTurn& turn) {
+    Item& item = static_cast<Item&>(turn.object);
+    if (item.IsTaken())
+        return;
+    item.SetTaken();
+    item.SetHidden(1);
+    ShowBanner(item.GetName(), 1);
+    // Food is counted, never carried.
+    const std::string& name = item.GetName();
+    if (EqualNoCase(name, "Milk")) {
+        ++m_nMilk;
+    } else if (EqualNoCase(name, "Cake")) {
+        ++m_nCake;
+    } else if (EqualNoCase(name, "Hamburger")) {
+        ++m_nHamburger;
+    } else if (!AddItemToInventory(m_nLevelPart, turn.position)) {
+        RequestExit("AddItemToInventory failed");
+        turn.endPass = true;
     }
 }
 

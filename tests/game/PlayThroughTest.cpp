@@ -54,6 +54,8 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
                 ASSERT_TRUE(WaitFor(game, gs::kPlaying, 300));
             } else {
                 ASSERT_EQ(WalkRight(game), gs::kLevelCompleted);
+                // On his way he picked up the milk of the last room.
+                EXPECT_GE(game.Engine().GetFood(0), 1);
             }
         }
         ASSERT_TRUE(game.StepUntil([&] { return game.State() != gs::kLevelCompleted; }, 120));

@@ -25,6 +25,7 @@ constexpr int kHeroTop = kFloorTop - 31;
 std::unique_ptr<Item> MakeItem(int left, const char* name) {
     auto item = std::make_unique<Item>();
     item->SetRect(left, kFloorTop - 20, left + 20, kFloorTop);
+    item->SetBitmapName("item_coin.png");
     item->SetName(name);
     return item;
 }
@@ -32,6 +33,7 @@ std::unique_ptr<Item> MakeItem(int left, const char* name) {
 std::unique_ptr<Teleport> MakePad(const Rect& r, bool withDestination) {
     auto pad = std::make_unique<Teleport>();
     pad->SetRect(r.left, r.top, r.right, r.bottom);
+    pad->SetBitmapName("tele_pad.png");
     // The destination is the room's first actor.
     if (withDestination)
         pad->AddTarget(1, 1);
@@ -41,6 +43,7 @@ std::unique_ptr<Teleport> MakePad(const Rect& r, bool withDestination) {
 std::unique_ptr<TeleportDest> MakeDest() {
     auto dest = std::make_unique<TeleportDest>();
     dest->SetRect(400, 330, 434, 364);
+    dest->SetBitmapName("tele_dest.png");
     return dest;
 }
 
@@ -53,12 +56,86 @@ bool Enter(GameDriver& game, std::vector<std::unique_ptr<Actor>> actors) {
     room.heroLeft = kHeroLeft;
     room.heroTop = kHeroTop;
     room.actors = std::move(actors);
-    return PlayRoom::Enter(game.Engine(), std::move(room));
+    if (!PlayRoom::Enter(game.Engine(), std::move(room)))
+        return false;
+    // Every object draws from its picture, as after a level load.
+    GraphicsEngine& gfx = *game.Engine().GetGraphicsEngine();
+    for (Actor& actor : game.Engine().GetActors(0)) {
+        if (!actor.GetBitmapName().empty())
+            actor.SetSurface(gfx.LoadSurface(nullptr, actor.GetBitmapName()));
+    }
+    return true;
 }
 
 template <typename T>
 T& At(GameDriver& game, int index) {
     return *static_cast<T*>(game.Engine().GetActor(0, index));
+}
+
+TEST(TouchPass, TwoItemsTouchedInOneFrameAreBothTakenTheLaterNamedInTheBanner) {
+    GameDriver game;
+    std::vector<std::unique_ptr<Actor>> actors;
+    actors.push_back(MakeItem(kHeroLeft - 10, "Coin"));
+    actors.push_back(MakeItem(kHeroLeft + 5, "Fruits"));
+    ASSERT_TRUE(Enter(game, std::move(actors)));
+    game.Step();
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(At<Item>(game, i).IsTaken()) << i;
+        EXPECT_TRUE(At<Item>(game, i).IsHidden()) << i;
+    }
+    EXPECT_EQ(game.Engine().GetBannerText(), "Fruits");
+    EXPECT_EQ(game.Engine().GetInventoryCount(), 2);
+    // Taken and hidden, they are never touched again.
+    game.Step(5);
+    EXPECT_EQ(game.Engine().GetInventoryCount(), 2);
+}
+
+TEST(TouchPass, FoodWhateverItsCaseIsCountedAndNeverCarried) {
+    GameDriver game;
+    std::vector<std::unique_ptr<Actor>> actors;
+    actors.push_back(MakeItem(kHeroLeft - 10, "MILK"));
+    actors.push_back(MakeItem(kHeroLeft - 5, "cake"));
+    actors.push_back(MakeItem(kHeroLeft, "Hamburger"));
+    actors.push_back(MakeItem(kHeroLeft + 5, "Milk"));
+    ASSERT_TRUE(Enter(game, std::move(actors)));
+    game.Step();
+    EXPECT_EQ(game.Engine().GetFood(0), 2);
+    EXPECT_EQ(game.Engine().GetFood(1), 1);
+    EXPECT_EQ(game.Engine().GetFood(2), 1);
+    EXPECT_EQ(game.Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(game.Engine().GetBannerText(), "Milk");
+}
+
+TEST(TouchPass, AnExitPadActsOnlyWhenHeStandsWhollyOnItAndThenEndsThePass) {
+    struct Case {
+        const char* what;
+        Rect pad;
+        bool withDestination;
+        int state;       // after one frame
+        bool itemTaken;  // the item after the pad in the list
+    };
+    const Rect narrow{kHeroLeft + 4, 360, kHeroLeft + 12, 404};
+    const Rect half{kHeroLeft + 8, 360, kHeroLeft + 60, 404};
+    const Rect whole{kHeroLeft - 10, 360, kHeroLeft + 30, 404};
+    const Case cases[] = {
+        {"a pad narrower than him", narrow, false, gs::kPlaying, true},
+        {"a pad he half stands on", half, true, gs::kPlaying, true},
+        {"a pad without a destination", whole, false, gs::kLevelCompleted, false},
+        {"a pad with a destination", whole, true, gs::kTeleporting, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDriver game;
+        std::vector<std::unique_ptr<Actor>> actors;
+        actors.push_back(MakeDest());
+        actors.push_back(MakePad(c.pad, c.withDestination));
+        actors.push_back(MakeItem(kHeroLeft, "Coin"));
+        ASSERT_TRUE(Enter(game, std::move(actors)));
+        game.Step();
+        ASSERT_FALSE(game.Quit()) << game.LogText();
+        EXPECT_EQ(game.State(), c.state);
+        EXPECT_EQ(At<Item>(game, 2).IsTaken() != 0, c.itemTaken);
+    }
 }
 
 TEST(Teleporting, DepartsOverThePadArrivesAtTheDestinationThenPlayResumes) {
@@ -68,11 +145,7 @@ TEST(Teleporting, DepartsOverThePadArrivesAtTheDestinationThenPlayResumes) {
     actors.push_back(MakeDest());
     actors.push_back(MakePad(pad, true));
     ASSERT_TRUE(Enter(game, std::move(actors)));
-    // The sparkle and the glow draw from their sheets.
-    GraphicsEngine& gfx = *game.Engine().GetGraphicsEngine();
     TeleportDest& dest = At<TeleportDest>(game, 0);
-    dest.SetSurface(gfx.LoadSurface(nullptr, "tele_dest.png"));
-    At<Teleport>(game, 1).SetSurface(gfx.LoadSurface(nullptr, "tele_pad.png"));
     game.Step();
     ASSERT_EQ(game.State(), gs::kTeleporting);
     EXPECT_EQ(dest.GetRect(), pad);
