@@ -162,19 +162,21 @@ int GameEngine::LoadGame() {
     m_nLevelPart = game.levelPart;
     m_pPlayer = std::move(game.hero);
     m_ActionMenuList = std::move(game.menus);
-    // The reader has dropped repeated pairs already.
-    m_InventoryPartList.Clear();
-    m_InventoryActorList.Clear();
-    for (const auto& [part, index] : game.inventory) {
-        m_InventoryPartList.AddNode(std::make_unique<int32_t>(part));
-        m_InventoryActorList.AddNode(std::make_unique<int32_t>(index));
-    }
     m_nMilk = game.milk;
     m_nCake = game.cake;
     m_nHamburger = game.hamburger;
     m_nLevelPartCount = game.partCount;
     for (int p = 0; p < kMaxLevelParts; ++p)
         m_ActorLists[p] = std::move(game.actors[p]);
+    m_InventoryPartList.Clear();
+    m_InventoryActorList.Clear();
+    for (const auto& [part, index] : game.inventory) {
+        if (!AddItemToInventory(part, index)) {
+            m_pLog->Write("AddItemToInventory failed.\n");
+            UnloadLevel();
+            return 0;
+        }
+    }
     if (!LoadLevel(m_nLevel, 1)) {
         UnloadLevel();
         return 0;
