@@ -138,6 +138,38 @@ TEST(TouchPass, AnExitPadActsOnlyWhenHeStandsWhollyOnItAndThenEndsThePass) {
     }
 }
 
+TEST(TouchPass, AClimberWithNothingToClimbWalksAgain) {
+    for (int state : {PlayerState::OnLadder, PlayerState::OnRope}) {
+        SCOPED_TRACE(state);
+        GameDriver game;
+        ASSERT_TRUE(Enter(game, {}));
+        Player& hero = *game.Engine().GetPlayer();
+        hero.SetState(state);
+        game.Step();
+        EXPECT_NE(hero.GetState(), state);
+    }
+}
+
+TEST(TouchPass, PushingEndsOnceNothingLiesOnePixelAhead) {
+    for (bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead);
+        GameDriver game;
+        std::vector<std::unique_ptr<Actor>> actors;
+        // An object without a rule, just past his right edge (117).
+        auto dest = MakeDest();
+        const int left = ahead ? kHeroLeft + 18 : kHeroLeft + 19;
+        dest->SetRect(left, kHeroTop, left + 34, kHeroTop + 30);
+        actors.push_back(std::move(dest));
+        ASSERT_TRUE(Enter(game, std::move(actors)));
+        Player& hero = *game.Engine().GetPlayer();
+        hero.SetFacing(0);
+        hero.SetPushedObject(1);
+        game.Step();
+        EXPECT_EQ(hero.IsPushing() != 0, ahead);
+        EXPECT_EQ(hero.GetRect().left, kHeroLeft);
+    }
+}
+
 TEST(Teleporting, DepartsOverThePadArrivesAtTheDestinationThenPlayResumes) {
     GameDriver game;
     const Rect pad{kHeroLeft - 10, 360, kHeroLeft + 30, 404};
