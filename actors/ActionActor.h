@@ -51,7 +51,8 @@ class ActionActor : public Actor {
     virtual void SetExtraBitmapName(std::string_view name);
     virtual const std::string& GetExtraBitmapName() const { return extraBitmapName_; }
     virtual void SetExtraBitmap(SurfID id) { extraBitmap_ = id; }
-    virtual SurfID GetExtraBitmap() const { return extraBitmap_; }
+    // Not const: some objects show their close-up only once.
+    virtual SurfID GetExtraBitmap() { return extraBitmap_; }
     virtual void SetMenuID(int16_t id) { menuId_ = id; }
     virtual int16_t GetMenuID() const { return menuId_; }
     virtual void SetMenu(ActionMenu* menu) { menu_ = menu; }

@@ -111,12 +111,11 @@ int SafeCodePicture::OnItemUsed() {
     return MenuAction::ActivateTargets;
 }
 
-SurfID SafeCodePicture::GetExtraBitmap() const {
+SurfID SafeCodePicture::GetExtraBitmap() {
     const SurfID id = extraBitmap_;
-    // In level 5 each close-up is shown once per choice. The engine's objects
-    // are never const, so clearing through the cast is sound.
+    // In level 5 each close-up is shown once per choice.
     if (level_ == kSafeLevel)
-        const_cast<SafeCodePicture*>(this)->extraBitmap_ = -1;
+        extraBitmap_ = -1;
     return id;
 }
 

@@ -17,7 +17,7 @@ class SafeCodePicture : public ActionActor {
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
     int OnItemUsed() override;
-    SurfID GetExtraBitmap() const override;
+    SurfID GetExtraBitmap() override;
 
     int SetUp(GraphicsEngine* gfx);
     SurfID GetOwnCloseUp() const { return ownCloseUp_; }
