@@ -7,7 +7,7 @@ namespace tavrel {
 
 // What an audio device pulls from: interleaved signed 16-bit frames.
 class AudioSource {
-public:
+  public:
     virtual ~AudioSource() = default;
     // Fills `out` (channels samples per frame) completely, with silence where nothing plays.
     virtual void Mix(std::span<int16_t> out) = 0;
@@ -15,7 +15,7 @@ public:
 
 // A sound output that pulls mixed samples from a source.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     // Starts pulling `source` at the given format; false when there is no device.

@@ -16,7 +16,7 @@ struct UtcTime {
 // Where the game reads time: the performance counter with its millisecond
 // fallback, the wall clock for the log, and the sleeps that debounce buttons.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     // Ticks per second of the counter; false when there is no counter.

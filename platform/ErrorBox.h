@@ -6,7 +6,7 @@ namespace tavrel {
 
 // The warning box that ends a failed start.
 class ErrorBox {
-public:
+  public:
     virtual ~ErrorBox() = default;
     virtual void Show(std::string_view caption, std::string_view text) = 0;
 };

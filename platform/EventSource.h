@@ -5,15 +5,15 @@
 namespace tavrel {
 
 enum class EventType {
-    Quit,            // the window was closed from outside
-    Minimized,       // hidden or minimised
-    Restored,        // shown again
-    FocusGained,     // the game became the active application
-    FocusLost,       // another application became active
-    KeyDown,         // `code` is the SDL scancode
+    Quit,         // the window was closed from outside
+    Minimized,    // hidden or minimised
+    Restored,     // shown again
+    FocusGained,  // the game became the active application
+    FocusLost,    // another application became active
+    KeyDown,      // `code` is the SDL scancode
     KeyUp,
-    MouseMotion,     // `dx`, `dy` relative motion; `x`, `y` absolute window position
-    MouseButtonDown, // `code` is the button, 0 left, 1 right, 2 middle, 3 fourth
+    MouseMotion,      // `dx`, `dy` relative motion; `x`, `y` absolute window position
+    MouseButtonDown,  // `code` is the button, 0 left, 1 right, 2 middle, 3 fourth
     MouseButtonUp,
 };
 
@@ -28,7 +28,7 @@ struct Event {
 
 // The window's messages: keys, mouse and window changes.
 class EventSource {
-public:
+  public:
     virtual ~EventSource() = default;
 
     // True when an event waits, without taking it.

@@ -9,7 +9,7 @@ namespace tavrel {
 // Measures frames: every movement multiplies its rate per second by the frame
 // time, the mean of the last three frames, never more than one second.
 class FrameTimer {
-public:
+  public:
     explicit FrameTimer(Clock& clock);
 
     // Starts a run of frames as if every earlier frame had taken 1 / targetFps.
@@ -17,12 +17,14 @@ public:
     // Called once at the end of every frame.
     void Tick();
 
-    float GetFrameTime() const { return (frameTime_[0] + frameTime_[1] + frameTime_[2]) * 0.33333334f; }
+    float GetFrameTime() const {
+        return (frameTime_[0] + frameTime_[1] + frameTime_[2]) * 0.33333334f;
+    }
     float GetFps() const { return fps_; }
     uint64_t GetFrequency() const { return frequency_; }
     uint64_t GetCounter();
 
-private:
+  private:
     Clock& clock_;
     uint64_t frequency_ = 1000;
     float frequencyF_ = 1000.0f;

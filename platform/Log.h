@@ -11,7 +11,7 @@ namespace tavrel {
 // The program's text log, "tavrel.log": replaced at every start, stamped when
 // opened and closed, flushed after every write so it survives a crash.
 class Log {
-public:
+  public:
     explicit Log(Clock& clock) : clock_(clock) {}
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -27,7 +27,7 @@ public:
     // "month.day.year hour:minute", the minute always with two digits.
     static std::string Stamp(const UtcTime& time);
 
-private:
+  private:
     Clock& clock_;
     std::FILE* file_ = nullptr;
 };

@@ -6,7 +6,7 @@ namespace tavrel {
 
 // Shows a finished frame: 640 x 480 RGB565 pixels, `pitch` pixels per row.
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
 
     virtual bool Open() = 0;

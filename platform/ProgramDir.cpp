@@ -8,7 +8,8 @@ namespace tavrel {
 std::optional<std::string> ProgramDirectory() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
+    if (error)
+        return std::nullopt;
     std::string text = exe.string();
     const auto slash = text.rfind('/');
     return slash == std::string::npos ? std::string() : text.substr(0, slash + 1);

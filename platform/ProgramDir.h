@@ -10,6 +10,8 @@ namespace tavrel {
 std::optional<std::string> ProgramDirectory();
 
 // `dir` (ending in '/' or empty) joined with a file name.
-inline std::string JoinPath(const std::string& dir, const std::string& name) { return dir + name; }
+inline std::string JoinPath(const std::string& dir, const std::string& name) {
+    return dir + name;
+}
 
 }  // namespace tavrel

@@ -10,9 +10,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = argv[1];
-    if (!dir.empty() && dir.back() != '/') dir += '/';
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
     if (!tavrel::WriteSampleData(dir)) {
-        std::fprintf(stderr, "make-sample-data: cannot write the sample data into %s\n", dir.c_str());
+        std::fprintf(stderr, "make-sample-data: cannot write the sample data into %s\n",
+                     dir.c_str());
         return 1;
     }
     std::printf("sample data written to %s\n", dir.c_str());

@@ -3,7 +3,8 @@
 namespace tavrel {
 
 bool EventQueue::Poll(Event& event) {
-    if (events_.empty()) return false;
+    if (events_.empty())
+        return false;
     event = events_.front();
     events_.pop_front();
     return true;

@@ -8,7 +8,7 @@ namespace tavrel {
 
 // Events a test pushes; waiting never blocks, since nothing else could arrive.
 class EventQueue : public EventSource {
-public:
+  public:
     bool Peek() override { return !events_.empty(); }
     bool Poll(Event& event) override;
     void Wait() override {}
@@ -20,7 +20,7 @@ public:
     void Push(const Event& event) { events_.push_back(event); }
     bool RelativeMouse() const { return relative_; }
 
-private:
+  private:
     std::deque<Event> events_;
     bool relative_ = false;
 };

@@ -3,7 +3,8 @@
 namespace tavrel {
 
 bool HeadlessAudioDevice::Open(int sampleRate, int channels, AudioSource& source) {
-    if (!present_) return false;
+    if (!present_)
+        return false;
     source_ = &source;
     sampleRate_ = sampleRate;
     channels_ = channels;
@@ -12,7 +13,8 @@ bool HeadlessAudioDevice::Open(int sampleRate, int channels, AudioSource& source
 
 std::vector<int16_t> HeadlessAudioDevice::Pull(int frames) {
     std::vector<int16_t> out(static_cast<size_t>(frames) * (channels_ > 0 ? channels_ : 1));
-    if (source_) source_->Mix(out);
+    if (source_)
+        source_->Mix(out);
     return out;
 }
 

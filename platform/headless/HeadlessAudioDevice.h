@@ -9,7 +9,7 @@ namespace tavrel {
 
 // An audio device that nobody listens to: it mixes only when a test pulls.
 class HeadlessAudioDevice : public AudioDevice {
-public:
+  public:
     // `present` false stands for a machine without a sound device.
     explicit HeadlessAudioDevice(bool present = true) : present_(present) {}
 
@@ -24,7 +24,7 @@ public:
     // Mixes `frames` frames, as the device thread would.
     std::vector<int16_t> Pull(int frames);
 
-private:
+  private:
     bool present_;
     AudioSource* source_ = nullptr;
     int sampleRate_ = 0;

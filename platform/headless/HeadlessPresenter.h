@@ -8,7 +8,7 @@ namespace tavrel {
 
 // Shows nothing; keeps the last frame so a test can look at what was presented.
 class HeadlessPresenter : public Presenter {
-public:
+  public:
     bool Open() override { return true; }
     void Present(const uint16_t* pixels, int width, int height, int pitch) override;
     void Close() override {}
@@ -16,7 +16,7 @@ public:
     int Presented() const { return presented_; }
     const std::vector<uint16_t>& LastFrame() const { return last_; }
 
-private:
+  private:
     int presented_ = 0;
     std::vector<uint16_t> last_;
 };

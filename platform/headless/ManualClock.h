@@ -7,7 +7,7 @@ namespace tavrel {
 // A clock that moves only when told: tests advance it, and sleeps advance it
 // instead of waiting.
 class ManualClock : public Clock {
-public:
+  public:
     static constexpr uint64_t kFrequency = 1'000'000;
 
     bool QueryFrequency(uint64_t& frequency) override;
@@ -24,7 +24,7 @@ public:
     uint64_t Ticks() const { return ticks_; }
     uint64_t SleptMilliseconds() const { return slept_; }
 
-private:
+  private:
     uint64_t ticks_ = 1;  // a real counter is never 0
     uint64_t slept_ = 0;
     bool hasCounter_ = true;

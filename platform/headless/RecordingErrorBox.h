@@ -9,7 +9,7 @@ namespace tavrel {
 
 // Remembers the boxes that would have been shown.
 class RecordingErrorBox : public ErrorBox {
-public:
+  public:
     void Show(std::string_view caption, std::string_view text) override {
         ++shown_;
         caption_ = caption;
@@ -20,7 +20,7 @@ public:
     const std::string& Caption() const { return caption_; }
     const std::string& Text() const { return text_; }
 
-private:
+  private:
     int shown_ = 0;
     std::string caption_;
     std::string text_;

@@ -16,7 +16,9 @@ bool SdlClock::QueryCounter(uint64_t& counter) {
     return true;
 }
 
-uint32_t SdlClock::Milliseconds() { return SDL_GetTicks(); }
+uint32_t SdlClock::Milliseconds() {
+    return SDL_GetTicks();
+}
 
 UtcTime SdlClock::Now() {
     const std::time_t now = std::time(nullptr);
@@ -25,6 +27,8 @@ UtcTime SdlClock::Now() {
     return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min};
 }
 
-void SdlClock::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SdlClock::Sleep(uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
 }  // namespace tavrel

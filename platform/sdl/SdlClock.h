@@ -6,7 +6,7 @@ namespace tavrel {
 
 // SDL's performance counter and the system's UTC time.
 class SdlClock : public Clock {
-public:
+  public:
     bool QueryFrequency(uint64_t& frequency) override;
     bool QueryCounter(uint64_t& counter) override;
     uint32_t Milliseconds() override;

@@ -6,7 +6,7 @@ namespace tavrel {
 
 // SDL's simple message box with a warning icon, and the same text on stderr.
 class SdlErrorBox : public ErrorBox {
-public:
+  public:
     void Show(std::string_view caption, std::string_view text) override;
 };
 

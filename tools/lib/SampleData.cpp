@@ -297,7 +297,8 @@ std::vector<SampleFile> SamplePictures() {
     AddShared(p);
     AddLoadSave(p);
     AddStory(p);
-    for (SampleFile& f : SampleLevelPictures()) p.files.push_back(std::move(f));
+    for (SampleFile& f : SampleLevelPictures())
+        p.files.push_back(std::move(f));
     AddOperatePictures(p.files);
     AddPlay(p);
     return std::move(p.files);

@@ -12,7 +12,7 @@ namespace tavrel {
 // entry's 32-bit name length, name, 32-bit data length and data, little-endian.
 // Names are written as given, so tests can also build packs the reader refuses.
 class PackWriter {
-public:
+  public:
     void Add(std::string_view name, std::span<const uint8_t> data);
     void Add(std::string_view name, std::string_view data);
     size_t Count() const { return entries_.size(); }
@@ -21,7 +21,7 @@ public:
     // Writes the pack to `path` (through a temporary file); false on failure.
     bool Write(const std::string& path) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         std::vector<uint8_t> data;
