@@ -309,6 +309,10 @@ class GameEngine {
     void AfterTouchPass();
     void TouchItem(TouchTurn& turn);
     void TouchExitPad(TouchTurn& turn);
+    // Usable objects, touch switches and puzzle objects (GameEngineTouchUse.cpp).
+    void TouchUsable(TouchTurn& turn);
+    void TouchSwitch(TouchTurn& turn);
+    void TouchPuzzle(TouchTurn& turn);
     // The pad's first target when it is a TeleportDest, else null.
     TeleportDest* FindTeleportDest(ActionActor& pad);
     // Beside an object he may operate: he keeps touching it unless he walks away.

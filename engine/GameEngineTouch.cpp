@@ -22,6 +22,10 @@ namespace gs = game_state;
 
 using Rules = std::array<GameEngine::TouchRule, ActorType::Last + 1>;
 
+// The objects the hero operates through their menus.
+constexpr int kUsableTypes[] = {10, 24, 31, 42, 44, 48, 53, 54, 55, 62,
+                                63, 64, 65, 66, 72, 74, 75, 77, 78};
+
 }  // namespace
 
 // Types without a row have no rule: the hero passes them and only the
@@ -34,6 +38,10 @@ GameEngine::TouchRule GameEngine::TouchRuleFor(int type) {
         Rules r{};
         r[ActorType::Item] = &GameEngine::TouchItem;
         r[ActorType::Teleport] = &GameEngine::TouchExitPad;
+        r[ActorType::Trigger] = &GameEngine::TouchSwitch;
+        r[ActorType::AssembleWindow] = &GameEngine::TouchPuzzle;
+        for (int t : kUsableTypes)
+            r[static_cast<size_t>(t)] = &GameEngine::TouchUsable;
         return r;
     }();
     if (type < 0 || type > ActorType::Last)

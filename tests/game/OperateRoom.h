@@ -53,9 +53,10 @@ class OperateTest : public ::testing::Test {
     };
 
     // Starts the game and enters a floor with the actors placed so far.
-    void Enter() {
+    void Enter(int level = 1) {
         ASSERT_TRUE(StartAtMainMenu(game));
         RoomSpec room;
+        room.level = level;
         room.walls = {{0, kFloorTop, 640, 470}};
         room.heroLeft = 40;
         room.heroTop = kFloorTop - 31;

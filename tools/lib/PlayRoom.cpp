@@ -25,6 +25,7 @@ bool PlayRoom::Enter(GameEngine& e, RoomSpec room) {
     e.m_pPlayer->SetState(room.heroState);
     e.m_pPlayer->SetEnergy(100.0f);
     e.m_pCurrentActor = nullptr;
+    e.m_pLastTouchSwitch = nullptr;  // it was one of the actors just freed
     e.m_pPlatform = nullptr;
     e.m_bOnPlatform = 0;
     e.m_fFallDistance = 0.0f;
