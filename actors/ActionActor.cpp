@@ -8,9 +8,9 @@
 #include "platform/ByteStream.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kWeightHangingBottom = 102;  // the rectangle's bottom before the 
 }  // namespace
 
 ActionActor::ActionActor() {
-    type_ = ActorType::ActionActor;
+    SetIdentity(kId);
     hasActionMenu_ = 1;
 }
 

@@ -10,6 +10,7 @@
 namespace tavrel {
 
 class ActionMenu;
+class ItemOrder;
 
 // Item names in accepted-item lists and in items hold at most this much.
 inline constexpr size_t kItemNameCapacity = 63;
@@ -20,6 +21,10 @@ inline constexpr size_t kItemNameCapacity = 63;
 // in it, known by their pictures: a weight that drops on a rope and a faucet.
 class ActionActor : public Actor {
   public:
+    // The cast stands for every usable object.
+    static constexpr ActorFamily<ActionActor> kId{
+        ActorType::ActionActor, [](const Actor& a) { return a.HasActionMenu() != 0; }};
+
     ActionActor();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
@@ -66,6 +71,8 @@ class ActionActor : public Actor {
     static const int32_t* GetListEntry(const NodeList<int32_t>& list, int index);
     static const std::string* GetListEntry(const NodeList<std::string>& list, int index);
     int HasItemOrder() const { return orderedItems_; }
+    // The count of items taken so far, for an object that takes them in order.
+    virtual ItemOrder* GetItemOrder() { return nullptr; }
 
     int IsWeight() const { return weight_; }
     int IsWeightFalling() const { return weightFalling_; }

@@ -8,9 +8,9 @@
 #include "platform/ByteStream.h"
 #include "platform/DebugOutput.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -29,6 +29,25 @@ std::string ClipName(std::string_view text, size_t capacity) {
 }
 
 void Actor::Release(GraphicsEngine*, SoundEngine*) {}
+
+void Actor::Touch(Actor*, FrameTimer*) {}
+
+int Actor::KeyAfterRead(int write, GraphicsEngine* gfx, ColorRef key) {
+    if (write || !gfx || surface_ == -1)
+        return 1;
+    return gfx->UseColorKey(surface_, key) ? 1 : 0;
+}
+
+SurfID Actor::LoadKeyedPicture(GraphicsEngine& gfx, std::string_view name, ColorRef key) {
+    SurfID id = gfx.LoadSurface(nullptr, name);
+    if (id == -1)
+        return -1;
+    if (!gfx.UseColorKey(id, key)) {
+        gfx.FreeSurface(id);
+        return -1;
+    }
+    return id;
+}
 
 void Actor::StopSounds(SoundEngine& sfx) {
     if (!soundEnabled_)

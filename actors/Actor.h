@@ -4,8 +4,11 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "actors/ActorType.h"
 #include "actors/RectSide.h"
+#include "platform/Color.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
 
@@ -18,6 +21,27 @@ class SoundEngine;
 
 // File, bitmap and sound names, menu texts and messages hold at most this much.
 inline constexpr size_t kNameCapacity = 255;
+
+class Actor;
+
+// What a class is to the checked cast As<T>: every class declares its own
+//     static constexpr ActorId<Self> kId{ActorType::Self};
+// with a kind where its id is shared, and sets it in its constructor with
+// SetIdentity(kId). A base that stands for a family of classes (all usable
+// objects, all hazards, all puzzle windows) declares an ActorFamily instead:
+// its own type id and the test that tells a member of the family.
+template <class Class>
+struct ActorId {
+    int type;
+    ActorKind kind = ActorKind::Plain;
+};
+
+template <class Class>
+struct ActorFamily {
+    int type;
+    bool (*isMember)(const Actor&);
+    ActorKind kind = ActorKind::Plain;
+};
 
 // The base of every object in a level, of every puzzle window and of the hero:
 // type id, rectangle, position, one picture and two sounds, a motion axis with
@@ -39,8 +63,9 @@ class Actor {
     virtual int Activate(Actor* source);
     // One frame: moves, serves sound requests and draws; 0 when drawing failed.
     virtual int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer);
-    // What this actor does to another touching it (the hero or an object).
-    virtual void Touch(Actor* other, FrameTimer* timer) = 0;
+    // What this actor does to another touching it (the hero or an object);
+    // most objects do nothing.
+    virtual void Touch(Actor* other, FrameTimer* timer);
     // Reads (write 0) or writes (write 1) the record. Reading loads the picture
     // with a graphics engine and the sounds with a sound engine and sound on.
     virtual int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx);
@@ -49,6 +74,7 @@ class Actor {
     virtual void TakeDamage(float amount, Actor* source);
 
     int GetType() const { return type_; }
+    ActorKind GetKind() const { return kind_; }
     int HasActionMenu() const { return hasActionMenu_; }
     int IsHazard() const { return hazard_; }
     int IsHidden() const { return hidden_; }
@@ -114,6 +140,23 @@ class Actor {
                          std::source_location where = std::source_location::current());
 
   protected:
+    template <class Class>
+    void SetIdentity(const ActorId<Class>& id) {
+        type_ = id.type;
+        kind_ = id.kind;
+    }
+    template <class Class>
+    void SetIdentity(const ActorFamily<Class>& id) {
+        type_ = id.type;
+        kind_ = id.kind;
+    }
+    // After a read (write 0) with a graphics engine, the picture's colour key;
+    // 1 when there is nothing to key.
+    int KeyAfterRead(int write, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
+    // A picture from the graphics pack with its colour key, -1 when it cannot
+    // be loaded or keyed (nothing is left loaded then).
+    static SurfID LoadKeyedPicture(GraphicsEngine& gfx, std::string_view name,
+                                   ColorRef key = kTopLeftColor);
     // The plain drawing: the whole picture stretched into the rectangle with
     // its colour key; 1 without a picture.
     int DrawWhole(GraphicsEngine& gfx) const;
@@ -124,6 +167,7 @@ class Actor {
     void LoopAtListenerVolume(SoundEngine& sfx, int sound, bool rewind);
 
     int type_ = 0;
+    ActorKind kind_ = ActorKind::Plain;
     int hasActionMenu_ = 0;
     Rect rect_;
     SurfID surface_ = -1;
@@ -148,6 +192,39 @@ class Actor {
     int level_ = 0;
     int levelPart_ = 0;
 };
+
+// The checked cast by type id: null unless the actor is a T (or, for a family
+// base, one of its family). The engine has no other way down from Actor.
+template <class T>
+bool IsA(const Actor& actor) {
+    if constexpr (std::is_same_v<decltype(T::kId), const ActorFamily<T>>) {
+        return T::kId.isMember(actor);
+    } else {
+        static_assert(std::is_same_v<decltype(T::kId), const ActorId<T>>,
+                      "the class declares no kId of its own");
+        return actor.GetType() == T::kId.type && actor.GetKind() == T::kId.kind;
+    }
+}
+
+template <class T>
+T* As(Actor* actor) {
+    return actor && IsA<T>(*actor) ? static_cast<T*>(actor) : nullptr;
+}
+
+template <class T>
+const T* As(const Actor* actor) {
+    return actor && IsA<T>(*actor) ? static_cast<const T*>(actor) : nullptr;
+}
+
+template <class T>
+T* As(Actor& actor) {
+    return As<T>(&actor);
+}
+
+template <class T>
+const T* As(const Actor& actor) {
+    return As<T>(&actor);
+}
 
 // Copies at most `capacity` bytes of `text`: in-memory names never hold more
 // than a record can store.

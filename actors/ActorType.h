@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tavrel {
 
 // The type id every actor holds; level and save files store it as 16 bits in
@@ -85,6 +87,27 @@ inline constexpr int Car = 76;
 inline constexpr int HeavyBall = 77;
 inline constexpr int Shop = 78;
 inline constexpr int Last = 78;
+inline constexpr int Count = Last + 1;
 }  // namespace ActorType
+
+// Where several classes share a type id, the kind tells them apart; every
+// other class is the plain kind of its id.
+enum class ActorKind : uint8_t {
+    Plain = 0,
+    GravelHole,          // 11
+    SwitchCubeLevel5,    // 37
+    SwitchCubeLevel18,   // 37
+    SwitchCubeLevel24,   // 37
+    RopeLadder,          // 40 (LadderPlace is the plain one)
+    Magnet,              // 42
+    ExplosiveBarrel,     // 53
+    TNTBoxes,            // 53
+    ExtinguishableFire,  // 53
+    OilBarrel,           // 53
+    Vases,               // 53
+    CannonBow,           // 53
+    FloorExplosion,      // 53
+    FallingWater,        // 68
+};
 
 }  // namespace tavrel

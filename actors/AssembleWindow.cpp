@@ -13,7 +13,7 @@
 namespace tavrel {
 
 AssembleWindow::AssembleWindow() {
-    type_ = ActorType::AssembleWindow;
+    SetIdentity(kId);
 }
 
 void AssembleWindow::Release(GraphicsEngine* gfx, SoundEngine* sfx) {

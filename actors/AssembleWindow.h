@@ -31,6 +31,11 @@ inline constexpr int SolvedReward = 4;  // the reward item is handed over, the p
 // back, 1 is OK; each puzzle appends its own from 2.
 class AssembleWindow : public ActionActor {
   public:
+    // The cast stands for every puzzle window: they all hold type 32.
+    static constexpr ActorFamily<AssembleWindow> kId{
+        ActorType::AssembleWindow,
+        [](const Actor& a) { return a.GetType() == ActorType::AssembleWindow; }};
+
     AssembleWindow();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;

@@ -9,7 +9,7 @@
 namespace tavrel {
 
 Hazard::Hazard() {
-    type_ = ActorType::Hazard;
+    SetIdentity(kId);
     hazard_ = 1;
 }
 

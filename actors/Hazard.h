@@ -7,6 +7,10 @@ namespace tavrel {
 // Drains the hero's energy while he touches it, at a damage rate per second.
 class Hazard : public Actor {
   public:
+    // The cast stands for every hazard.
+    static constexpr ActorFamily<Hazard> kId{ActorType::Hazard,
+                                             [](const Actor& a) { return a.IsHazard() != 0; }};
+
     Hazard();
 
     int Activate(Actor* source) override;

@@ -5,8 +5,8 @@
 #include "platform/ByteStream.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -20,7 +20,7 @@ constexpr float kSlideStop = 463.0f;
 }  // namespace
 
 Item::Item() {
-    type_ = ActorType::Item;
+    SetIdentity(kId);
     motionAxis_ = 0;
 }
 
@@ -45,8 +45,6 @@ void Item::Release(GraphicsEngine* gfx, SoundEngine*) {
     if (gfx)
         gfx->FreeSurface(picture_);
 }
-
-void Item::Touch(Actor*, FrameTimer*) {}
 
 int Item::Activate(Actor* source) {
     if (!source)

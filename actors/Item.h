@@ -13,12 +13,13 @@ namespace tavrel {
 // activated in levels 19 to 21.
 class Item : public Actor {
   public:
+    static constexpr ActorId<Item> kId{ActorType::Item};
+
     Item();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     const std::string& GetName() const { return name_; }

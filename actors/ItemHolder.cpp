@@ -10,8 +10,23 @@
 
 namespace tavrel {
 
+bool ItemHolder::IsHolder(const Actor& a) {
+    switch (a.GetType()) {
+        case ActorType::ItemHolder:
+            return a.GetKind() == ActorKind::Plain || a.GetKind() == ActorKind::Magnet;
+        case ActorType::MultiItemHolder:
+        case ActorType::RiflePlace:
+        case ActorType::Cross:
+        case ActorType::HangingBell:
+        case ActorType::Shop:
+            return a.HasActionMenu() != 0;
+        default:
+            return false;
+    }
+}
+
 ItemHolder::ItemHolder() {
-    type_ = ActorType::ItemHolder;
+    SetIdentity(kId);
 }
 
 void ItemHolder::SetItemName(std::string_view name) {
@@ -77,9 +92,7 @@ int ItemHolder::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Soun
         return 0;
     if (!IoText(file, write, itemName_, kHeldItemNameCapacity))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 }  // namespace tavrel

@@ -15,6 +15,11 @@ inline constexpr size_t kHeldItemNameCapacity = 127;
 // the holder with the item, and beside it the holder without it.
 class ItemHolder : public ActionActor {
   public:
+    // The magnet, the multi-holder, the rifle place, the cross, the bell and
+    // the shop are holders too.
+    static bool IsHolder(const Actor& a);
+    static constexpr ActorFamily<ItemHolder> kId{ActorType::ItemHolder, &IsHolder};
+
     ItemHolder();
 
     int Activate(Actor* source) override;

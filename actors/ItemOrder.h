@@ -3,7 +3,8 @@
 namespace tavrel {
 
 // A usable object that takes its accepted items one after another in a fixed
-// order (ActionActor::HasItemOrder) keeps the number taken so far here; the
+// order (ActionActor::HasItemOrder) keeps the number taken so far here and
+// answers ActionActor::GetItemOrder with itself; the
 // inventory reads and advances it and sets it back when a visit is abandoned.
 class ItemOrder {
   public:

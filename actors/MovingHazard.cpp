@@ -6,9 +6,9 @@
 #include "platform/ByteStream.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -37,7 +37,7 @@ bool DrawsItself(int type) {
 }  // namespace
 
 MovingHazard::MovingHazard() {
-    type_ = ActorType::MovingHazard;
+    SetIdentity(kId);
 }
 
 int MovingHazard::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

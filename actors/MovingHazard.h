@@ -10,6 +10,8 @@ namespace tavrel {
 // sheet "bigball.bmp" and gives "ball_ud.png" its bump sound.
 class MovingHazard : public Hazard {
   public:
+    static constexpr ActorId<MovingHazard> kId{ActorType::MovingHazard};
+
     MovingHazard();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -42,7 +42,7 @@ const char* Player::SoundFileName(int sound) {
 }
 
 Player::Player() {
-    type_ = ActorType::Player;
+    SetIdentity(kId);
     sounds_.fill(-1);
 }
 

@@ -24,6 +24,8 @@ inline constexpr int Sliding = 8;
 // his 2 x 20 sheet stretched into it.
 class Player : public Actor {
   public:
+    static constexpr ActorId<Player> kId{ActorType::Player};
+
     static constexpr int kWidth = 17;
     static constexpr int kHeight = 30;
     static constexpr int kFrameCount = 40;
@@ -57,7 +59,6 @@ class Player : public Actor {
     ~Player() override = default;
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor*, FrameTimer*) override {}
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     void TakeDamage(float amount, Actor* source) override;
 

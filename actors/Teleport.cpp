@@ -4,7 +4,7 @@
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -15,10 +15,8 @@ constexpr float kFramesPerSecond = 10.0f;
 }  // namespace
 
 Teleport::Teleport() {
-    type_ = ActorType::Teleport;
+    SetIdentity(kId);
 }
-
-void Teleport::Touch(Actor*, FrameTimer*) {}
 
 int Teleport::Update(GraphicsEngine& gfx, SoundEngine&, FrameTimer& timer) {
     // The normal sheet has frames 0 to 14; the entering-level sheet 1 to 11.

@@ -9,10 +9,11 @@ namespace tavrel {
 // ends the level. A pad drawn with "entering_level.png" uses that larger sheet.
 class Teleport : public ActionActor {
   public:
+    static constexpr ActorId<Teleport> kId{ActorType::Teleport};
+
     Teleport();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     int IsEnteringLevel() const { return enteringLevel_; }

@@ -14,10 +14,8 @@ constexpr float kLastFrame = 29.0f;
 }  // namespace
 
 TeleportDest::TeleportDest() {
-    type_ = ActorType::TeleportDest;
+    SetIdentity(kId);
 }
-
-void TeleportDest::Touch(Actor*, FrameTimer*) {}
 
 void TeleportDest::Play(int backward) {
     backward_ = backward;

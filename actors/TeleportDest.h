@@ -9,10 +9,11 @@ namespace tavrel {
 // finished flag. Only the teleporting state updates and draws it.
 class TeleportDest : public Actor {
   public:
+    static constexpr ActorId<TeleportDest> kId{ActorType::TeleportDest};
+
     TeleportDest();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     // Starts the sparkle at its last frame when backward, else at its first.

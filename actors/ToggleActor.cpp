@@ -7,9 +7,9 @@
 #include "platform/ByteStream.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -35,7 +35,7 @@ int ClampFrame(int frame, int last) {
 }  // namespace
 
 ToggleActor::ToggleActor() {
-    type_ = ActorType::ToggleActor;
+    SetIdentity(kId);
     switchState_ = 1;
 }
 
@@ -96,13 +96,11 @@ int ToggleActor::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Sou
     ventilator_ = EqualNoCase(bitmapName_, kFanPicture) ? 1 : 0;
     bricksFloor_ = EqualNoCase(bitmapName_, kBricksPicture) ? 1 : 0;
     if (bigPig_ && gfx) {
-        explosion_ = gfx->LoadSurface(nullptr, kExplosionPicture);
-        if (explosion_ == -1 || !gfx->UseColorKey(explosion_, kTopLeftColor))
+        explosion_ = LoadKeyedPicture(*gfx, kExplosionPicture);
+        if (explosion_ == -1)
             return 0;
     }
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 int ToggleActor::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -10,6 +10,8 @@ namespace tavrel {
 // pictures: a pig that blows up, a level-20 fan and a level-24 brick floor.
 class ToggleActor : public ActionActor {
   public:
+    static constexpr ActorId<ToggleActor> kId{ActorType::ToggleActor};
+
     ToggleActor();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;

@@ -2,6 +2,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "engine/TypeTable.h"
 #include "platform/FrameTimer.h"
 
 namespace tavrel {
@@ -56,7 +57,7 @@ Actor* GameEngine::GetActor(int part, int index) {
 
 int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
     Actor* a = actor ? actor : m_pPlayer.get();
-    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < 6) {
+    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
         int i = 0;
         for (auto* node = m_WallRectLists[m_nLevelPart].GetHead(); node;
              node = node->GetNext(), ++i) {
@@ -76,7 +77,7 @@ int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
 
 Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
     Actor* a = asker ? asker : m_pPlayer.get();
-    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < 6) {
+    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
         int i = 0;
         for (auto* node = m_ActorLists[m_nLevelPart].GetHead(); node; node = node->GetNext(), ++i) {
             if (i < *position)
@@ -203,7 +204,7 @@ void GameEngine::BlockPlayer(Actor& obstacle) {
     const int s = hero.GetState();
     const Rect o = obstacle.GetRect();
     const Overlaps d = Measure(hero.GetRect(), o);
-    const bool hurts = obstacle.GetType() != at::InvisibleWall;
+    const bool hurts = !HasTypeFlag(obstacle.GetType(), type_flag::kSoftLanding);
     float x = hero.GetX(), y = hero.GetY();
     auto corner = [&](int sideways, int dir) {
         if (s == ps::OnTransporter) {
@@ -305,35 +306,33 @@ void GameEngine::CheckPlayerSupport() {
             continue;
         const RectSide side = SideAgainst(hero, a->GetRect());
         const bool onTop = OnTop(side);
-        switch (a->GetType()) {
-            case at::LadderPlace:
-                if (m_nLevel == 5 && a->HasActionMenu() &&
-                    static_cast<ActionActor*>(a)->IsActive()) {
+        const TypeRow& row = TypeRowFor(a->GetType());
+        if (row.flags & type_flag::kTouchedBySupportProbe)
+            a->Touch(&hero, m_pFrameTimer.get());
+        switch (row.heroSupport) {
+            case HeroSupport::ClimbOrPlace:
+                if (const ActionActor* place = As<ActionActor>(a);
+                    m_nLevel == 5 && place && place->IsActive()) {
                     break;
                 }
                 [[fallthrough]];
-            case at::Ladder:
+            case HeroSupport::Climb:
                 if (onTop) {
                     supported = true;
                     m_bClimbSupport = 1;
                 }
                 break;
-            case at::Rope:
+            case HeroSupport::Rope:
                 m_bOnRope = 1;
                 break;
-            case at::Lift:
+            case HeroSupport::Board:
                 if (onTop)
                     board(*a);
                 break;
-            case at::Strip:
+            case HeroSupport::BoardAlways:
                 board(*a);
                 break;
-            case at::SinkingPlatform:
-                a->Touch(&hero, m_pFrameTimer.get());
-                if (onTop)
-                    board(*a);
-                break;
-            case at::MotorMover:
+            case HeroSupport::MotorMover:
                 if (m_nLevel == 4 || m_nLevel == 21) {
                     const Rect r = a->GetRect();
                     const int top = m_nLevel == 4 ? 266 : 138;
@@ -345,49 +344,34 @@ void GameEngine::CheckPlayerSupport() {
                     supported = true;
                 }
                 break;
-            case at::Hole:
+            case HeroSupport::HoleFloor:
                 // An open hole of the "hole2.png" kind is no floor; its class says when it is open.
                 if (side == RectSide::Bottom) {
                     a->Touch(&hero, nullptr);
                     supported = true;
                 }
                 break;
-            case at::MetalBridge:
+            case HeroSupport::Always:
                 supported = true;
                 break;
-            case at::RollingBall:
-                a->Touch(&hero, m_pFrameTimer.get());
-                supported = true;
-                break;
-            case at::CrumblingTile:
-                a->Touch(&hero, m_pFrameTimer.get());
+            case HeroSupport::OnTop:
                 if (onTop)
                     supported = true;
                 break;
-            case at::Drawbridge:
-            case at::InvisibleWall:
-            case at::DelayedTrigger:
-            case at::DoorExplosion:
-            case at::PushBox:
-            case at::Spring:
-                if (onTop)
-                    supported = true;
-                break;
-            case at::GravelPile:
+            case HeroSupport::GravelPile:
                 // Only while active: its class tells; until then every pile holds him.
                 if ((m_nLevel == 7 && probe.bottom >= 361) ||
                     (m_nLevel == 16 && probe.bottom >= 225)) {
                     supported = true;
                 }
                 break;
-            case at::ToggleActor:
-            case at::MagnetChain:
-                if (a->HasActionMenu() && static_cast<ActionActor*>(a)->GetSwitchState() == 1 &&
-                    onTop) {
+            case HeroSupport::SwitchedOnTop:
+                if (const ActionActor* toggle = As<ActionActor>(a);
+                    toggle && toggle->GetSwitchState() == 1 && onTop) {
                     supported = true;
                 }
                 break;
-            default:
+            case HeroSupport::None:
                 break;
         }
     }
@@ -397,7 +381,7 @@ void GameEngine::CheckPlayerSupport() {
     }
     if (!supported) {
         const bool held = m_bOnPlatform && m_pPlatform &&
-                          (m_pPlatform->GetType() == at::Lift ||
+                          (HasTypeFlag(m_pPlatform->GetType(), type_flag::kHoldsRider) ||
                            m_pPlatform->GetMotionAxis() == 2 || m_pPlatform->GetDirection() == 1);
         if (!held)
             hero.SetState(ps::Falling);
@@ -421,31 +405,25 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
             continue;
         const RectSide side = SideAgainst(actor, other->GetRect());
         const bool onTop = OnTop(side);
-        switch (other->GetType()) {
-            case at::MotorMover:
+        switch (TypeRowFor(other->GetType()).actorSupport) {
+            case ActorSupport::MotorMover:
                 if (m_nLevel == 20 && actor.GetType() == at::PushBox && side == RectSide::Bottom) {
                     other->Activate(&actor);
                 }
                 [[fallthrough]];
-            case at::Ladder:
-            case at::Lift:
-            case at::Drawbridge:
-            case at::InvisibleWall:
-            case at::DelayedTrigger:
-            case at::PushBox:
-            case at::Spring:
+            case ActorSupport::OnTop:
                 if (onTop)
                     supported = true;
                 break;
-            case at::Hole:
+            case ActorSupport::HoleFloor:
                 if (side == RectSide::Bottom)
                     supported = true;
                 break;
-            case at::AnimatedLift:
+            case ActorSupport::OnTopInLevels23And24:
                 if ((m_nLevel == 23 || m_nLevel == 24) && onTop)
                     supported = true;
                 break;
-            default:
+            case ActorSupport::None:
                 break;
         }
     }
@@ -455,7 +433,8 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
     }
     if (!supported) {
         // The push box's falling and landing marks and its landing sound arrive with its class.
-        const float speed = actor.GetType() == at::PushBox ? kPushBoxFallSpeed : kActorFallSpeed;
+        const float speed = HasTypeFlag(actor.GetType(), type_flag::kSlowFall) ? kPushBoxFallSpeed
+                                                                               : kActorFallSpeed;
         PlaceActor(actor, sx, sy + 1.0f + speed * m_pFrameTimer->GetFrameTime());
     } else {
         actor.SetRect(saved.left, saved.top, saved.right, saved.bottom);
@@ -505,58 +484,48 @@ void GameEngine::CollideActorWithWalls(Actor& actor) {
 }
 
 void GameEngine::CollideActorWithActors(Actor& actor) {
-    const bool trigger = actor.GetType() == at::Trigger;
+    const uint32_t own = TypeRowFor(actor.GetType()).flags;
+    const bool trigger = (own & type_flag::kTouchSwitch) != 0;
+    ActionActor* touchSwitch = trigger ? As<ActionActor>(actor) : nullptr;
     for (int pos = 0;; ++pos) {
         Actor* other = GetNextActorHit(&pos, &actor);
         if (!other)
             break;
-        if (actor.GetType() == at::PushBox)
+        if (own & type_flag::kTouchesWhatItMeets)
             actor.Touch(other, nullptr);
         bool pushed = false;
         // A touch switch under a box or a ball: switched off, asking switches it on.
         auto pressTrigger = [&]() {
-            if (!trigger || !actor.HasActionMenu())
+            if (!touchSwitch)
                 return;
-            auto& t = static_cast<ActionActor&>(actor);
+            ActionActor& t = *touchSwitch;
             if (t.GetMenuID() == 0 && t.GetSwitchState() == 0 && t.GetMenuAction() == 0) {
                 ActivateTargets(&actor);
             }
         };
-        switch (other->GetType()) {
-            case at::Lift:
-            case at::Drawbridge:
-            case at::Door:
-            case at::InvisibleWall:
-            case at::Spring:
-            case at::MotorMover:
-            case at::DoorExplosion:
-            case at::PushBox:
-                if (!trigger) {
-                    PushActorOut(actor, *other);
-                    pushed = true;
-                } else if (other->GetType() == at::PushBox) {
-                    pressTrigger();
-                }
-                break;
-            case at::RollingBall:
-                if (m_nLevel == 19 && m_nLevelPart == 0)
-                    pressTrigger();
-                break;
-            case at::AnimatedLift:
-                if ((m_nLevel == 23 || m_nLevel == 24) && actor.GetType() == at::PushBox) {
-                    PushActorOut(actor, *other);
-                    pushed = true;
-                }
-                break;
-            default:
-                break;
+        const uint32_t flags = TypeRowFor(other->GetType()).flags;
+        if (flags & type_flag::kPushesOut) {
+            if (!trigger) {
+                PushActorOut(actor, *other);
+                pushed = true;
+            } else if (flags & type_flag::kPressesSwitch) {
+                pressTrigger();
+            }
+        } else if (flags & type_flag::kPressesSwitchInLevel19) {
+            if (m_nLevel == 19 && m_nLevelPart == 0)
+                pressTrigger();
+        } else if (flags & type_flag::kPushesBoxInLevels23And24) {
+            if ((m_nLevel == 23 || m_nLevel == 24) && actor.GetType() == at::PushBox) {
+                PushActorOut(actor, *other);
+                pushed = true;
+            }
         }
         if (!pushed)
             PlaceActor(actor, actor.GetX(), actor.GetY());
     }
-    if (!trigger || !actor.HasActionMenu())
+    if (!touchSwitch)
         return;
-    auto& t = static_cast<ActionActor&>(actor);
+    ActionActor& t = *touchSwitch;
     if (t.GetMenuID() != 0 || t.IsOneShot() || t.GetSwitchState() != 1)
         return;
     int pos = 0;

@@ -23,7 +23,6 @@ class ActionMenu;
 class AssembleWindow;
 class AudioDevice;
 class ByteStream;
-class Item;
 class Clock;
 class ErrorBox;
 class EventSource;
@@ -36,7 +35,7 @@ class Presenter;
 class SoundEngine;
 class TeleportDest;
 struct Event;
-struct TouchTurn;
+struct PlayContext;
 
 // The machine the engine runs on: SDL in the game, headless in the tests.
 struct GameBackends {
@@ -274,8 +273,6 @@ class GameEngine {
 
     // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
     void InTeleporting();
-    // A rule of the hero's touch pass, chosen by the touched object's type.
-    using TouchRule = void (GameEngine::*)(TouchTurn& turn);
 
   private:
     // Action menu, inventory and puzzle window steps.
@@ -302,24 +299,11 @@ class GameEngine {
 
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
 
-    // The hero's touch pass (GameEngineTouch.cpp): the rule of each type, the
-    // steps after the pass and the placements the rules share.
-    static TouchRule TouchRuleFor(int type);
-    static const TouchRule kHazardTouchRule;
+    // The hero's touch pass (GameEngineTouch.cpp); the rules of the types
+    // live in engine/touch/ and see the game through a PlayContext.
     void AfterTouchPass();
-    void TouchItem(TouchTurn& turn);
-    void TouchExitPad(TouchTurn& turn);
-    // Usable objects, touch switches and puzzle objects (GameEngineTouchUse.cpp).
-    void TouchUsable(TouchTurn& turn);
-    void TouchSwitch(TouchTurn& turn);
-    void TouchPuzzle(TouchTurn& turn);
-    // The pad's first target when it is a TeleportDest, else null.
-    TeleportDest* FindTeleportDest(ActionActor& pad);
-    // Beside an object he may operate: he keeps touching it unless he walks away.
-    void PlaceBeside(TouchTurn& turn);
-    void OfferObject(ActionActor& object, std::string_view missingMenu);
-    void ReleaseObject();
-    static void StandOn(TouchTurn& turn);
+    // The play state the per-type rules of the touch and actor passes work on.
+    PlayContext MakePlayContext();
 
     // The hero's rectangle rebuilt from his float position: 17 x 30 at (x, y) truncated.
     void PlacePlayer(float x, float y);
@@ -339,6 +323,10 @@ class GameEngine {
     void FreePicture(int& id);
     void ReleaseSoundId(int& id);
     void PlaySoundOnce(int id);
+    // A blit to the back buffer that asks for the exit when it fails.
+    static constexpr std::string_view kBlitFailed = "BlitToBack failed";
+    int BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
+                   std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds);
     // Index of the first hot spot that strictly holds the cursor, -1 for none.
@@ -479,7 +467,7 @@ class GameEngine {
     float m_fHeadBumpTimer = 0.0f;
     Actor* m_pPlatform = nullptr;
     int m_bOnPlatform = 0;
-    struct {
+    struct PlatformPos {
         int left = 0;
         int top = 0;
     } m_PlatformPos;

@@ -25,18 +25,19 @@ namespace gs = game_state;
 
 void GameEngine::SetCurrentActor(Actor* actor) {
     m_pCurrentActor = actor;
-    m_pCurrentMenu =
-        actor && actor->HasActionMenu() ? static_cast<ActionActor*>(actor)->GetMenu() : nullptr;
+    const ActionActor* usable = As<ActionActor>(actor);
+    m_pCurrentMenu = usable ? usable->GetMenu() : nullptr;
 }
 
 int GameEngine::InitActionMenu() {
     InputEngine& input = *m_pInputEngine;
-    if (!m_pCurrentActor || !m_pCurrentActor->HasActionMenu()) {
+    ActionActor* usable = As<ActionActor>(m_pCurrentActor);
+    if (!usable) {
         // Nothing to operate any more: the menu closes.
         m_pPlayer->SetState(PlayerState::Walking);
         return 1;
     }
-    auto& actor = static_cast<ActionActor&>(*m_pCurrentActor);
+    ActionActor& actor = *usable;
     if (input.IsKeyDown(DIK_UP)) {
         if (m_pCurrentMenu)
             m_pCurrentMenu->SelectPrevious();
@@ -62,10 +63,8 @@ int GameEngine::InitActionMenu() {
         m_pPlayer->SetState(PlayerState::Walking);
     }
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    if (!gfx.BlitToBack(-1, nullptr, nullptr, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(-1, nullptr, nullptr, 0))
         return 0;
-    }
     return m_pCurrentMenu ? m_pCurrentMenu->Draw(gfx) : 1;
 }
 
@@ -102,7 +101,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             m_nGameState = gs::kInventory;
             break;
         case MenuAction::OpenPuzzle: {
-            auto* window = dynamic_cast<AssembleWindow*>(&actor);
+            AssembleWindow* window = As<AssembleWindow>(actor);
             if (!window)
                 break;  // only puzzle windows open as one
             m_pAssembleWindow = window;
@@ -151,7 +150,7 @@ void GameEngine::TakeHeldItems(ActionActor& actor) {
     const int type = actor.GetType();
     if (type == ActorType::ItemHolder || type == ActorType::Cross ||
         type == ActorType::HangingBell) {
-        auto* holder = dynamic_cast<ItemHolder*>(&actor);
+        ItemHolder* holder = As<ItemHolder>(actor);
         if (!holder)
             return;
         GiveItemsNamed(holder->GetItemName(), 1);

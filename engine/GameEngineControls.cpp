@@ -234,10 +234,8 @@ void GameEngine::InControlsSetup() {
     if (marker >= 0) {
         const Rect& m = kMarkers[marker];
         Rect dest{m.left, m.top, m.right, m.bottom};
-        if (!gfx.BlitToBack(m_nCtrlCfgHotSurfID, nullptr, &dest, 1)) {
-            RequestExit("BlitToBack failed");
+        if (!BlitOrExit(m_nCtrlCfgHotSurfID, nullptr, &dest, 1))
             return;
-        }
     }
     DrawMouseCursor();
 }

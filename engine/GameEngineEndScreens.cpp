@@ -46,10 +46,8 @@ void GameEngine::DrawEndScreen(int playSound) {
     const int h = gfx.GetSurfaceHeight(GeneralSurfID);
     const int x = (640 - w) / 2, y = (442 - h) / 2 + 38;
     Rect dest{x, y, x + w, y + h};
-    if (!gfx.BlitToBack(GeneralSurfID, nullptr, &dest, 1)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(GeneralSurfID, nullptr, &dest, 1))
         return;
-    }
     if (playSound && m_bSoundOn && !m_pSoundEngine->IsPlaying(m_nScreenSoundID))
         m_pSoundEngine->Play(m_nScreenSoundID, 0);
     gfx.Flip();

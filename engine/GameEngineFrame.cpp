@@ -120,10 +120,8 @@ int GameEngine::DrawMessageBanner() {
     const int w = gfx.GetSurfaceWidth(m_nItemPickedBackSurfID);
     const int h = gfx.GetSurfaceHeight(m_nItemPickedBackSurfID);
     Rect dest{(640 - w) / 2, 40, (640 - w) / 2 + w, 40 + h};
-    if (!gfx.BlitToBack(m_nItemPickedBackSurfID, nullptr, &dest, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nItemPickedBackSurfID, nullptr, &dest, 0))
         return 0;
-    }
     const ColorRef colour = gfx.GetTextColor();
     gfx.SetTextColor(Rgb(255, 0, 0));
     Size size;
@@ -137,19 +135,15 @@ int GameEngine::DrawMessageBanner() {
 int GameEngine::DrawStatusBar(float energy) {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     Rect title{0, 0, 640, 38};
-    if (!gfx.BlitToBack(m_nTitleSurfID, nullptr, &title, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nTitleSurfID, nullptr, &title, 0))
         return 0;
-    }
     const int digits[2] = {m_nLevel / 10, m_nLevel % 10};
     for (int i = 0; i < 2; ++i) {
         const int d = digits[i];
         Rect source{15 * d, 0, 15 * d + 15, 20};
         Rect dest{190 + 20 * i, 12, 205 + 20 * i, 32};
-        if (!gfx.BlitToBack(m_nTitleElementsSurfID, &source, &dest, 1)) {
-            RequestExit("BlitToBack failed");
+        if (!BlitOrExit(m_nTitleElementsSurfID, &source, &dest, 1))
             return 0;
-        }
     }
     // A restored or developer-set energy can be far above 100: pips past the
     // screen's edge draw nothing, so they are not walked (and the float stays
@@ -162,10 +156,8 @@ int GameEngine::DrawStatusBar(float energy) {
     for (int i = 0; i < pips && i < kPipsOnScreen; ++i) {
         Rect source{250, 0, 260, 14};
         Rect dest{420 + 10 * i, 14, 430 + 10 * i, 28};
-        if (!gfx.BlitToBack(m_nTitleElementsSurfID, &source, &dest, 1)) {
-            RequestExit("BlitToBack failed");
+        if (!BlitOrExit(m_nTitleElementsSurfID, &source, &dest, 1))
             return 0;
-        }
     }
     Rect face = energy >= 50.0f ? Rect{150, 0, 200, 32} : Rect{200, 0, 250, 32};
     Rect faceDest{546, 4, 596, 36};
@@ -188,10 +180,8 @@ void GameEngine::RunLoadLevelState() {
     const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
     const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!gfx.BlitToBack(m_nLoadingSurfID, nullptr, &dest, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nLoadingSurfID, nullptr, &dest, 0))
         return;
-    }
     gfx.Flip();
     UnloadLevel();
     if (LoadLevel(m_nLevel, 0))

@@ -16,8 +16,8 @@
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/Log.h"
-#include "platform/PackFile.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -181,7 +181,7 @@ Item* GameEngine::GetItemFromInventory(int entry) {
         return nullptr;
     Actor* actor = GetActor(*part, *index);
     // Saves are checked to name Items; anything else is not an inventory item.
-    return actor && actor->GetType() == ActorType::Item ? static_cast<Item*>(actor) : nullptr;
+    return As<Item>(actor);
 }
 
 int GameEngine::FindInventoryEntry(const Item* item) {
@@ -197,9 +197,8 @@ void GameEngine::GiveItemsNamed(std::string_view name, int hide) {
     for (int p = 0; p < static_cast<int>(m_ActorLists.size()); ++p) {
         int index = 0;
         for (Actor& actor : m_ActorLists[p]) {
-            if (actor.GetType() == ActorType::Item &&
-                EqualNoCase(static_cast<Item&>(actor).GetName(), name)) {
-                auto& item = static_cast<Item&>(actor);
+            if (Item* found = As<Item>(actor); found && EqualNoCase(found->GetName(), name)) {
+                Item& item = *found;
                 item.SetTaken();
                 if (hide)
                     item.SetHidden(1);
@@ -216,8 +215,7 @@ int GameEngine::FindFirstItemNamed(std::string_view name, int& part, int& index)
     for (int p = 0; p < static_cast<int>(m_ActorLists.size()); ++p) {
         int i = 0;
         for (Actor& actor : m_ActorLists[p]) {
-            if (actor.GetType() == ActorType::Item &&
-                EqualNoCase(static_cast<Item&>(actor).GetName(), name)) {
+            if (const Item* found = As<Item>(actor); found && EqualNoCase(found->GetName(), name)) {
                 part = p;
                 index = i;
                 return 1;
@@ -330,8 +328,8 @@ void GameEngine::PressUse() {
 }
 
 void GameEngine::PressClose() {
-    if (m_bUseMode && m_pCurrentActor && m_pCurrentActor->HasActionMenu()) {
-        auto& target = static_cast<ActionActor&>(*m_pCurrentActor);
+    if (ActionActor* usable = m_bUseMode ? As<ActionActor>(m_pCurrentActor) : nullptr) {
+        ActionActor& target = *usable;
         const int needed = target.GetItemConList().GetCount();
         if (needed > 1 && m_nUsedItemCount < needed) {
             // An unfinished use gives back exactly the items it took.
@@ -340,7 +338,7 @@ void GameEngine::PressClose() {
                     RequestExit("AddItemToInventory failed");
             }
             if (target.HasItemOrder()) {
-                if (auto* order = dynamic_cast<ItemOrder*>(&target))
+                if (ItemOrder* order = target.GetItemOrder())
                     order->SetItemStep(0);
             }
         }
@@ -417,14 +415,15 @@ void GameEngine::CombineItems(Item& clicked) {
 
 void GameEngine::UseSelectedItem() {
     Item* item = GetItemFromInventory(m_nSelectedInventoryEntry);
-    if (!item || !m_pCurrentActor->HasActionMenu()) {
+    ActionActor* usable = As<ActionActor>(m_pCurrentActor);
+    if (!item || !usable) {
         RequestExit("InvItem||ItemConList NULL");
         return;
     }
-    auto& target = static_cast<ActionActor&>(*m_pCurrentActor);
+    ActionActor& target = *usable;
     NodeList<std::string>& names = target.GetItemConList();
     const int needed = names.GetCount();
-    ItemOrder* order = target.HasItemOrder() ? dynamic_cast<ItemOrder*>(&target) : nullptr;
+    ItemOrder* order = target.HasItemOrder() ? target.GetItemOrder() : nullptr;
     for (const std::string& name : names) {
         if (!EqualNoCase(name, item->GetName()))
             continue;
@@ -463,7 +462,7 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
     const bool level18Holder = m_nLevel == 18 && m_nLevelPart == 2;
     // The rifle place and the car learn which item they got once their classes are in.
     if (level18Holder) {
-        if (auto* holder = dynamic_cast<ItemHolder*>(&target))
+        if (ItemHolder* holder = As<ItemHolder>(target))
             holder->SetItemName(item.GetName());
     }
     ReleaseInventory();
@@ -480,7 +479,7 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
     const int type = target.GetType();
     if (!level18Holder && !(m_nLevel == 7 && m_nLevelPart == 0) &&
         (type == ActorType::ItemHolder || type == ActorType::Shop)) {
-        if (auto* holder = dynamic_cast<ItemHolder*>(&target))
+        if (const ItemHolder* holder = As<ItemHolder>(target))
             GiveItemsNamed(holder->GetItemName(), 0);
     }
     // A holder of several items gives each of its names once its class is in.
@@ -494,10 +493,8 @@ void GameEngine::DrawInventory(int button) {
     const int w = gfx.GetSurfaceWidth(GeneralSurfID);
     const int h = gfx.GetSurfaceHeight(GeneralSurfID);
     const Rect back{16, 22, 16 + w, 22 + h};
-    if (!gfx.BlitToBack(GeneralSurfID, nullptr, &back, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(GeneralSurfID, nullptr, &back, 0))
         return;
-    }
     // Entries past the cells are carried but not shown.
     const int shown = std::min(m_InventoryPartList.GetCount(), kCellCount);
     for (int k = 0; k < shown; ++k) {
@@ -521,7 +518,7 @@ void GameEngine::DrawInventory(int button) {
         const Rect digit{10 * (n - 1), 0, 10 * n, 14};
         if (!gfx.BlitToBack(foodPictures[food], nullptr, &kFoods[food].picture, 1) ||
             !gfx.BlitToBack(m_nInvNumsSurfID, &digit, &kFoods[food].count, 1)) {
-            RequestExit("BlitToBack failed");
+            RequestExit(kBlitFailed);
             return;
         }
     }
@@ -550,7 +547,7 @@ void GameEngine::DrawInventory(int button) {
         };
         for (int i = 0; i < 4; ++i) {
             if (!gfx.BlitToBack(m_nSelectSurfID, &corners[i][0], &corners[i][1], 1)) {
-                RequestExit(i == 3 ? "BliToBack failed" : "BlitToBack failed");
+                RequestExit(i == 3 ? "BliToBack failed" : kBlitFailed);
                 return;
             }
         }
@@ -565,18 +562,14 @@ void GameEngine::DrawInventory(int button) {
         {m_nInvArrowUpSurfID, kSpots[kArrowUp]}, {m_nInvArrowDownSurfID, kSpots[kArrowDown]},
     };
     if (button != -1 &&
-        !gfx.BlitToBack(highlights[button].picture, nullptr, &highlights[button].where, 1)) {
-        RequestExit("BlitToBack failed");
+        !BlitOrExit(highlights[button].picture, nullptr, &highlights[button].where, 1))
         return;
-    }
     const int pips = std::max(static_cast<int>(m_pPlayer->GetEnergy()) / 10, 1);
     for (int i = 0; i < pips; ++i) {
         const Rect source{250, 0, 260, 14};
         const Rect dest{97 + 7 * i, 319, 104 + 7 * i, 336};
-        if (!gfx.BlitToBack(m_nTitleElementsSurfID, &source, &dest, 1)) {
-            RequestExit("BlitToBack failed");
+        if (!BlitOrExit(m_nTitleElementsSurfID, &source, &dest, 1))
             return;
-        }
     }
     DrawMouseCursor();
 }

@@ -227,9 +227,10 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
 
 // A usable object gets the menu its 1-based menu id names; 0 means none.
 int GameEngine::LinkMenu(Actor& actor) {
-    if (!actor.HasActionMenu())
+    ActionActor* usable = As<ActionActor>(actor);
+    if (!usable)
         return 1;
-    auto& user = static_cast<ActionActor&>(actor);
+    ActionActor& user = *usable;
     const int id = user.GetMenuID();
     if (id <= 0)
         return 1;
@@ -246,9 +247,10 @@ int GameEngine::CheckTargets() {
         int a = 0;
         for (Actor& actor : m_ActorLists[p]) {
             ++a;
-            if (!actor.HasActionMenu())
+            ActionActor* usable = As<ActionActor>(actor);
+            if (!usable)
                 continue;
-            auto& user = static_cast<ActionActor&>(actor);
+            ActionActor& user = *usable;
             const ListNode<int32_t>* part = user.GetTargetPartList().GetHead();
             const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
             for (; part && index; part = part->GetNext(), index = index->GetNext()) {
@@ -291,10 +293,8 @@ int GameEngine::StartNewGame() {
     const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
     const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!gfx.BlitToBack(m_nLoadingSurfID, nullptr, &centred, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nLoadingSurfID, nullptr, &centred, 0))
         return 0;
-    }
     gfx.Flip();
     return LoadLevel(1, 0);
 }
@@ -313,8 +313,8 @@ void GameEngine::UnloadLevel() {
             actor.Release(gfx, sfx);
             if (m_bSoundOn && sfx)
                 ReleaseActorSounds(actor);
-            if (actor.HasActionMenu())
-                static_cast<ActionActor&>(actor).ClearLists();
+            if (ActionActor* usable = As<ActionActor>(actor))
+                usable->ClearLists();
         }
         m_WallRectLists[p].Clear();
         m_ActorLists[p].Clear();

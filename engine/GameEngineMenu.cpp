@@ -57,10 +57,8 @@ int GameEngine::DrawMouseCursor() {
     const int y = position[1];
     Rect source = m_bOverHotSpot ? Rect{w / 2, 0, w, h} : Rect{0, 0, w / 2, h};
     Rect dest{x, y, x + w / 2, y + h};
-    if (!gfx.BlitToBack(m_nHandSurfID, &source, &dest, 1)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nHandSurfID, &source, &dest, 1))
         return 0;
-    }
     return 1;
 }
 
@@ -145,10 +143,8 @@ void GameEngine::InMainMenu() {
     if (hovered >= 0) {
         const Rect& spot = *MouseHotSpotList.At(hovered);
         Rect dest{spot.left, spot.top, spot.right, spot.bottom};
-        if (!m_pGraphicsEngine->BlitToBack(m_nMainMenuSurfID[hovered + 1], nullptr, &dest, 1)) {
-            RequestExit("BlitToBack failed");
+        if (!BlitOrExit(m_nMainMenuSurfID[hovered + 1], nullptr, &dest, 1))
             return;
-        }
     }
     m_nHoveredMainMenuItem = hovered;
     DrawMouseCursor();

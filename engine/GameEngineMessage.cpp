@@ -22,10 +22,8 @@ void GameEngine::InMessageWindow() {
     }
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     const Rect panel{50, 190, 590, 290};
-    if (!gfx.BlitToBack(m_nActionMenuSurfID, nullptr, &panel, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nActionMenuSurfID, nullptr, &panel, 0))
         return;
-    }
     const std::string& text = m_szMessageText;
     Size size;
     gfx.GetTextExtent(&size, text);
@@ -87,10 +85,8 @@ void GameEngine::InExtraBitmap() {
     const int w = gfx.GetSurfaceWidth(m_nViewExtraBitmapSurfID);
     const int h = gfx.GetSurfaceHeight(m_nViewExtraBitmapSurfID);
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!gfx.BlitToBack(m_nViewExtraBitmapSurfID, nullptr, &centred, 1)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nViewExtraBitmapSurfID, nullptr, &centred, 1))
         return;
-    }
     DrawMouseCursor();
 }
 

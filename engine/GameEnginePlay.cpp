@@ -335,10 +335,8 @@ int GameEngine::InPlaying() {
     }
 
     const Rect backdrop = {0, 38, 640, 480};
-    if (!gfx.BlitToBack(m_nLevelPartSurfID[m_nLevelPart], nullptr, &backdrop, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nLevelPartSurfID[m_nLevelPart], nullptr, &backdrop, 0))
         return 0;
-    }
 
     if (!RunActorPass(0))
         return 0;
@@ -360,10 +358,8 @@ int GameEngine::InPlaying() {
     if (m_pCurrentActor && !m_bSpecialAction) {
         const Rect r = hero.GetRect();
         const Rect marker = {r.left - 3, r.top - 23, r.left + 20, r.top - 3};
-        if (!gfx.BlitToBack(m_nQmarkSurfID, nullptr, &marker, 1)) {
-            RequestExit("BlitToBack failed");
+        if (!BlitOrExit(m_nQmarkSurfID, nullptr, &marker, 1))
             return 0;
-        }
     }
 
     if (m_bSoundOn && m_nAmbientSoundID[0] >= 0) {
@@ -413,10 +409,8 @@ int GameEngine::DrawEnteringEffect(float ft) {
     const Rect source = {column * 50, row * 45, column * 50 + 50, row * 45 + 45};
     const Rect r = m_pPlayer->GetRect();
     const Rect destination = {r.left - 14, r.top - 5, r.left + 31, r.top + 35};
-    if (!m_pGraphicsEngine->BlitToBack(m_nEnteringLevelSurfID, &source, &destination, 1)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nEnteringLevelSurfID, &source, &destination, 1))
         return 0;
-    }
     return 1;
 }
 

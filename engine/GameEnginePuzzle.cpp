@@ -124,8 +124,8 @@ void GameEngine::GiveRewardItem(const std::string& name) {
     for (int p = 0; p < static_cast<int>(m_ActorLists.size()); ++p) {
         int index = 0;
         for (Actor& actor : m_ActorLists[p]) {
-            if (actor.GetType() == ActorType::Item && static_cast<Item&>(actor).GetName() == name) {
-                auto& item = static_cast<Item&>(actor);
+            if (Item* found = As<Item>(actor); found && found->GetName() == name) {
+                Item& item = *found;
                 item.SetTaken();
                 if (!AddItemToInventory(p, index))
                     RequestExit("AddItemToInventory failed");

@@ -48,10 +48,8 @@ void GameEngine::InRestartLevelMenu() {
     if (m_nGameState != game_state::kRestartMenu)
         return;
     // The saved frame under the menu.
-    if (!m_pGraphicsEngine->BlitToBack(-1, nullptr, nullptr, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(-1, nullptr, nullptr, 0))
         return;
-    }
     if (!m_pCurrentMenu->Draw(*m_pGraphicsEngine)) {
         ReleaseRestartLevelMenu();
         RequestExit("Can't draw the menu");

@@ -84,12 +84,7 @@ void GameEngine::InLoadSave() {
         RequestExit("Can't clear the back buffer");
         return;
     }
-    auto blit = [&](int id, Rect dest, int key) {
-        if (gfx.BlitToBack(id, nullptr, &dest, key))
-            return true;
-        RequestExit("BlitToBack failed");
-        return false;
-    };
+    auto blit = [&](int id, Rect dest, int key) { return BlitOrExit(id, nullptr, &dest, key); };
     if (!blit(GeneralSurfID, {55, 14, 586, 467}, 0))
         return;
     const Rect title = loading ? Rect{199, 52, 441, 91} : Rect{200, 52, 443, 91};

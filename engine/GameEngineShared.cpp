@@ -131,11 +131,16 @@ void GameEngine::PlaySoundOnce(int id) {
         m_pSoundEngine->Play(id, 0);
 }
 
-int GameEngine::BlitFullScreen(int id, std::source_location where) {
-    if (m_pGraphicsEngine->BlitToBack(id, nullptr, nullptr, 0))
+int GameEngine::BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
+                           std::source_location where) {
+    if (m_pGraphicsEngine->BlitToBack(id, source, destination, useColorKey))
         return 1;
-    RequestExit("BlitToBack failed", where);
+    RequestExit(kBlitFailed, where);
     return 0;
+}
+
+int GameEngine::BlitFullScreen(int id, std::source_location where) {
+    return BlitOrExit(id, nullptr, nullptr, 0, where);
 }
 
 }  // namespace tavrel

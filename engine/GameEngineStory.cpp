@@ -121,7 +121,6 @@ int GameEngine::DrawStoryRows(int surfId, int firstRow, int lastRow, int windowL
 }
 
 void GameEngine::InIntro() {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
     if (!BlitFullScreen(m_nStoryBackSurfID))
         return;
     if (m_bSoundOn && m_nStoryPicture == 0 && !m_pSoundEngine->IsPlaying(m_nStoryMusicID))
@@ -129,10 +128,8 @@ void GameEngine::InIntro() {
 
     m_nStoryPicture = std::min(static_cast<int>(m_fStoryScroll) / 45, 11);
     Rect picture{kPictureLeft, kPictureTop, kPictureRight, kPictureBottom};
-    if (!gfx.BlitToBack(m_nIntroPicSurfID[m_nStoryPicture], nullptr, &picture, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nIntroPicSurfID[m_nStoryPicture], nullptr, &picture, 0))
         return;
-    }
     m_fStoryScroll += 6.36f * m_pFrameTimer->GetFrameTime();
 
     constexpr int left = 93;
@@ -157,7 +154,7 @@ void GameEngine::InIntro() {
         return;
     }
     if (!first) {
-        RequestExit("BlitToBack failed");
+        RequestExit(kBlitFailed);
         return;
     }
     if (!second) {
@@ -205,7 +202,6 @@ int GameEngine::InitOutro() {
 }
 
 void GameEngine::InOutro() {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
     if (!BlitFullScreen(m_nStoryBackSurfID))
         return;
     if (m_bSoundOn && m_nStoryPicture == 0 && !m_pSoundEngine->IsPlaying(m_nStoryMusicID))
@@ -214,10 +210,8 @@ void GameEngine::InOutro() {
     // The outro ends before its fifth picture would be passed; the index stays on the sheet.
     m_nStoryPicture = std::min(static_cast<int>(m_fStoryScroll) / 55, 4);
     Rect picture{kPictureLeft, kPictureTop, kPictureRight, kPictureBottom};
-    if (!gfx.BlitToBack(m_nOutroPicSurfID[m_nStoryPicture], nullptr, &picture, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nOutroPicSurfID[m_nStoryPicture], nullptr, &picture, 0))
         return;
-    }
     m_fStoryScroll += 5.95f * m_pFrameTimer->GetFrameTime();
 
     constexpr int left = 73;
@@ -235,7 +229,7 @@ void GameEngine::InOutro() {
         return;
     }
     if (!drawn)
-        RequestExit("BlitToBack failed");
+        RequestExit(kBlitFailed);
 }
 
 void GameEngine::EndOutro() {

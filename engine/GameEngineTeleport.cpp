@@ -4,6 +4,7 @@
 #include "actors/Player.h"
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
+#include "engine/touch/TouchRules.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -11,8 +12,8 @@
 namespace tavrel {
 
 void GameEngine::InTeleporting() {
-    ActionActor* pad = static_cast<ActionActor*>(m_pCurrentActor);
-    TeleportDest* dest = pad ? FindTeleportDest(*pad) : nullptr;
+    ActionActor* pad = As<ActionActor>(m_pCurrentActor);
+    TeleportDest* dest = pad ? FindTeleportDest(*pad, *this) : nullptr;
     if (!dest) {
         RequestExit("TeleportDest is NULL");
         return;
@@ -42,11 +43,8 @@ void GameEngine::InTeleporting() {
         hero.SetPosition(x, y);
     }
     Rect back{0, 38, 640, 480};
-    if (!m_pGraphicsEngine->BlitToBack(m_nLevelPartSurfID[static_cast<size_t>(m_nLevelPart)],
-                                       nullptr, &back, 0)) {
-        RequestExit("BlitToBack failed");
+    if (!BlitOrExit(m_nLevelPartSurfID[static_cast<size_t>(m_nLevelPart)], nullptr, &back, 0))
         return;
-    }
     if (!RunActorPass(1))
         return;
     if (!dest->Update(*m_pGraphicsEngine, *m_pSoundEngine, *m_pFrameTimer))

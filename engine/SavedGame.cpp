@@ -162,8 +162,8 @@ int SavedGameReader::ReadParts(ByteStream& file, SavedGame& game) const {
                                          std::to_string(j + 1) + ") Serialize failed.\n";
                 return Fail(line);
             }
-            if (read.HasActionMenu()) {
-                auto& usable = static_cast<ActionActor&>(read);
+            if (ActionActor* user = As<ActionActor>(read)) {
+                ActionActor& usable = *user;
                 const int id = usable.GetMenuID();
                 if (id > 0) {
                     ActionMenu* menu = game.menus.At(id - 1);
@@ -200,8 +200,8 @@ void SavedGameReader::Discard(SavedGame& game, const std::set<SurfID>& keep) con
                 sfx->ReleaseSound(sound1);
                 sfx->ReleaseSound(sound2);
             }
-            if (actor.HasActionMenu())
-                static_cast<ActionActor&>(actor).ClearLists();
+            if (ActionActor* usable = As<ActionActor>(actor))
+                usable->ClearLists();
         }
         part.Clear();
     }

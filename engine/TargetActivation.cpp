@@ -21,12 +21,13 @@ void GameEngine::ActivateTargets(Actor* source) {
 void GameEngine::PassActivation(Actor* source, int depth) {
     if (!source)
         return;
-    if (!source->HasActionMenu()) {
+    ActionActor* usable = As<ActionActor>(source);
+    if (!usable) {
         // Only usable objects hold target lists.
         m_pLog->Write("->Actor has no targets.\n");
         return;
     }
-    auto& user = static_cast<ActionActor&>(*source);
+    ActionActor& user = *usable;
     const ListNode<int32_t>* part = user.GetTargetPartList().GetHead();
     const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
     for (; part && index; part = part->GetNext(), index = index->GetNext()) {

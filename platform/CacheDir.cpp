@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/PackFile.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {

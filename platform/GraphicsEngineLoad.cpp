@@ -5,6 +5,7 @@
 #include "platform/CacheDir.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 

@@ -1,4 +1,5 @@
 #include "platform/PackFile.h"
+#include "platform/TextCompare.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,16 +157,6 @@ bool IsPlainFileName(std::string_view name) {
         if (c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7f)
             return false;
     }
-    return true;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
     return true;
 }
 

@@ -38,7 +38,4 @@ class PackFile {
 // "..", no slash, backslash, colon or control character, shorter than 256 bytes.
 bool IsPlainFileName(std::string_view name);
 
-// Case-insensitive comparison of file, item and sound names.
-bool EqualNoCase(std::string_view a, std::string_view b);
-
 }  // namespace tavrel

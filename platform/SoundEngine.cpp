@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/CacheDir.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 

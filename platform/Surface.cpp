@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ImageDecoder.h"
-#include "platform/PackFile.h"
+#include "platform/TextCompare.h"
 #include "platform/TransformBitmap.h"
 
 namespace tavrel {

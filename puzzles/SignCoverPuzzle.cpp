@@ -29,19 +29,21 @@ constexpr std::array<const char*, 8> kBalls = {"Ball 1", "Ball 2", "Ball 3", "Ba
                                                "Ball 5", "Ball 6", "Ball 7", "Ball 8"};
 constexpr const char* kBallPicture = "l15_ball.bmp";
 
-const SwapLayout kLayout = {"l15_signcoverback.jpg",
-                            {122, 35, 605, 447},
-                            kPlaces,
-                            kStart,
-                            kSigns,
-                            kBalls,
-                            6,
-                            4,
-                            24,
-                            {68, 276, 110, 310},
-                            0,
-                            0,
-                            1};
+const SwapLayout kLayout = {
+    .background = "l15_signcoverback.jpg",
+    .backgroundRect = {122, 35, 605, 447},
+    .places = kPlaces,
+    .start = kStart,
+    .home = kSigns,
+    .itemNames = kBalls,
+    .menuId = 6,
+    .targetPart = 4,
+    .targetActor = 24,
+    .objectRect = {68, 276, 110, 310},
+    .messageEntry = 0,
+    .keepsItemPictures = 0,
+    .namesMayFail = 1,
+};
 
 }  // namespace
 
@@ -59,11 +61,8 @@ int SignCoverPuzzle::DrawPiece(GraphicsEngine& gfx, int, int, const Rect& where)
 }
 
 int SignCoverPuzzle::LoadOwnPictures(GraphicsEngine& gfx) {
-    ball_ = gfx.LoadSurface(nullptr, kBallPicture);
-    if (ball_ == -1)
-        return 0;
-    gfx.UseColorKey(ball_, kTopLeftColor);
-    return 1;
+    ball_ = LoadKeyedPicture(gfx, kBallPicture);
+    return ball_ == -1 ? 0 : 1;
 }
 
 void SignCoverPuzzle::FreeOwnPictures(GraphicsEngine& gfx) {

@@ -42,18 +42,19 @@ constexpr std::array<int, 26> kStart = {29, 34, 44, 47, 43, 33, 42, 32, 28, 41, 
 constexpr std::array<int, 26> kHome = MakeHome();
 constexpr const char* kSheet = "l22_sports.png";
 
-const SwapLayout kLayout = {"l22_sportsback.jpg",
-                            {121, 35, 605, 447},
-                            kPlaces,
-                            kStart,
-                            kHome,
-                            {},
-                            6,
-                            2,
-                            49,
-                            {459, 429, 476, 463},
-                            0,
-                            0};
+const SwapLayout kLayout = {
+    .background = "l22_sportsback.jpg",
+    .backgroundRect = {121, 35, 605, 447},
+    .places = kPlaces,
+    .start = kStart,
+    .home = kHome,
+    .menuId = 6,
+    .targetPart = 2,
+    .targetActor = 49,
+    .objectRect = {459, 429, 476, 463},
+    .messageEntry = 0,
+    .keepsItemPictures = 0,
+};
 
 }  // namespace
 

@@ -12,10 +12,10 @@ namespace tavrel {
 struct SwapLayout {
     const char* background;  // drawn into backgroundRect, without colour key
     Rect backgroundRect;
-    std::span<const Rect> places;            // place p is hot spot p + 2
-    std::span<const int> start;              // start place of each piece
-    std::span<const int> home;               // where each piece must lie to solve it
-    std::span<const char* const> itemNames;  // the pieces it needs, in ItemConList order
+    std::span<const Rect> places;                 // place p is hot spot p + 2
+    std::span<const int> start;                   // start place of each piece
+    std::span<const int> home;                    // where each piece must lie to solve it
+    std::span<const char* const> itemNames = {};  // the pieces it needs, in ItemConList order
     int menuId;
     int targetPart;  // 1-based, as target lists hold them
     int targetActor;

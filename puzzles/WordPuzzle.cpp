@@ -26,18 +26,20 @@ constexpr std::array<int, 6> kHome = {6, 7, 8, 9, 10, 11};
 constexpr std::array<const char*, 6> kScraps = {"Paper 'tav'", "Paper 'rel'", "Paper 's'",
                                                 "Paper 'adv'", "Paper 'ent'", "Paper 'ure'"};
 
-const SwapLayout kLayout = {"l10_wordpuzzleback.jpg",
-                            {119, 34, 605, 446},
-                            kPlaces,
-                            kStart,
-                            kHome,
-                            kScraps,
-                            3,
-                            1,
-                            31,
-                            {310, 378, 334, 395},
-                            1,
-                            1};
+const SwapLayout kLayout = {
+    .background = "l10_wordpuzzleback.jpg",
+    .backgroundRect = {119, 34, 605, 446},
+    .places = kPlaces,
+    .start = kStart,
+    .home = kHome,
+    .itemNames = kScraps,
+    .menuId = 3,
+    .targetPart = 1,
+    .targetActor = 31,
+    .objectRect = {310, 378, 334, 395},
+    .messageEntry = 1,
+    .keepsItemPictures = 1,
+};
 
 }  // namespace
 

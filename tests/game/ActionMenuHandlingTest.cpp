@@ -108,6 +108,7 @@ TEST_F(ActionMenuHandlingTest, AViewDuringAnUnfinishedUseKeepsItsItems) {
 class OrderedBox : public ActionActor, public ItemOrder {
   public:
     OrderedBox() { orderedItems_ = 1; }
+    ItemOrder* GetItemOrder() override { return this; }
     int GetItemStep() const override { return step_; }
     void SetItemStep(int step) override { step_ = step; }
 

@@ -11,8 +11,8 @@
 #include "OperateRoom.h"
 #include "actors/ActorType.h"
 #include "actors/AssembleWindow.h"
-#include "objects/SavePoint.h"
-#include "objects/Trigger.h"
+#include "objects/switches/SavePoint.h"
+#include "objects/switches/Trigger.h"
 
 namespace tavrel {
 namespace {

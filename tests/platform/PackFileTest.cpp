@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/TextCompare.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {

@@ -6,7 +6,7 @@
 #include "actors/Item.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
-#include "objects/SavePoint.h"
+#include "objects/switches/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleOperate.h"

@@ -8,11 +8,12 @@ namespace tavrel {
 // only the counted one (the sixth, in level 18 the second) is passed on.
 class Lamps : public ActionActor {
   public:
+    static constexpr ActorId<Lamps> kId{ActorType::Lamps};
+
     Lamps();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     // With reload 0 it places itself for its level: target, picture and

@@ -10,6 +10,8 @@ namespace tavrel {
 // enables the menu's last entry and disables the one before.
 class SafeCodePicture : public ActionActor {
   public:
+    static constexpr ActorId<SafeCodePicture> kId{ActorType::SafeCodePicture};
+
     SafeCodePicture();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;

@@ -1,4 +1,4 @@
-#include "objects/Lamps.h"
+#include "objects/switches/Lamps.h"
 
 #include <string_view>
 
@@ -19,10 +19,8 @@ constexpr std::string_view kLevel18Picture = "l18_slight.png";
 }  // namespace
 
 Lamps::Lamps() {
-    type_ = ActorType::Lamps;
+    SetIdentity(kId);
 }
-
-void Lamps::Touch(Actor*, FrameTimer*) {}
 
 int Lamps::Activate(Actor*) {
     ++count_;

@@ -1,4 +1,4 @@
-#include "objects/Trigger.h"
+#include "objects/switches/Trigger.h"
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
@@ -17,10 +17,8 @@ constexpr float kDelayRate = 1.5f;
 }  // namespace
 
 Trigger::Trigger() {
-    type_ = ActorType::Trigger;
+    SetIdentity(kId);
 }
-
-void Trigger::Touch(Actor*, FrameTimer*) {}
 
 int Trigger::GetMenuAction() {
     if (menuId_ != 0) {
@@ -116,9 +114,7 @@ int Trigger::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         return 0;
     if (hasMessage_ && !IoInt32(file, write, pending_))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kWhite))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

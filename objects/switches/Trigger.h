@@ -10,11 +10,12 @@ namespace tavrel {
 // activated, so its menu switches it instead of showing the message again.
 class Trigger : public ActionActor {
   public:
+    static constexpr ActorId<Trigger> kId{ActorType::Trigger};
+
     Trigger();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
 

@@ -1,4 +1,4 @@
-#include "objects/SafeCodePicture.h"
+#include "objects/switches/SafeCodePicture.h"
 
 #include "actors/ActionMenu.h"
 #include "actors/ActorType.h"
@@ -16,7 +16,7 @@ constexpr int kSafeLevel = 5;
 }  // namespace
 
 SafeCodePicture::SafeCodePicture() {
-    type_ = ActorType::SafeCodePicture;
+    SetIdentity(kId);
 }
 
 int SafeCodePicture::SetUp(GraphicsEngine* gfx) {
@@ -26,10 +26,8 @@ int SafeCodePicture::SetUp(GraphicsEngine* gfx) {
         return 0;
     ownCloseUp_ = extraBitmap_;
     extraBitmap_ = -1;
-    largeCloseUp_ = gfx->LoadSurface(nullptr, "l5_safecode_max.jpg");
-    if (largeCloseUp_ == -1 || !gfx->UseColorKey(largeCloseUp_, kTopLeftColor))
-        return 0;
-    return 1;
+    largeCloseUp_ = LoadKeyedPicture(*gfx, "l5_safecode_max.jpg");
+    return largeCloseUp_ == -1 ? 0 : 1;
 }
 
 void SafeCodePicture::Release(GraphicsEngine* gfx, SoundEngine* sfx) {

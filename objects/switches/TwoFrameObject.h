@@ -8,10 +8,11 @@ namespace tavrel {
 // is active, the right half once an item was used on it.
 class TwoFrameObject : public ActionActor {
   public:
+    static constexpr ActorId<TwoFrameObject> kId{ActorType::TwoFrameObject};
+
     TwoFrameObject();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
 };

@@ -11,8 +11,8 @@
 #include "actors/MenuItem.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
-#include "engine/TouchTurn.h"
-#include "platform/PackFile.h"
+#include "engine/touch/TouchRules.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 
@@ -20,22 +20,6 @@ namespace {
 
 namespace at = ActorType;
 namespace ps = PlayerState;
-
-// The object on his right: his right edge or one of its corners is inside it.
-bool OnHisRight(RectSide s) {
-    return s == RectSide::TopRight || s == RectSide::Right || s == RectSide::BottomRight;
-}
-
-// The object on his left.
-bool OnHisLeft(RectSide s) {
-    return s == RectSide::BottomLeft || s == RectSide::Left || s == RectSide::TopLeft;
-}
-
-// BlockPlayer places him itself: the pass must not write the old position back.
-void Block(GameEngine& engine, TouchTurn& turn) {
-    engine.BlockPlayer(turn.object);
-    turn.writeBack = 0;
-}
 
 // The foot of a gravel pile, where it stops him, in the levels that have one.
 struct PileFoot {
@@ -50,41 +34,42 @@ constexpr PileFoot kPileFeet[] = {
 
 }  // namespace
 
-void GameEngine::TouchUsable(TouchTurn& turn) {
+void TouchUsable(TouchTurn& turn, PlayContext& play) {
     // Only an object with a menu can be offered.
-    if (!turn.object.HasActionMenu())
+    ActionActor* usable = As<ActionActor>(turn.object);
+    if (!usable)
         return;
-    auto& object = static_cast<ActionActor&>(turn.object);
+    ActionActor& object = *usable;
     const RectSide s = turn.side;
     const bool toggle = turn.type == at::ToggleActor;
     const bool chain = turn.type == at::MagnetChain;
     // These levels' toggles can be worked from one side only.
-    const bool leftOnly = toggle && m_nLevel == 13;
-    const bool rightOnly = toggle && m_nLevel == 19 && m_nLevelPart == 0;
+    const bool leftOnly = toggle && play.level == 13;
+    const bool rightOnly = toggle && play.level == 19 && play.part == 0;
     const int active = object.IsActive();
 
     if (active) {
         if (object.GetMenuID() != 0)
-            OfferObject(object, "Menu not found");
+            OfferObject(object, "Menu not found", play);
         if (leftOnly) {
             if (!OnHisRight(s))
-                ReleaseObject();
+                ReleaseObject(play);
         } else if (rightOnly) {
             if (!OnHisLeft(s))
-                ReleaseObject();
+                ReleaseObject(play);
         } else if (chain) {
             // The chain is worked from its right only once blocked; its
             // blocked flag joins with the chain's class.
             if (!OnHisLeft(s))
-                ReleaseObject();
+                ReleaseObject(play);
         }
         if (turn.type == at::GravelPile) {
             for (const PileFoot& pile : kPileFeet) {
-                if (m_nLevel != pile.level || turn.hero.bottom <= pile.above)
+                if (play.level != pile.level || turn.hero.bottom <= pile.above)
                     continue;
                 const Rect own = turn.obj;
                 object.SetRect(pile.foot.left, pile.foot.top, pile.foot.right, pile.foot.bottom);
-                Block(*this, turn);
+                Block(turn, play);
                 object.SetRect(own.left, own.top, own.right, own.bottom);
             }
         }
@@ -92,67 +77,69 @@ void GameEngine::TouchUsable(TouchTurn& turn) {
 
     if (object.GetSwitchState() == 1 && active) {
         if (OnHisRight(s)) {
-            PlaceBeside(turn);
+            PlaceBeside(turn, play);
         } else if (OnHisLeft(s)) {
             if (!chain) {
-                PlaceBeside(turn);
+                PlaceBeside(turn, play);
                 return;
             }
-            if (turn.heroState != ps::Idle && m_pPlayer->GetFacing() == 0)
-                ReleaseObject();
+            if (turn.heroState != ps::Idle && play.hero.GetFacing() == 0)
+                ReleaseObject(play);
             // He steps up onto the chain when that is the shorter way out.
             const int v = turn.obj.right - turn.hero.left;
             const int u = turn.hero.bottom - turn.obj.top;
             if (u < v) {
                 turn.y -= static_cast<float>(u);
                 if (turn.heroState == ps::Falling)
-                    m_pPlayer->SetState(ps::Idle);
+                    play.hero.SetState(ps::Idle);
             } else {
                 turn.x += static_cast<float>(v);
             }
         } else {
-            Block(*this, turn);
+            Block(turn, play);
         }
         return;
     }
 
     if (leftOnly || rightOnly || ((toggle || chain) && object.GetSwitchState() != 0))
-        Block(*this, turn);
+        Block(turn, play);
 }
 
-void GameEngine::TouchSwitch(TouchTurn& turn) {
-    if (!turn.object.HasActionMenu())
+void TouchSwitch(TouchTurn& turn, PlayContext& play) {
+    ActionActor* usable = As<ActionActor>(turn.object);
+    if (!usable)
         return;
-    auto& trigger = static_cast<ActionActor&>(turn.object);
+    ActionActor& trigger = *usable;
     if (!trigger.IsActive())
         return;
     if (trigger.GetMenuID() != 0) {
-        OfferObject(trigger, "Menu not found");
+        OfferObject(trigger, "Menu not found", play);
         return;
     }
     // Standing on it fires it once; stepping off is handled after the pass.
-    if (m_pLastTouchSwitch == &trigger)
+    if (play.lastTouchSwitch == &trigger)
         return;
     trigger.GetMenuAction();
-    ActivateTargets(&trigger);
-    m_pLastTouchSwitch = &trigger;
+    play.engine.ActivateTargets(&trigger);
+    play.lastTouchSwitch = &trigger;
 }
 
-void GameEngine::TouchPuzzle(TouchTurn& turn) {
-    auto* puzzle = dynamic_cast<AssembleWindow*>(&turn.object);
+void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
+    AssembleWindow* puzzle = As<AssembleWindow>(turn.object);
     if (!puzzle)
         return;
     AssembleWindow& window = *puzzle;
+    GameEngine& engine = play.engine;
     if (window.IsActive()) {
-        OfferObject(window, "menu not found");
+        OfferObject(window, "menu not found", play);
         // Every frame he touches it, so a piece picked up meanwhile shows next time.
         NodeList<std::string>& accepted = window.GetItemConList();
         int matches = 0;
-        const int carried = GetInventoryCount();
+        const int carried = engine.GetInventoryCount();
         for (int entry = 0; entry < carried; ++entry) {
-            Item* item = GetItemFromInventory(entry);
+            Item* item = engine.GetItemFromInventory(entry);
             if (!item) {
-                RequestExit("GetItemFromInventory failed");
+                engine.RequestExit("GetItemFromInventory failed");
                 turn.endPass = true;
                 return;
             }
@@ -160,7 +147,7 @@ void GameEngine::TouchPuzzle(TouchTurn& turn) {
             for (const std::string& name : accepted) {
                 if (EqualNoCase(name, item->GetName())) {
                     if (!window.AddItemSurfID(index, item->GetSurface())) {
-                        RequestExit("AddItemSurfID failed");
+                        engine.RequestExit("AddItemSurfID failed");
                         turn.endPass = true;
                         return;
                     }
@@ -170,11 +157,11 @@ void GameEngine::TouchPuzzle(TouchTurn& turn) {
                 ++index;
             }
         }
-        window.SetSelectSound(m_nSelectSoundID);
+        window.SetSelectSound(play.selectSound);
         if (matches > 0 && matches == accepted.GetCount()) {
-            if (!m_pCurrentMenu ||
-                !m_pCurrentMenu->ChangeMenuItemState(0, MenuItemState::Enabled)) {
-                RequestExit("ChangeMenuItemState failed");
+            if (!play.currentMenu ||
+                !play.currentMenu->ChangeMenuItemState(0, MenuItemState::Enabled)) {
+                engine.RequestExit("ChangeMenuItemState failed");
                 turn.endPass = true;
                 return;
             }
@@ -182,14 +169,14 @@ void GameEngine::TouchPuzzle(TouchTurn& turn) {
     }
 
     // The puzzles that lock doors stop him, solved or not.
-    const bool door =
-        m_nLevel == 3 || (m_nLevel == 25 && EqualNoCase(window.GetBitmapName(), "door_keyL.png"));
+    const bool door = play.level == 3 ||
+                      (play.level == 25 && EqualNoCase(window.GetBitmapName(), "door_keyL.png"));
     if (!door)
         return;
     if (OnHisRight(turn.side) || OnHisLeft(turn.side))
-        PlaceBeside(turn);
+        PlaceBeside(turn, play);
     else
-        Block(*this, turn);
+        Block(turn, play);
 }
 
 }  // namespace tavrel

@@ -1,4 +1,4 @@
-#include "objects/DelayedTrigger.h"
+#include "objects/switches/DelayedTrigger.h"
 
 #include "actors/ActorType.h"
 #include "platform/FrameTimer.h"
@@ -16,10 +16,8 @@ constexpr float kHideAt = 6.0f;
 }  // namespace
 
 DelayedTrigger::DelayedTrigger() {
-    type_ = ActorType::DelayedTrigger;
+    SetIdentity(kId);
 }
-
-void DelayedTrigger::Touch(Actor*, FrameTimer*) {}
 
 int DelayedTrigger::Activate(Actor*) {
     if (hidden_)
@@ -63,9 +61,7 @@ int DelayedTrigger::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, 
         return 0;
     if (!IoWord(file, write, firing_) || !IoFloat(file, write, clock_))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kWhite))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

@@ -9,11 +9,12 @@ namespace tavrel {
 // the next activation starts it again. A visible one is solid.
 class DelayedTrigger : public ActionActor {
   public:
+    static constexpr ActorId<DelayedTrigger> kId{ActorType::DelayedTrigger};
+
     DelayedTrigger();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     int IsFiring() const { return firing_; }

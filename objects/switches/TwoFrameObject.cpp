@@ -1,4 +1,4 @@
-#include "objects/TwoFrameObject.h"
+#include "objects/switches/TwoFrameObject.h"
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
@@ -7,10 +7,8 @@
 namespace tavrel {
 
 TwoFrameObject::TwoFrameObject() {
-    type_ = ActorType::TwoFrameObject;
+    SetIdentity(kId);
 }
-
-void TwoFrameObject::Touch(Actor*, FrameTimer*) {}
 
 int TwoFrameObject::GetMenuAction() {
     return Selection() == 0 ? MenuAction::UseItem : MenuAction::None;
@@ -29,9 +27,7 @@ int TwoFrameObject::Update(GraphicsEngine& gfx, SoundEngine&, FrameTimer&) {
 int TwoFrameObject::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!ActionActor::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 }  // namespace tavrel

@@ -1,4 +1,4 @@
-#include "objects/SavePoint.h"
+#include "objects/switches/SavePoint.h"
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
@@ -6,7 +6,7 @@
 namespace tavrel {
 
 SavePoint::SavePoint() {
-    type_ = ActorType::SavePoint;
+    SetIdentity(kId);
 }
 
 int SavePoint::GetMenuAction() {

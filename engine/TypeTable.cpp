@@ -1,0 +1,257 @@
+// The type table: one row per type id, everything the engine knows of a type.
+//
+// Columns (see TypeRow):
+//   type, name    the id and the class it names (the plain one where several share it)
+//   level         the class a level file makes; none where the id is not in level
+//                 files or its class is still to come
+//   save          the class a saved game makes: Saved<T> where the id always makes T,
+//                 else a rule by level, part, position or puzzle-window count
+//   touch         the hero's touch rule (engine/touch/); an active hazard uses the
+//                 hazard rule instead, whatever its type
+//   pass          the actor pass's rule before the actor's update
+//   heroSupport   what the hero's support probe makes of standing on it
+//   actorSupport  what it makes of a falling object landing on it
+//   flags         type_flag: level-file id, pass skips, collision behaviour
+//
+// A new class fills its row's level and save columns (and its rules); the
+// collision columns of every id already stand.
+#include "engine/TypeTable.h"
+
+#include <array>
+
+#include "actors/ActionActor.h"
+#include "actors/ActorType.h"
+#include "actors/AssembleWindow.h"
+#include "actors/Hazard.h"
+#include "actors/Item.h"
+#include "actors/ItemHolder.h"
+#include "actors/MovingHazard.h"
+#include "actors/Teleport.h"
+#include "actors/TeleportDest.h"
+#include "actors/ToggleActor.h"
+#include "engine/ActorPassRules.h"
+#include "engine/PuzzleRegistry.h"
+#include "objects/switches/DelayedTrigger.h"
+#include "objects/switches/Lamps.h"
+#include "objects/switches/SafeCodePicture.h"
+#include "objects/switches/SavePoint.h"
+#include "objects/switches/Trigger.h"
+#include "objects/switches/TwoFrameObject.h"
+
+namespace tavrel {
+namespace {
+
+namespace at = ActorType;
+namespace f = type_flag;
+
+template <class T>
+std::unique_ptr<Actor> Make() {
+    return std::make_unique<T>();
+}
+
+template <class T>
+std::unique_ptr<Actor> Saved(const SavePlace&, int&) {
+    return std::make_unique<T>();
+}
+
+// The save-file rules of the ids whose class depends on where it stands.
+
+// Level 5 makes a GravelHole, any other level a Hole; both join with their classes.
+std::unique_ptr<Actor> SavedHole(const SavePlace&, int&) {
+    return nullptr;
+}
+
+// Only the levels whose set-up makes lamps.
+std::unique_ptr<Actor> SavedLamps(const SavePlace& at, int&) {
+    if (at.level == 1 || at.level == 18 || at.level == 20 || at.level == 24)
+        return std::make_unique<Lamps>();
+    return nullptr;
+}
+
+// The puzzle windows stand in the save in the order the level's set-up made them.
+std::unique_ptr<Actor> SavedPuzzle(const SavePlace& at, int& puzzleCount) {
+    return MakePuzzleWindow(at.level, puzzleCount);
+}
+
+// Levels 5, 18 and 24 make their own cubes, any other level none; they join
+// with their classes.
+std::unique_ptr<Actor> SavedSwitchCube(const SavePlace&, int&) {
+    return nullptr;
+}
+
+// Levels 5 and 24 make a LadderPlace, any other level a RopeLadder; both join
+// with their classes.
+std::unique_ptr<Actor> SavedLadderPlace(const SavePlace&, int&) {
+    return nullptr;
+}
+
+// Level 7's first part holds the magnet, a holder of its own that joins with its class.
+std::unique_ptr<Actor> SavedHolder(const SavePlace& at, int&) {
+    if (at.level == 7 && at.part == 0)
+        return nullptr;
+    return std::make_unique<ItemHolder>();
+}
+
+// Type 53: the level variants by level, part and position.
+std::unique_ptr<Actor> SavedToggle(const SavePlace& at, int&) {
+    const int level = at.level, part = at.part;
+    const bool variant = level == 13 || (level == 14 && (part == 0 || part == 2)) ||
+                         (level == 15 && part == 3 && at.position > 37) ||
+                         (level == 17 && part == 1) || (level == 18 && part == 2) ||
+                         (level == 24 && part == 1) || (level == 23 && part == 1);
+    // The variants (barrels, boxes, fires, vases, the cannon bow, the floor
+    // explosion) join with their levels' objects.
+    if (variant)
+        return nullptr;
+    return std::make_unique<ToggleActor>();
+}
+
+// Level 17 makes a Waterfall, level 23 a FallingWater, any other level none;
+// both join with their classes.
+std::unique_ptr<Actor> SavedWaterfall(const SavePlace&, int&) {
+    return nullptr;
+}
+
+// clang-format off
+constexpr std::array<TypeRow, at::Count> kTypeTable = {{
+    {.type = at::Player, .name = "Player"},
+    {.type = at::Item, .name = "Item", .level = Make<Item>, .save = Saved<Item>, .touch = TouchItem,
+     .flags = f::kLevelFile},
+    {.type = at::Ladder, .name = "Ladder", .heroSupport = HeroSupport::Climb,
+     .actorSupport = ActorSupport::OnTop,
+     .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
+    {.type = at::Rope, .name = "Rope", .heroSupport = HeroSupport::Rope, .flags = f::kLevelFile},
+    {.type = at::Lift, .name = "Lift", .heroSupport = HeroSupport::Board,
+     .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kHoldsRider | f::kPushesOut},
+    {.type = at::Transporter, .name = "Transporter", .flags = f::kLevelFile},
+    {.type = at::Trigger, .name = "Trigger", .level = Make<Trigger>, .save = Saved<Trigger>,
+     .touch = TouchSwitch, .pass = PassTouchSwitch, .flags = f::kLevelFile | f::kTouchSwitch},
+    {.type = at::Drawbridge, .name = "Drawbridge", .heroSupport = HeroSupport::OnTop,
+     .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kPushesOut},
+    {.type = at::Teleport, .name = "Teleport", .level = Make<Teleport>, .save = Saved<Teleport>,
+     .touch = TouchExitPad, .flags = f::kLevelFile},
+    {.type = at::TeleportDest, .name = "TeleportDest", .level = Make<TeleportDest>,
+     .save = Saved<TeleportDest>, .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
+    {.type = at::TwoFrameObject, .name = "TwoFrameObject", .level = Make<TwoFrameObject>,
+     .save = Saved<TwoFrameObject>, .touch = TouchUsable, .flags = f::kLevelFile},
+    {.type = at::Hole, .name = "Hole", .save = SavedHole, .heroSupport = HeroSupport::HoleFloor,
+     .actorSupport = ActorSupport::HoleFloor, .flags = f::kLevelFile},
+    {.type = at::Door, .name = "Door", .flags = f::kLevelFile | f::kPushesOut},
+    {.type = at::Lamps, .name = "Lamps", .save = SavedLamps},
+    {.type = at::Hazard, .name = "Hazard", .level = Make<Hazard>, .save = Saved<Hazard>,
+     .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
+    {.type = at::MovingHazard, .name = "MovingHazard", .level = Make<MovingHazard>,
+     .save = Saved<MovingHazard>, .flags = f::kLevelFile},
+    {.type = at::Explosive, .name = "Explosive", .pass = PassExplosive, .flags = f::kLevelFile},
+    {.type = at::CannonBall, .name = "CannonBall", .flags = f::kLevelFile},
+    {.type = at::PunchTrap, .name = "PunchTrap", .flags = f::kLevelFile},
+    {.type = at::JumpingCreature, .name = "JumpingCreature", .flags = f::kLevelFile},
+    {.type = at::InvisibleWall, .name = "InvisibleWall", .heroSupport = HeroSupport::OnTop,
+     .actorSupport = ActorSupport::OnTop,
+     .flags = f::kLevelFile | f::kSkipInPlay | f::kSoftLanding | f::kPushesOut},
+    {.type = at::RollingBall, .name = "RollingBall", .heroSupport = HeroSupport::Always,
+     .flags = f::kLevelFile | f::kTouchedBySupportProbe | f::kPressesSwitchInLevel19},
+    {.type = at::CrumblingTile, .name = "CrumblingTile", .heroSupport = HeroSupport::OnTop,
+     .flags = f::kLevelFile | f::kTouchedBySupportProbe},
+    {.type = at::DelayedTrigger, .name = "DelayedTrigger", .level = Make<DelayedTrigger>,
+     .save = Saved<DelayedTrigger>, .heroSupport = HeroSupport::OnTop,
+     .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile},
+    {.type = at::ActionActor, .name = "ActionActor", .level = Make<ActionActor>,
+     .save = Saved<ActionActor>, .touch = TouchUsable, .flags = f::kLevelFile},
+    {.type = at::Spring, .name = "Spring", .heroSupport = HeroSupport::OnTop,
+     .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kPushesOut},
+    {.type = at::DiagonalMover, .name = "DiagonalMover", .flags = f::kLevelFile},
+    {.type = 27, .name = ""},
+    {.type = at::AnimatedLift, .name = "AnimatedLift",
+     .actorSupport = ActorSupport::OnTopInLevels23And24,
+     .flags = f::kLevelFile | f::kRunsHiddenInCastle | f::kPushesBoxInLevels23And24},
+    {.type = at::MotorMover, .name = "MotorMover", .heroSupport = HeroSupport::MotorMover,
+     .actorSupport = ActorSupport::MotorMover, .flags = f::kLevelFile | f::kPushesOut},
+    {.type = at::Spider, .name = "Spider", .flags = f::kLevelFile},
+    {.type = at::SavePoint, .name = "SavePoint", .level = Make<SavePoint>, .save = Saved<SavePoint>,
+     .touch = TouchUsable, .flags = f::kLevelFile | f::kSkipInPlay},
+    {.type = at::AssembleWindow, .name = "AssembleWindow", .save = SavedPuzzle,
+     .touch = TouchPuzzle},
+    {.type = at::Fire, .name = "Fire"},
+    {.type = at::MetalBridge, .name = "MetalBridge", .heroSupport = HeroSupport::Always},
+    {.type = at::DoorExplosion, .name = "DoorExplosion", .heroSupport = HeroSupport::OnTop,
+     .flags = f::kLevelFile | f::kPushesOut},
+    {.type = at::GasClouds, .name = "GasClouds"},
+    {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube},
+    {.type = at::Barrier, .name = "Barrier", .flags = f::kLevelFile},
+    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .heroSupport = HeroSupport::Board,
+     .flags = f::kLevelFile | f::kTouchedBySupportProbe},
+    {.type = at::LadderPlace, .name = "LadderPlace", .save = SavedLadderPlace,
+     .heroSupport = HeroSupport::ClimbOrPlace},
+    {.type = at::Water, .name = "Water"},
+    {.type = at::ItemHolder, .name = "ItemHolder", .level = Make<ItemHolder>, .save = SavedHolder,
+     .touch = TouchUsable, .flags = f::kLevelFile},
+    {.type = at::PushBox, .name = "PushBox", .heroSupport = HeroSupport::OnTop,
+     .actorSupport = ActorSupport::OnTop,
+     .flags = f::kLevelFile | f::kPushesOut | f::kPressesSwitch | f::kTouchesWhatItMeets |
+              f::kSlowFall},
+    {.type = at::SafeCodePicture, .name = "SafeCodePicture", .level = Make<SafeCodePicture>,
+     .save = Saved<SafeCodePicture>, .touch = TouchUsable, .flags = f::kLevelFile},
+    {.type = at::WalkingCreature, .name = "WalkingCreature", .flags = f::kLevelFile},
+    {.type = at::SnapTrap, .name = "SnapTrap", .flags = f::kLevelFile},
+    {.type = at::Strip, .name = "Strip", .heroSupport = HeroSupport::BoardAlways,
+     .flags = f::kLevelFile},
+    {.type = at::GravelPile, .name = "GravelPile", .touch = TouchUsable,
+     .heroSupport = HeroSupport::GravelPile},
+    {.type = at::BigBall, .name = "BigBall"},
+    {.type = at::Mouse, .name = "Mouse", .pass = PassMouse, .flags = f::kLevelFile},
+    {.type = at::SlidingDoor, .name = "SlidingDoor"},
+    {.type = at::LightSwitches, .name = "LightSwitches"},
+    {.type = at::ToggleActor, .name = "ToggleActor", .level = Make<ToggleActor>,
+     .save = SavedToggle, .touch = TouchUsable, .heroSupport = HeroSupport::SwitchedOnTop,
+     .flags = f::kLevelFile},
+    {.type = at::MultiItemHolder, .name = "MultiItemHolder", .touch = TouchUsable,
+     .flags = f::kLevelFile},
+    {.type = at::Gun, .name = "Gun", .touch = TouchUsable},
+    {.type = at::MeltingIce, .name = "MeltingIce"},
+    {.type = at::DoorEx, .name = "DoorEx", .flags = f::kLevelFile},
+    {.type = at::MovingMine, .name = "MovingMine", .flags = f::kLevelFile},
+    {.type = at::NoisyMover, .name = "NoisyMover", .flags = f::kLevelFile},
+    {.type = at::Eagle, .name = "Eagle", .flags = f::kLevelFile},
+    {.type = at::EagleEgg, .name = "EagleEgg", .flags = f::kLevelFile | f::kSpentWhenInactive},
+    {.type = at::RiflePlace, .name = "RiflePlace", .touch = TouchUsable},
+    {.type = at::Cross, .name = "Cross", .touch = TouchUsable},
+    {.type = at::HangingBell, .name = "HangingBell", .touch = TouchUsable},
+    {.type = at::BowShot, .name = "BowShot", .touch = TouchUsable},
+    {.type = at::BigPig, .name = "BigPig", .touch = TouchUsable},
+    {.type = at::Bouncer, .name = "Bouncer", .flags = f::kLevelFile},
+    {.type = at::Waterfall, .name = "Waterfall", .save = SavedWaterfall},
+    {.type = at::Shooter, .name = "Shooter", .flags = f::kLevelFile},
+    {.type = at::ShooterBullet, .name = "ShooterBullet", .flags = f::kSpentWhenInactive},
+    {.type = at::OrderLock, .name = "OrderLock"},
+    {.type = at::Ventilator, .name = "Ventilator", .touch = TouchUsable},
+    {.type = at::Bird, .name = "Bird"},
+    {.type = at::MagnetChain, .name = "MagnetChain", .touch = TouchUsable,
+     .heroSupport = HeroSupport::SwitchedOnTop},
+    {.type = at::GolfBall, .name = "GolfBall", .touch = TouchUsable},
+    {.type = at::Car, .name = "Car"},
+    {.type = at::HeavyBall, .name = "HeavyBall", .touch = TouchUsable},
+    {.type = at::Shop, .name = "Shop", .touch = TouchUsable},
+}};
+// clang-format on
+
+constexpr bool RowsInIdOrder() {
+    for (int t = 0; t < at::Count; ++t) {
+        if (kTypeTable[static_cast<size_t>(t)].type != t)
+            return false;
+    }
+    return true;
+}
+static_assert(RowsInIdOrder(), "each row stands at its own type id");
+
+constexpr TypeRow kNoRow{.type = -1, .name = ""};
+
+}  // namespace
+
+const TypeRow& TypeRowFor(int type) {
+    if (type < 0 || type >= at::Count)
+        return kNoRow;
+    return kTypeTable[static_cast<size_t>(type)];
+}
+
+}  // namespace tavrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/PlayContext.h"
+#include "engine/TouchTurn.h"
+
+namespace tavrel {
+
+class ActionActor;
+class GameEngine;
+class TeleportDest;
+
+// The rule of one type in the hero's touch pass: it reads the turn, changes
+// the working position in it and acts on the game through the context. The
+// type table names each type's rule; a type without one lets him pass.
+using TouchRule = void (*)(TouchTurn& turn, PlayContext& play);
+
+// The placements the rules share (TouchPlacements.cpp).
+// Beside an object he may operate: he keeps touching it unless he walks away.
+void PlaceBeside(TouchTurn& turn, PlayContext& play);
+// On top of the object.
+void StandOn(TouchTurn& turn);
+// BlockPlayer places him itself: the pass must not write the old position back.
+void Block(TouchTurn& turn, PlayContext& play);
+// The object becomes the one the action key operates.
+void OfferObject(ActionActor& object, std::string_view missingMenu, PlayContext& play);
+void ReleaseObject(PlayContext& play);
+// The object on his right: his right edge or one of its corners is inside it.
+bool OnHisRight(RectSide side);
+// The object on his left.
+bool OnHisLeft(RectSide side);
+
+// Items and exit pads (ItemTouch.cpp).
+void TouchItem(TouchTurn& turn, PlayContext& play);
+void TouchExitPad(TouchTurn& turn, PlayContext& play);
+// The pad's first target when it is a TeleportDest, else null.
+TeleportDest* FindTeleportDest(ActionActor& pad, GameEngine& engine);
+
+// Lifts and transporters (LiftTouch.cpp).
+
+// Solid objects and ground objects (SolidTouch.cpp).
+
+// Doors and climbing (DoorClimbTouch.cpp).
+
+// Hazards (HazardTouch.cpp). An active hazard hurts by this rule whatever its
+// type; it joins with the hazards.
+inline constexpr TouchRule kHazardTouchRule = nullptr;
+
+// Holes, water and gas (HoleWaterGasTouch.cpp).
+
+// Usable objects, touch switches and puzzle objects (UsableTouch.cpp).
+void TouchUsable(TouchTurn& turn, PlayContext& play);
+void TouchSwitch(TouchTurn& turn, PlayContext& play);
+void TouchPuzzle(TouchTurn& turn, PlayContext& play);
+
+}  // namespace tavrel
