@@ -28,6 +28,8 @@ class Player : public Actor {
 
     static constexpr int kWidth = 17;
     static constexpr int kHeight = 30;
+    // How high a plain jump rises; springs throw him higher.
+    static constexpr float kJumpHeight = 37.0f;
     static constexpr int kFrameCount = 40;
 
     // The nineteen sounds, in the order they are kept.

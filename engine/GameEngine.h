@@ -13,6 +13,7 @@
 #include "actors/Actor.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
+#include "engine/LevelFile.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
 
@@ -174,7 +175,6 @@ class GameEngine {
     ActionMenu* GetCurrentMenu() const { return m_pCurrentMenu; }
 
     // Levels (GameEngineLevels.cpp).
-    static constexpr int kMaxLevelParts = 6;
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
     int GetLevelPart() const { return m_nLevelPart; }
     int GetLevelPartCount() const { return m_nLevelPartCount; }
@@ -350,6 +350,10 @@ class GameEngine {
     using LevelSetUp = int (GameEngine::*)(int restore);
     static LevelSetUp SetUpFor(int level);
     int LevelLoadFailed(std::string_view line);
+    // What every level start clears: the hero's hold on ladders, ropes and
+    // platforms, the play clocks, the combine item, the banner and the
+    // developer keys.
+    void ResetPlayState();
     int ReadLevelHeader(ByteStream& file, int level, int restore);
     int ReadLevelMenus(ByteStream& file, int restore);
     int ReadLevelPart(ByteStream& file, int level, int part, int restore);
@@ -479,7 +483,7 @@ class GameEngine {
     float m_fEnteringFrame = 0.0f;
     float m_fEnteringDelay = 0.0f;
     float m_fJumpProgress = 0.0f;
-    float m_fJumpHeight = 37.0f;
+    float m_fJumpHeight = Player::kJumpHeight;
     int m_bOnLadder = 0;
     int m_bOnRope = 0;
     int m_bClimbSupport = 0;

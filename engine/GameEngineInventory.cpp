@@ -10,6 +10,7 @@
 #include "actors/Item.h"
 #include "actors/ItemHolder.h"
 #include "actors/ItemOrder.h"
+#include "actors/MenuAction.h"
 #include "engine/GameEngine.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
@@ -468,7 +469,7 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
     ReleaseInventory();
     m_nGameState = gs::kPlaying;
     const int code = target.OnItemUsed();
-    if (code == 2) {
+    if (code == MenuAction::ShowPicture) {
         m_nViewExtraBitmapSurfID = target.GetExtraBitmap();
         if (m_nViewExtraBitmapSurfID != -1) {
             m_nExtraBitmapReturnState = gs::kPlaying;
@@ -483,7 +484,7 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
             GiveItemsNamed(holder->GetItemName(), 0);
     }
     // A holder of several items gives each of its names once its class is in.
-    if (code == 0 || code == 6)
+    if (code == MenuAction::ActivateTargets || code == MenuAction::TakeItem)
         ActivateTargets(&target);
 }
 

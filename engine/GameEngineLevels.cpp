@@ -8,6 +8,7 @@
 #include "actors/Player.h"
 #include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
+#include "engine/LevelFile.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/Color.h"
@@ -21,16 +22,8 @@ namespace tavrel {
 namespace {
 
 constexpr int kLastLevel = 25;
-constexpr int kHeroWidth = 17;
-constexpr int kHeroHeight = 30;
 constexpr float kFramesPerSecond = 30.0f;
 constexpr float kEnteringDelay = 2.0f;
-constexpr int kFalling = 3;  // PlayerState
-constexpr int kWalking = 2;
-
-std::string LevelFileName(int level) {
-    return "level" + std::to_string(level) + ".lvl";
-}
 
 }  // namespace
 
@@ -62,7 +55,6 @@ int GameEngine::LoadLevel(int level, int restore) {
 
     m_nLevelPartCount = 0;
     uint16_t parts = 0;
-    // A level has one to six rooms; the per-part arrays hold no more.
     if (!IoWord(file, 0, parts) || parts < 1 || parts > kMaxLevelParts)
         return LevelLoadFailed("Read error: level part nr.\n");
     m_nLevelPartCount = parts;
@@ -72,23 +64,12 @@ int GameEngine::LoadLevel(int level, int restore) {
     }
     file.Close();
 
-    m_bOnRope = 0;
-    m_bOnLadder = 0;
     if (!restore)
-        m_pPlayer->SetState(kFalling);
+        m_pPlayer->SetState(PlayerState::Falling);
     m_pGraphicsEngine->ClearScreen();
     m_nLevel = level;
-
-    m_fFallDistance = 0.0f;
-    m_fHeadBumpTimer = 0.0f;
-    m_fOrderLockTimer = 0.0f;
-    m_pCombineItem = nullptr;
-    m_bBannerVisible = 0;
-    m_bOnPlatform = 0;
-    m_pPlatform = nullptr;
-    m_pPlayer->SetState(kWalking);
-    m_bAmbientLoop = 0;
-    m_fAmbientTimer = 0.0f;
+    ResetPlayState();
+    m_pPlayer->SetState(PlayerState::Walking);
     if (!restore) {
         m_pPlayer->SetEnergy(100.0f);
         m_nMilk = 0;
@@ -119,6 +100,23 @@ int GameEngine::LoadLevel(int level, int restore) {
             return 0;
     }
     log.Write("Loading level OK.\n");
+    if (m_bHelpAvailable)
+        ShowBanner("Press F1 for help", 1);
+    return 1;
+}
+
+void GameEngine::ResetPlayState() {
+    m_bOnRope = 0;
+    m_bOnLadder = 0;
+    m_fFallDistance = 0.0f;
+    m_fHeadBumpTimer = 0.0f;
+    m_fOrderLockTimer = 0.0f;
+    m_pCombineItem = nullptr;
+    m_bBannerVisible = 0;
+    m_bOnPlatform = 0;
+    m_pPlatform = nullptr;
+    m_bAmbientLoop = 0;
+    m_fAmbientTimer = 0.0f;
     m_bDevKeysHeld = 0;
     m_bDevKeyH = 0;
     m_bDevKeyL = 0;
@@ -126,9 +124,6 @@ int GameEngine::LoadLevel(int level, int restore) {
     m_bSolvePuzzle = 0;
     m_bDoorPass = 0;
     m_bKeepEnergy = 0;
-    if (m_bHelpAvailable)
-        ShowBanner("Press F1 for help", 1);
-    return 1;
 }
 
 int GameEngine::LevelLoadFailed(std::string_view line) {
@@ -138,14 +133,14 @@ int GameEngine::LevelLoadFailed(std::string_view line) {
 
 // The header word, then the hero's start; a restored game keeps its own hero.
 int GameEngine::ReadLevelHeader(ByteStream& file, int level, int restore) {
-    uint16_t header = 0;
-    int x = 0, y = 0;
-    if (!IoWord(file, 0, header) || !IoCoord(file, 0, x) || !IoCoord(file, 0, y))
+    LevelFileHeader header;
+    if (!ReadLevelFileHeader(file, header))
         return LevelLoadFailed("Read error: level header.\n");
+    const int x = header.heroX, y = header.heroY;
     if (restore)
         return 1;
     Player& hero = *m_pPlayer;
-    hero.SetRect(x, y, x + kHeroWidth, y + kHeroHeight);
+    hero.SetRect(x, y, x + Player::kWidth, y + Player::kHeight);
     hero.SetPosition(static_cast<float>(x), static_cast<float>(y));
     hero.SetSoundEnabled(m_bSoundOn);
     hero.SetLevel(level);

@@ -21,7 +21,6 @@ namespace ps = PlayerState;
 constexpr float kWalkSpeed = 41.0f;
 constexpr float kAirSpeed = 37.0f;
 constexpr float kClimbSpeed = 41.0f;
-constexpr float kJumpHeight = 37.0f;
 constexpr float kRiseSpeed = 60.0f;
 constexpr float kFallSpeed = 60.0f;
 constexpr float kStripSpeed = 50.0f;
@@ -213,7 +212,7 @@ int GameEngine::InPlaying() {
                     hero.SetState(ps::Jumping);
                     m_fJumpProgress = 0.0f;
                     m_fHeadBumpTimer = 0.0f;
-                    m_fJumpHeight = kJumpHeight;
+                    m_fJumpHeight = Player::kJumpHeight;
                 }
             }
             if (held(keys[kInventory])) {

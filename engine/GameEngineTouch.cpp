@@ -11,12 +11,28 @@
 namespace tavrel {
 
 PlayContext GameEngine::MakePlayContext() {
-    return PlayContext{
-        *this,           *m_pPlayer,      m_nLevel,           m_nLevelPart,      m_bSoundOn,
-        m_pCurrentActor, m_pCurrentMenu,  m_pLastTouchSwitch, m_bOnLadder,       m_bOnRope,
-        m_bOnPlatform,   m_pPlatform,     m_PlatformPos.left, m_PlatformPos.top, m_fJumpProgress,
-        m_fJumpHeight,   m_fFallDistance, m_TeleportDestRect, m_bKeepEnergy,     m_bDoorPass,
-        m_LevelBounds,   m_nSelectSoundID};
+    return PlayContext{.engine = *this,
+                       .hero = *m_pPlayer,
+                       .level = m_nLevel,
+                       .part = m_nLevelPart,
+                       .soundOn = m_bSoundOn,
+                       .currentActor = m_pCurrentActor,
+                       .currentMenu = m_pCurrentMenu,
+                       .lastTouchSwitch = m_pLastTouchSwitch,
+                       .onLadder = m_bOnLadder,
+                       .onRope = m_bOnRope,
+                       .onPlatform = m_bOnPlatform,
+                       .platform = m_pPlatform,
+                       .platformLeft = m_PlatformPos.left,
+                       .platformTop = m_PlatformPos.top,
+                       .jumpProgress = m_fJumpProgress,
+                       .jumpHeight = m_fJumpHeight,
+                       .fallDistance = m_fFallDistance,
+                       .teleportDestRect = m_TeleportDestRect,
+                       .keepEnergy = m_bKeepEnergy,
+                       .doorPass = m_bDoorPass,
+                       .levelBounds = m_LevelBounds,
+                       .selectSound = m_nSelectSoundID};
 }
 
 void GameEngine::CollidePlayerWithActors() {

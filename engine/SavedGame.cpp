@@ -7,6 +7,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/ActorFactory.h"
+#include "engine/LevelFile.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/GraphicsEngine.h"
@@ -36,13 +37,13 @@ int ReadInt(ByteStream& file, int32_t& value) {
 }  // namespace
 
 int ReadLevelFilePartCount(const std::string& programDir, int level) {
-    const auto path = FindFileNoCase(programDir, "level" + std::to_string(level) + ".lvl");
+    const auto path = FindFileNoCase(programDir, LevelFileName(level));
     FileStream file;
     if (!path || !file.Open(*path, "rb"))
         return -1;
-    uint16_t header = 0, x = 0, y = 0, menus = 0, parts = 0;
-    if (!IoWord(file, 0, header) || !IoWord(file, 0, x) || !IoWord(file, 0, y) ||
-        !IoWord(file, 0, menus))
+    LevelFileHeader header;
+    uint16_t menus = 0, parts = 0;
+    if (!ReadLevelFileHeader(file, header) || !IoWord(file, 0, menus))
         return -1;
     for (int i = 0; i < menus; ++i) {
         ActionMenu menu;

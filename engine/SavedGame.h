@@ -12,6 +12,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 #include "actors/Player.h"
+#include "engine/LevelFile.h"
 #include "platform/NodeList.h"
 
 namespace tavrel {
@@ -20,8 +21,6 @@ class ByteStream;
 class GraphicsEngine;
 class Log;
 class SoundEngine;
-
-inline constexpr int kMaxLevelParts = 6;
 
 // A saved game read from its slot file and checked, kept apart from the
 // running game until all of it is known to be sound.

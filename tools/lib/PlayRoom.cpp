@@ -26,10 +26,9 @@ bool PlayRoom::Enter(GameEngine& e, RoomSpec room) {
     e.m_pPlayer->SetEnergy(100.0f);
     e.m_pCurrentActor = nullptr;
     e.m_pLastTouchSwitch = nullptr;  // it was one of the actors just freed
-    e.m_pPlatform = nullptr;
-    e.m_bOnPlatform = 0;
-    e.m_fFallDistance = 0.0f;
-    e.m_bNoFallDamage = e.m_bKeepEnergy = e.m_bDoorPass = 0;
+    // As a level load would; a ride of the room before must not freeze him either.
+    e.ResetPlayState();
+    e.m_bSpecialAction = 0;
     e.m_bEnteringLevel = room.entering ? 1 : 0;
     e.m_bEnteringReverse = 0;
     e.m_fEnteringFrame = 0.0f;

@@ -6,6 +6,7 @@
 #include "actors/Item.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
+#include "engine/LevelFile.h"
 #include "objects/switches/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
@@ -185,7 +186,7 @@ std::vector<SampleFile> SampleLevelPictures() {
 
 bool WriteSampleLevels(const std::string& dir) {
     for (int level = 1; level <= kLevels; ++level) {
-        if (!WriteLevelFile(dir + "level" + std::to_string(level) + ".lvl", SampleLevel(level)))
+        if (!WriteLevelFile(dir + LevelFileName(level), SampleLevel(level)))
             return false;
     }
     return true;
