@@ -2,6 +2,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
 #include "platform/FrameTimer.h"
 
@@ -31,6 +32,39 @@ Overlaps Measure(const Rect& h, const Rect& o) {
 
 RectSide SideAgainst(const Actor& a, const Rect& o) {
     return a.GetTouchSide(o.left, o.top, o.right, o.bottom);
+}
+
+// The eight touch sides in the five cases every push-out rule tells apart;
+// for the sideways cases, the push that takes the mover out sideways
+// (dir -1 to the left, +1 to the right) by `sideways` pixels.
+enum class Against { None, Top, TopCorner, Beside, BottomCorner, Bottom };
+struct SidePush {
+    Against against;
+    int sideways = 0;
+    int dir = 0;
+};
+
+SidePush Classify(RectSide side, const Overlaps& d) {
+    switch (side) {
+        case RectSide::Top:
+            return {Against::Top};
+        case RectSide::TopRight:
+            return {Against::TopCorner, d.right, -1};
+        case RectSide::Right:
+            return {Against::Beside, d.right, -1};
+        case RectSide::BottomRight:
+            return {Against::BottomCorner, d.right, -1};
+        case RectSide::Bottom:
+            return {Against::Bottom};
+        case RectSide::BottomLeft:
+            return {Against::BottomCorner, d.left, 1};
+        case RectSide::Left:
+            return {Against::Beside, d.left, 1};
+        case RectSide::TopLeft:
+            return {Against::TopCorner, d.left, 1};
+        default:
+            return {Against::None};
+    }
 }
 
 bool OnTop(RectSide side) {
@@ -146,53 +180,37 @@ void GameEngine::CollidePlayerWithWalls() {
                 y -= static_cast<float>(d.bottom);
             }
         };
-        switch (SideAgainst(hero, wall)) {
-            case RectSide::Top:
+        const SidePush push = Classify(SideAgainst(hero, wall), d);
+        const float sideways = static_cast<float>(push.dir * push.sideways);
+        switch (push.against) {
+            case Against::Top:
                 y += static_cast<float>(d.top);
                 if (s == ps::Jumping)
                     HeadBump();
                 break;
-            case RectSide::TopRight:
-                if (s == ps::Jumping && d.top < d.right) {
+            case Against::TopCorner:
+                if (s == ps::Jumping && d.top < push.sideways) {
                     y += static_cast<float>(d.top);
                     HeadBump();
                 } else {
-                    x -= static_cast<float>(d.right);
+                    x += sideways;
                 }
                 break;
-            case RectSide::Right:
-                x -= static_cast<float>(d.right);
+            case Against::Beside:
+                x += sideways;
                 if (s == ps::OnTransporter) {
                     y += 1.0f;
                     hero.SetState(ps::Falling);
                 }
                 break;
-            case RectSide::BottomRight:
-                corner(d.right, -1);
+            case Against::BottomCorner:
+                corner(push.sideways, push.dir);
                 break;
-            case RectSide::Bottom:
+            case Against::Bottom:
                 y -= static_cast<float>(d.bottom);
                 LandPlayer(s == ps::Falling, true);
                 break;
-            case RectSide::BottomLeft:
-                corner(d.left, 1);
-                break;
-            case RectSide::Left:
-                x += static_cast<float>(d.left);
-                if (s == ps::OnTransporter) {
-                    y += 1.0f;
-                    hero.SetState(ps::Falling);
-                }
-                break;
-            case RectSide::TopLeft:
-                if (s == ps::Jumping && d.top < d.left) {
-                    y += static_cast<float>(d.top);
-                    HeadBump();
-                } else {
-                    x += static_cast<float>(d.left);
-                }
-                break;
-            default:
+            case Against::None:
                 break;
         }
         PlacePlayer(x, y);
@@ -235,43 +253,31 @@ void GameEngine::BlockPlayer(Actor& obstacle) {
             x += static_cast<float>(dir * sideways);
         }
     };
-    switch (SideAgainst(hero, o)) {
-        case RectSide::Top:
+    const SidePush push = Classify(SideAgainst(hero, o), d);
+    switch (push.against) {
+        case Against::Top:
             y += static_cast<float>(d.top);
             if (s == ps::Jumping)
                 HeadBump();
             break;
-        case RectSide::TopRight:
-            topCorner(d.right, -1);
+        case Against::TopCorner:
+            topCorner(push.sideways, push.dir);
             break;
-        case RectSide::Right:
-            x -= static_cast<float>(d.right);
+        case Against::Beside:
+            x += static_cast<float>(push.dir * push.sideways);
             if (s == ps::OnTransporter) {
                 y += 1.0f;
                 hero.SetState(ps::Falling);
             }
             break;
-        case RectSide::BottomRight:
-            corner(d.right, -1);
+        case Against::BottomCorner:
+            corner(push.sideways, push.dir);
             break;
-        case RectSide::Bottom:
+        case Against::Bottom:
             y -= static_cast<float>(d.bottom);
             LandPlayer(s == ps::Falling, hurts);
             break;
-        case RectSide::BottomLeft:
-            corner(d.left, 1);
-            break;
-        case RectSide::Left:
-            x += static_cast<float>(d.left);
-            if (s == ps::OnTransporter) {
-                y += 1.0f;
-                hero.SetState(ps::Falling);
-            }
-            break;
-        case RectSide::TopLeft:
-            topCorner(d.left, 1);
-            break;
-        default:
+        case Against::None:
             break;
     }
     PlacePlayer(x, y);
@@ -360,8 +366,8 @@ void GameEngine::CheckPlayerSupport() {
                 break;
             case HeroSupport::GravelPile:
                 // Only while active: its class tells; until then every pile holds him.
-                if ((m_nLevel == 7 && probe.bottom >= 361) ||
-                    (m_nLevel == 16 && probe.bottom >= 225)) {
+                if (const PileFoot* pile = PileFootOf(m_nLevel);
+                    pile && probe.bottom >= pile->foot.top) {
                     supported = true;
                 }
                 break;
@@ -447,36 +453,26 @@ void GameEngine::CollideActorWithWalls(Actor& actor) {
     for (int pos = 0; GetNextWallHit(wall, &pos, &actor); ++pos) {
         const Overlaps d = Measure(actor.GetRect(), wall);
         float x = actor.GetX(), y = actor.GetY();
-        switch (SideAgainst(actor, wall)) {
-            case RectSide::Top:
+        const SidePush push = Classify(SideAgainst(actor, wall), d);
+        switch (push.against) {
+            case Against::Top:
                 y += static_cast<float>(d.top);
                 break;
-            case RectSide::TopRight:
-            case RectSide::Right:
-                x -= static_cast<float>(d.right);
-                break;
-            case RectSide::BottomRight:
-                if (d.bottom < d.right) {
+            case Against::BottomCorner:
+                // A bottom corner on a ledge: the shallower way out.
+                if (d.bottom < push.sideways) {
                     y -= static_cast<float>(d.bottom);
-                } else {
-                    x -= static_cast<float>(d.right);
+                    break;
                 }
+                [[fallthrough]];
+            case Against::TopCorner:
+            case Against::Beside:
+                x += static_cast<float>(push.dir * push.sideways);
                 break;
-            case RectSide::Bottom:
+            case Against::Bottom:
                 y -= static_cast<float>(d.bottom);
                 break;
-            case RectSide::BottomLeft:
-                if (d.bottom < d.left) {
-                    y -= static_cast<float>(d.bottom);
-                } else {
-                    x += static_cast<float>(d.left);
-                }
-                break;
-            case RectSide::Left:
-            case RectSide::TopLeft:
-                x += static_cast<float>(d.left);
-                break;
-            default:
+            case Against::None:
                 break;
         }
         PlaceActor(actor, x, y);
@@ -543,24 +539,20 @@ void GameEngine::PushActorOut(Actor& mover, Actor& obstacle) {
     const Rect o = obstacle.GetRect();
     const Overlaps d = Measure(mover.GetRect(), o);
     float x = mover.GetX(), y = mover.GetY();
-    switch (SideAgainst(mover, o)) {
-        case RectSide::Top:
+    const SidePush push = Classify(SideAgainst(mover, o), d);
+    switch (push.against) {
+        case Against::Top:
             y += static_cast<float>(d.top);
             break;
-        case RectSide::TopRight:
-        case RectSide::Right:
-        case RectSide::BottomRight:
-            x -= static_cast<float>(d.right);
+        case Against::TopCorner:
+        case Against::Beside:
+        case Against::BottomCorner:
+            x += static_cast<float>(push.dir * push.sideways);
             break;
-        case RectSide::Bottom:
+        case Against::Bottom:
             y -= static_cast<float>(d.bottom);
             break;
-        case RectSide::BottomLeft:
-        case RectSide::Left:
-        case RectSide::TopLeft:
-            x += static_cast<float>(d.left);
-            break;
-        default:
+        case Against::None:
             break;
     }
     PlaceActor(mover, x, y);

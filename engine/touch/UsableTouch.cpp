@@ -11,6 +11,7 @@
 #include "actors/MenuItem.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/PileFoot.h"
 #include "engine/touch/TouchRules.h"
 #include "platform/TextCompare.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 namespace at = ActorType;
 namespace ps = PlayerState;
-
-// The foot of a gravel pile, where it stops him, in the levels that have one.
-struct PileFoot {
-    int level;
-    int above;  // his bottom edge below this reaches the foot
-    Rect foot;
-};
-constexpr PileFoot kPileFeet[] = {
-    {7, 360, {68, 361, 119, 378}},
-    {16, 224, {119, 225, 170, 242}},
-};
 
 }  // namespace
 
@@ -64,11 +54,11 @@ void TouchUsable(TouchTurn& turn, PlayContext& play) {
                 ReleaseObject(play);
         }
         if (turn.type == at::GravelPile) {
-            for (const PileFoot& pile : kPileFeet) {
-                if (play.level != pile.level || turn.hero.bottom <= pile.above)
-                    continue;
+            if (const PileFoot* pile = PileFootOf(play.level);
+                pile && turn.hero.bottom >= pile->foot.top) {
                 const Rect own = turn.obj;
-                object.SetRect(pile.foot.left, pile.foot.top, pile.foot.right, pile.foot.bottom);
+                const Rect& foot = pile->foot;
+                object.SetRect(foot.left, foot.top, foot.right, foot.bottom);
                 Block(turn, play);
                 object.SetRect(own.left, own.top, own.right, own.bottom);
             }
