@@ -160,12 +160,18 @@ TEST_F(SettingsTest, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(SettingsTest, AReadOnlyDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     WriteCodes({30, 32, 17, 31, 57, 56, 15});
     const auto old = Bytes();
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    // Permissions do not bind root, but a directory path under a plain file
+    // cannot be written by anyone: the directory steps aside for one while
+    // the save is tried, then comes back with the old file (and the open log).
+    const std::string plain = dir.substr(0, dir.size() - 1);
+    const std::string aside = plain + ".aside";
+    fs::rename(plain, aside);
+    std::ofstream(plain) << "a plain file";
     EXPECT_EQ(KeyBindings().SaveSettings(dir, log), 0);
+    fs::remove(plain);
+    fs::rename(aside, plain);
     EXPECT_EQ(Bytes(), old);
     EXPECT_EQ(LogText(), "Saving settings...\nCan't save settings.\n");
 }

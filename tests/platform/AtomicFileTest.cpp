@@ -91,12 +91,18 @@ TEST_F(AtomicFileTest, NoDirectory) {
 }
 
 TEST_F(AtomicFileTest, AReadOnlyDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     ASSERT_TRUE(Write("old"));
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    // Permissions do not bind root, but a directory path under a plain file
+    // cannot be written by anyone: the directory steps aside for one while
+    // the write is tried, then comes back with the old file.
+    const std::string aside = dir + ".aside";
+    fs::rename(dir, aside);
+    std::ofstream(dir) << "a plain file";
     EXPECT_FALSE(Write("new"));
+    fs::remove(dir);
+    fs::rename(aside, dir);
     EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(FilesInDir(), 1);
 }
 
 }  // namespace

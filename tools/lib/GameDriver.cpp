@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/ProgramEntry.h"
 #include "platform/InputEngine.h"
@@ -35,9 +36,14 @@ const std::vector<SampleFile>& Sounds() {
 
 GameDriver::GameDriver(GameDriverOptions options)
     : options_(std::move(options)), audio_(options_.soundDevice) {
-    char pattern[] = "/tmp/tavrel-game-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    root_ = made ? made : "/tmp";
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "tavrel-game-XXXXXX").string();
+    // Without a directory of its own the driver would write into a shared one
+    // and remove it afterwards: it stops instead.
+    if (error || !mkdtemp(pattern.data()))
+        throw std::runtime_error("GameDriver: cannot make a temporary directory");
+    root_ = pattern;
     dir_ = root_ + "/";
     if (options_.unwritableDir) {
         // A directory path under a plain file: nothing can be created there, not even by root.
@@ -63,8 +69,7 @@ GameDriver::GameDriver(GameDriverOptions options)
 GameDriver::~GameDriver() {
     engine_.reset();
     std::error_code ignored;
-    if (root_ != "/tmp")
-        std::filesystem::remove_all(root_, ignored);
+    std::filesystem::remove_all(root_, ignored);
 }
 
 bool GameDriver::Start() {
@@ -177,8 +182,11 @@ std::string GameDriver::LogText() const {
 }
 
 uint16_t GameDriver::Pixel(int x, int y) const {
+    // Off the screen there is nothing to read; a wrong x must not wrap into the next row.
+    if (x < 0 || x >= 640 || y < 0 || y >= 480)
+        return 0;
     const auto& frame = presenter_.LastFrame();
-    const size_t at = static_cast<size_t>(y) * 640 + x;
+    const size_t at = static_cast<size_t>(y) * 640 + static_cast<size_t>(x);
     return at < frame.size() ? frame[at] : 0;
 }
 

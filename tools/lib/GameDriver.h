@@ -97,7 +97,7 @@ class GameDriver {
     int State() const { return engine_->GetGameState(); }
     const std::string& Dir() const { return dir_; }
     std::string LogText() const;
-    // The last frame shown, as RGB565 pixels, and one of its pixels.
+    // The last frame shown, as RGB565 pixels, and one of its pixels (0 off the screen).
     const std::vector<uint16_t>& Frame() const { return presenter_.LastFrame(); }
     uint16_t Pixel(int x, int y) const;
     int FramesShown() const { return presenter_.Presented(); }
