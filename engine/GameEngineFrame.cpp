@@ -71,9 +71,7 @@ void GameEngine::RunFrame() {
         case gs::kHelp:
             InHelp();
             break;
-        // Load and save screens, play, inventory, close-up, message window,
-        // teleporting, puzzle windows and the level-completed, game-over and
-        // restart screens are wired in with their subsystems.
+        // Other values (14, 19, 20 and anything unknown) run no handler.
         default:
             break;
     }
