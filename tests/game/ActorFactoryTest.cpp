@@ -5,6 +5,8 @@
 #include "actors/Actor.h"
 #include "actors/ActorType.h"
 #include "engine/ActorFactory.h"
+#include "engine/LevelFile.h"
+#include "engine/TypeTable.h"
 
 namespace tavrel {
 namespace {
@@ -100,6 +102,44 @@ TEST(ActorFactoryTest, SavedPuzzleWindowsFollowTheLevelAndTheirCount) {
         }
         EXPECT_EQ(puzzles, c.countAfter) << c.level << "/" << c.count;
     }
+}
+
+TEST(ActorFactoryTest, EveryTypeRowAgreesWithBothFactories) {
+    for (int id = 0; id <= ActorType::Last; ++id) {
+        const TypeRow& row = TypeRowFor(id);
+        ASSERT_EQ(row.type, id);
+        EXPECT_EQ(IsLevelFileType(id), (row.flags & type_flag::kLevelFile) != 0) << id;
+        EXPECT_FALSE(row.level && !(row.flags & type_flag::kLevelFile)) << id;
+        std::unique_ptr<Actor> fromLevel = CreateLevelFileActor(id);
+        EXPECT_EQ(fromLevel != nullptr, row.level != nullptr) << id;
+        if (fromLevel) {
+            EXPECT_EQ(fromLevel->GetType(), id);
+            EXPECT_EQ(fromLevel->GetKind(), ActorKind::Plain) << id;
+        }
+        // Every level, part and a position on either side of the level-15 line.
+        bool savedSomewhere = false;
+        for (int level = 1; level <= 25; ++level) {
+            for (int part = 0; part < kMaxLevelParts; ++part) {
+                for (int position : {0, 38}) {
+                    int puzzles = 0;
+                    std::unique_ptr<Actor> saved =
+                        CreateSaveFileActor(id, level, part, position, puzzles);
+                    if (!saved)
+                        continue;
+                    savedSomewhere = true;
+                    EXPECT_NE(row.save, nullptr) << id;
+                    EXPECT_EQ(saved->GetType(), id) << id << " level " << level;
+                }
+            }
+        }
+        // What a level file holds, a saved game can hold again.
+        if (fromLevel) {
+            EXPECT_TRUE(savedSomewhere) << id;
+        }
+    }
+    EXPECT_EQ(TypeRowFor(-1).type, -1);
+    EXPECT_EQ(TypeRowFor(ActorType::Last + 1).type, -1);
+    EXPECT_EQ(TypeRowFor(ActorType::Last + 1).save, nullptr);
 }
 
 }  // namespace

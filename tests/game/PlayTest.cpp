@@ -495,6 +495,50 @@ TEST_F(PlayTest, LandingOnAnInvisibleWallCostsNothing) {
     }
 }
 
+// One pixel below his feet the support probe asks what he stands on; some
+// objects hold him only in their levels, from their own lines.
+TEST_F(PlayTest, TheSupportProbeHoldsHimWhereHisLevelsObjectsDo) {
+    EnterFloor(120);
+    GameEngine& e = game.Engine();
+    namespace at = ActorType;
+    struct {
+        const char* what;
+        int level;
+        int type;
+        Rect object;
+        int heroBottom;
+        bool held;
+    } cases[] = {
+        {"on a drawbridge", 1, at::Drawbridge, {100, 300, 200, 320}, 299, true},
+        {"on a motor mover", 1, at::MotorMover, {100, 300, 200, 320}, 299, true},
+        {"level 4 mover from 266", 4, at::MotorMover, {100, 250, 200, 320}, 265, true},
+        {"level 4 mover above 266", 4, at::MotorMover, {100, 250, 200, 320}, 264, false},
+        {"level 21 mover from 138", 21, at::MotorMover, {100, 120, 200, 200}, 137, true},
+        {"level 21 mover above 138", 21, at::MotorMover, {100, 120, 200, 200}, 136, false},
+        {"level 7 pile foot at 361", 7, at::GravelPile, {100, 300, 200, 420}, 360, true},
+        {"level 7 pile above 361", 7, at::GravelPile, {100, 300, 200, 420}, 359, false},
+        {"level 16 pile foot at 225", 16, at::GravelPile, {100, 150, 200, 300}, 224, true},
+        {"level 16 pile above 225", 16, at::GravelPile, {100, 150, 200, 300}, 223, false},
+        {"a pile of another level", 1, at::GravelPile, {100, 300, 200, 420}, 360, false},
+    };
+    for (const auto& c : cases) {
+        PlayRoom::SetLevel(e, c.level);
+        PlayRoom::LeavePlatform(e);
+        NodeList<Actor>& actors = PlayRoom::Actors(e);
+        actors.Clear();
+        actors.AddNode(std::make_unique<Recorder>("object", c.type, c.object));
+        const int top = c.heroBottom - Player::kHeight;
+        Hero().SetRect(120, top, 120 + Player::kWidth, c.heroBottom);
+        Hero().SetPosition(120.0f, static_cast<float>(top));
+        Hero().SetState(ps::Idle);
+        e.CheckPlayerSupport();
+        EXPECT_EQ(Hero().GetState(), c.held ? ps::Idle : ps::Falling) << c.what;
+        EXPECT_EQ(HeroRect().bottom, c.heroBottom) << c.what;  // the probe puts him back
+    }
+    PlayRoom::LeavePlatform(e);
+    PlayRoom::Actors(e).Clear();
+}
+
 TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
     RoomSpec room;
     room.walls = {kFloor};

@@ -10,6 +10,7 @@
 #include "engine/GameEngine.h"
 #include "tools/lib/GameDriver.h"
 #include "tools/lib/LevelWriter.h"
+#include "tools/lib/PlayRoom.h"
 
 namespace tavrel {
 namespace {
@@ -133,6 +134,7 @@ TEST_F(TargetActivationTest, BannersByTargetType) {
         int sourceType;
         const char* text;  // expected text, "" for unchanged
         bool shown;
+        int level = 1;
     };
     const Case cases[] = {
         {at::Lift, 0, at::Trigger, "Lift activated", true},
@@ -145,11 +147,13 @@ TEST_F(TargetActivationTest, BannersByTargetType) {
         {at::OrderLock, 1, at::Trigger, "Wrong combination", true},
         {at::OrderLock, 0, at::Trigger, "", false},
         {at::MotorMover, 0, at::Trigger, "Transporter activated", true},
-        {at::Lamps, 0, at::Trigger, "One lamp is activated", true},  // level 1 is a lamp level
+        {at::MotorMover, 0, at::Trigger, "Drawbridge opened", true, 8},  // level 8's bridge
+        {at::Lamps, 0, at::Trigger, "One lamp is activated", true},      // level 1 is a lamp level
         {at::Item, 0, at::Trigger, "", false},
     };
     for (const Case& c : cases) {
         order_.clear();
+        PlayRoom::SetLevel(engine(), c.level);
         for (int p = 0; p < 6; ++p)
             engine().GetActors(p).Clear();
         Probe& source = Add(1, "source", 0, c.sourceType);
@@ -158,7 +162,8 @@ TEST_F(TargetActivationTest, BannersByTargetType) {
         // A banner with its sound still to play: showing a new one clears the sound.
         engine().ShowBanner("before", 1);
         engine().ActivateTargets(&source);
-        EXPECT_EQ(engine().GetBannerText(), *c.text ? c.text : "before") << c.type;
+        EXPECT_EQ(engine().GetBannerText(), *c.text ? c.text : "before")
+            << c.type << " level " << c.level;
         EXPECT_EQ(engine().IsBannerVisible(), 1) << c.type;
         EXPECT_EQ(engine().IsBannerSoundPending(), c.shown ? 0 : 1) << c.type;
     }

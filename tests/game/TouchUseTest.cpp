@@ -120,6 +120,8 @@ struct SolidCase {
     bool fromLeft;  // he walks right into it
     bool menu;
     bool current;
+    int switchState = 1;
+    int gap = 0;  // 1: stopped a pixel short of it, as a blocked hero is
 };
 
 void PrintTo(const SolidCase& c, std::ostream* os) {
@@ -131,6 +133,7 @@ class SolidTest : public TouchUseTest, public ::testing::WithParamInterface<Soli
 TEST_P(SolidTest, ASolidObjectStopsHimBesideItAndIsOfferedFromTheSidesItsLevelAllows) {
     const SolidCase& c = GetParam();
     auto toggle = std::make_unique<ToggleActor>();  // solid: its switch state starts at 1
+    toggle->SetSwitchState(c.switchState);
     ActionMenu* menu = nullptr;
     if (c.menu) {
         toggle->SetMenuID(1);
@@ -138,7 +141,7 @@ TEST_P(SolidTest, ASolidObjectStopsHimBesideItAndIsOfferedFromTheSidesItsLevelAl
     }
     const int object = Place(std::move(toggle), "holder_box.png", kAhead, menu);
     Enter(c.level);
-    ASSERT_EQ(At<ToggleActor>(object)->GetSwitchState(), 1);
+    ASSERT_EQ(At<ToggleActor>(object)->GetSwitchState(), c.switchState);
     if (!c.fromLeft) {
         Hero()->SetRect(200, kFloorTop - 31, 217, kFloorTop - 1);
         Hero()->SetPosition(200.0f, kFloorTop - 31);
@@ -146,7 +149,7 @@ TEST_P(SolidTest, ASolidObjectStopsHimBesideItAndIsOfferedFromTheSidesItsLevelAl
     const int key = c.fromLeft ? DIK_RIGHT : DIK_LEFT;
     auto against = [&] {
         const Rect h = Hero()->GetRect();
-        return c.fromLeft ? h.right == kAhead.left : h.left == kAhead.right;
+        return c.fromLeft ? h.right == kAhead.left - c.gap : h.left == kAhead.right + c.gap;
     };
     ASSERT_TRUE(WalkUntil(key, against));
     // Walking on into it, then standing still, keeps him where he is.
@@ -170,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, SolidTest,
                                            SolidCase{"Level13FromTheLeft", 13, true, true, true},
                                            SolidCase{"Level13FromTheRight", 13, false, true, false},
                                            SolidCase{"Level19FromTheLeft", 19, true, true, false},
-                                           SolidCase{"Level19FromTheRight", 19, false, true, true}),
+                                           SolidCase{"Level19FromTheRight", 19, false, true, true},
+                                           // Its level blocks him even when it is switched off.
+                                           SolidCase{"Level13SwitchedOff", 13, true, true, false, 0,
+                                                     1}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 struct SwitchCase {

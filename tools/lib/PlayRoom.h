@@ -40,6 +40,12 @@ class PlayRoom {
     static const Rect& Bounds(const GameEngine& e) { return e.m_LevelBounds; }
     static NodeList<Actor>& Actors(GameEngine& e) { return e.m_ActorLists[e.m_nLevelPart]; }
     static void SetCurrentActor(GameEngine& e, Actor* a) { e.m_pCurrentActor = a; }
+    static void SetLevel(GameEngine& e, int level) { e.m_nLevel = level; }
+    // Before the object he rides is taken away.
+    static void LeavePlatform(GameEngine& e) {
+        e.m_bOnPlatform = 0;
+        e.m_pPlatform = nullptr;
+    }
 };
 
 }  // namespace tavrel
