@@ -7,6 +7,9 @@ namespace tavrel {
 namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+// An unchanged frame is still drawn again after this long, should the window
+// have been spoilt without a word.
+constexpr uint64_t kRedrawSeconds = 5;
 }  // namespace
 
 bool SdlPresenter::Open() {
@@ -50,8 +53,31 @@ bool SdlPresenter::Open() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-    lastPresent_ = SDL_GetPerformanceCounter();
+    lastFrame_ = lastDrawn_ = SDL_GetPerformanceCounter();
+    changes_.Forget();
+    redraw_ = false;
+    SDL_AddEventWatch(&SdlPresenter::OnEvent, this);
+    watching_ = true;
     return true;
+}
+
+int SdlPresenter::OnEvent(void* self, SDL_Event* event) {
+    auto& presenter = *static_cast<SdlPresenter*>(self);
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        presenter.redraw_ = true;
+    if (event->type == SDL_WINDOWEVENT && event->window.event != SDL_WINDOWEVENT_MOVED &&
+        event->window.event != SDL_WINDOWEVENT_ENTER &&
+        event->window.event != SDL_WINDOWEVENT_LEAVE)
+        presenter.redraw_ = true;
+    return 0;
+}
+
+void SdlPresenter::WaitForFrameSlot() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t frame = frequency / 60;
+    const uint64_t elapsed = SDL_GetPerformanceCounter() - lastFrame_;
+    if (elapsed < frame)
+        SDL_Delay(static_cast<uint32_t>((frame - elapsed) * 1000 / frequency));
 }
 
 void SdlPresenter::Present(const uint16_t* pixels, int width, int height, int pitch) {
@@ -63,23 +89,36 @@ void SdlPresenter::Present(const uint16_t* pixels, int width, int height, int pi
         focusAsked_ = true;
         SDL_SetWindowInputFocus(window_);
     }
-    const SDL_Rect area{0, 0, width < kWidth ? width : kWidth, height < kHeight ? height : kHeight};
-    SDL_UpdateTexture(texture_, &area, pixels, pitch * static_cast<int>(sizeof(uint16_t)));
+    const int w = width < kWidth ? width : kWidth;
+    const int h = height < kHeight ? height : kHeight;
+    if (redraw_ ||
+        SDL_GetPerformanceCounter() - lastDrawn_ > kRedrawSeconds * SDL_GetPerformanceFrequency()) {
+        changes_.Forget();
+        redraw_ = false;
+    }
+    const ChangedRows::Band band = changes_.Update(pixels, w, h, pitch);
+    if (band.Empty()) {
+        // The screen shows this frame already: only keep the pace.
+        WaitForFrameSlot();
+        lastFrame_ = SDL_GetPerformanceCounter();
+        return;
+    }
+    const SDL_Rect area{0, band.top, w, band.bottom - band.top};
+    SDL_UpdateTexture(texture_, &area, pixels + static_cast<size_t>(band.top) * pitch,
+                      pitch * static_cast<int>(sizeof(uint16_t)));
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    if (!vsync_) {
-        // The game has no frame limiter of its own: without vsync hold it to 60 frames a second.
-        const uint64_t frequency = SDL_GetPerformanceFrequency();
-        const uint64_t frame = frequency / 60;
-        const uint64_t elapsed = SDL_GetPerformanceCounter() - lastPresent_;
-        if (elapsed < frame)
-            SDL_Delay(static_cast<uint32_t>((frame - elapsed) * 1000 / frequency));
-    }
+    // The game has no frame limiter of its own: without vsync hold it to 60 frames a second.
+    if (!vsync_)
+        WaitForFrameSlot();
     SDL_RenderPresent(renderer_);
-    lastPresent_ = SDL_GetPerformanceCounter();
+    lastFrame_ = lastDrawn_ = SDL_GetPerformanceCounter();
 }
 
 void SdlPresenter::Close() {
+    if (watching_)
+        SDL_DelEventWatch(&SdlPresenter::OnEvent, this);
+    watching_ = false;
     if (texture_)
         SDL_DestroyTexture(texture_);
     if (renderer_)
