@@ -15,6 +15,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/PlayRoom.h"
+#include "tools/lib/SampleHero.h"
 
 namespace tavrel {
 namespace {
@@ -26,7 +27,9 @@ constexpr int kFloorTop = 400;
 constexpr Rect kFloor = {0, kFloorTop, 640, 470};
 // Standing on the floor: his bottom one pixel above it.
 constexpr int kStandTop = kFloorTop - 31;
-constexpr uint32_t kHeroBody = 0x3060D0;
+constexpr uint32_t kHeroBody = kHeroTunic;
+// A pixel of his tunic while he stands, from his rectangle's top-left.
+constexpr int kTunicX = 7, kTunicY = 15;
 
 class PlayTest : public ::testing::Test {
   protected:
@@ -423,8 +426,8 @@ TEST_F(PlayTest, ThePassUpdatesAndDrawsInListOrderAndTheHeroLast) {
     EXPECT_EQ(updates, (std::vector<std::string>{"wall", "save", "second"}));
     // The hero is drawn over both.
     const Rect r = HeroRect();
-    EXPECT_TRUE(Near(game.Pixel(r.left + 8, r.top + 7), kHeroBody))
-        << game.Pixel(r.left + 8, r.top + 7);
+    EXPECT_TRUE(Near(game.Pixel(r.left + kTunicX, r.top + kTunicY), kHeroBody))
+        << game.Pixel(r.left + kTunicX, r.top + kTunicY);
     // Beside him the second box covers the first.
     const uint16_t beside = game.Pixel(box.left + 3, box.top + 3);
     EXPECT_FALSE(Near(beside, 0x203040, 8)) << beside;
@@ -468,7 +471,7 @@ TEST_F(PlayTest, TheEnteringEffectHidesAndHoldsTheHeroAtTheStart) {
     EXPECT_EQ(PlayRoom::Entering(game.Engine()), 1);
     EXPECT_EQ(Hero().GetX(), 200.0f);
     const Rect r = HeroRect();
-    EXPECT_FALSE(Near(game.Pixel(r.left + 8, r.top + 7), kHeroBody));
+    EXPECT_FALSE(Near(game.Pixel(r.left + kTunicX, r.top + kTunicY), kHeroBody));
     game.StepSeconds(4.0);
     EXPECT_EQ(PlayRoom::Entering(game.Engine()), 0);
     game.StepSeconds(0.5);

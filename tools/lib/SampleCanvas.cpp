@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+
+#include "tools/lib/Contrast.h"
 
 namespace tavrel {
 
@@ -96,7 +99,30 @@ void SampleCanvas::Outline(int left, int top, int right, int bottom, uint32_t co
     Fill(right - thickness, top, right, bottom, colour);
 }
 
-void SampleCanvas::Text(int x, int y, std::string_view text, uint32_t colour, int scale) {
+void SampleCanvas::Line(int x0, int y0, int x1, int y1, uint32_t colour, int thickness) {
+    const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    const int lo = thickness / 2, hi = thickness - lo;
+    for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+        Fill(x - lo, y - lo, x + hi, y + hi, colour);
+    }
+}
+
+void SampleCanvas::Disc(int cx, int cy, int radius, uint32_t colour) {
+    for (int y = -radius; y <= radius; ++y)
+        for (int x = -radius; x <= radius; ++x)
+            if (x * x + y * y <= radius * radius + radius)
+                Fill(cx + x, cy + y, cx + x + 1, cy + y + 1, colour);
+}
+
+void SampleCanvas::Paste(const SampleCanvas& picture, int x, int y) {
+    for (int row = 0; row < picture.Height(); ++row)
+        for (int col = 0; col < picture.Width(); ++col)
+            Fill(x + col, y + row, x + col + 1, y + row + 1, picture.At(col, row));
+}
+
+void SampleCanvas::Text(int x, int y, std::string_view text, uint32_t colour, int scale, int gap) {
+    const int advance = 5 * scale + (gap < 0 ? scale : gap);
     for (char c : text) {
         if (const Glyph* glyph = FindGlyph(c)) {
             for (int row = 0; row < 7; ++row)
@@ -105,18 +131,32 @@ void SampleCanvas::Text(int x, int y, std::string_view text, uint32_t colour, in
                         Fill(x + col * scale, y + row * scale, x + (col + 1) * scale,
                              y + (row + 1) * scale, colour);
         }
-        x += 6 * scale;
+        x += advance;
     }
 }
 
 void SampleCanvas::Label(int left, int top, int right, int bottom, std::string_view text,
                          uint32_t colour, int scale) {
-    while (scale > 1 &&
-           (TextWidth(text, scale) > right - left - 2 || TextHeight(scale) > bottom - top - 2))
-        --scale;
-    const int x = left + (right - left - TextWidth(text, scale)) / 2;
+    const int w = right - left - 2, h = bottom - top - 2;
+    int gap = -1;
+    for (; scale > 1; --scale) {
+        if (TextHeight(scale) > h)
+            continue;
+        if (TextWidth(text, scale) <= w)
+            break;
+        if (TextWidth(text, scale, 1) <= w) {
+            gap = 1;
+            break;
+        }
+    }
+    const int x = left + (right - left - TextWidth(text, scale, gap)) / 2;
     const int y = top + (bottom - top - TextHeight(scale)) / 2;
-    Text(x, y, text, colour, scale);
+    Text(x, y, text, colour, scale, gap);
+}
+
+uint32_t SampleCanvas::TextOn(uint32_t fill) {
+    constexpr uint32_t kInk = 0x181818, kLight = 0xF0F0E0;
+    return ContrastRatio(kInk, fill) > ContrastRatio(kLight, fill) ? kInk : kLight;
 }
 
 std::vector<uint8_t> SampleCanvas::Rgba() const {

@@ -20,15 +20,25 @@ class SampleCanvas {
     // Right and bottom are exclusive; everything is clipped to the canvas.
     void Fill(int left, int top, int right, int bottom, uint32_t colour);
     void Outline(int left, int top, int right, int bottom, uint32_t colour, int thickness = 1);
-    // Text in capitals, digits and a few signs; each font pixel becomes scale × scale.
-    void Text(int x, int y, std::string_view text, uint32_t colour, int scale = 2);
-    // Text centred on the rectangle; shrinks the scale until it fits.
+    // A line `thickness` pixels wide, and a filled disc.
+    void Line(int x0, int y0, int x1, int y1, uint32_t colour, int thickness);
+    void Disc(int cx, int cy, int radius, uint32_t colour);
+    // Copies `picture` with its top-left corner at (x, y), clipped.
+    void Paste(const SampleCanvas& picture, int x, int y);
+    // Text in capitals, digits and a few signs; each font pixel becomes scale × scale,
+    // with `gap` pixels between letters (scale when negative).
+    void Text(int x, int y, std::string_view text, uint32_t colour, int scale = 2, int gap = -1);
+    // Text centred on the rectangle; closes up the letters, then shrinks the
+    // scale until it fits.
     void Label(int left, int top, int right, int bottom, std::string_view text, uint32_t colour,
                int scale = 3);
-    static int TextWidth(std::string_view text, int scale) {
-        return static_cast<int>(text.size()) * 6 * scale - scale;
+    static int TextWidth(std::string_view text, int scale, int gap = -1) {
+        const int n = static_cast<int>(text.size());
+        return n * 5 * scale + (n - 1) * (gap < 0 ? scale : gap);
     }
     static int TextHeight(int scale) { return 7 * scale; }
+    // Dark ink or light text, whichever reads better on `fill`.
+    static uint32_t TextOn(uint32_t fill);
 
     // Bytes in the order the picture writers take: red, green, blue, alpha per pixel.
     std::vector<uint8_t> Rgba() const;

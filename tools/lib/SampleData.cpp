@@ -8,6 +8,7 @@
 #include "actors/Player.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/pack/PackWriter.h"
@@ -22,6 +23,8 @@ constexpr uint32_t kInk = 0x202020;
 constexpr uint32_t kLight = 0xF0F0E0;
 constexpr uint32_t kGold = 0xFFC020;
 constexpr uint32_t kRed = 0xD02020;
+constexpr uint32_t kHighlightGround = 0x101828;
+constexpr uint32_t kCursorRim = 0xF0F0F0;  // not white: white is the cursor's key
 
 struct Pictures {
     std::vector<SampleFile> files;
@@ -33,8 +36,8 @@ struct Pictures {
 // A full-screen placeholder: flat colour, an outline and a title.
 SampleCanvas Screen(uint32_t colour, std::string_view title) {
     SampleCanvas c(640, 480, colour);
-    c.Outline(0, 0, 640, 480, kLight, 4);
-    c.Label(0, 16, 640, 70, title, kLight, 4);
+    c.Outline(0, 0, 640, 480, SampleCanvas::TextOn(colour), 4);
+    c.Label(0, 16, 640, 70, title, SampleCanvas::TextOn(colour), 4);
     return c;
 }
 
@@ -46,10 +49,20 @@ SampleCanvas KeyedLabel(int w, int h, std::string_view text, uint32_t colour) {
 }
 
 // A picture whose top-left pixel is its colour key: a border of the key colour.
-SampleCanvas CornerKeyed(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
+SampleCanvas CornerKeyed(int w, int h, uint32_t key, uint32_t colour, std::string_view text,
+                         uint32_t textColour = 0xFFFFFFFF) {
     SampleCanvas c(w, h, key);
     c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, kInk, 2);
+    c.Label(1, 1, w - 1, h - 1, text,
+            textColour == 0xFFFFFFFF ? SampleCanvas::TextOn(colour) : textColour, 2);
+    return c;
+}
+
+// A button's highlight, drawn over its label in the same rectangle: the label
+// again in gold on a dark ground, keyed by its top-left pixel.
+SampleCanvas Highlight(int w, int h, std::string_view text) {
+    SampleCanvas c = CornerKeyed(w, h, kWhite, kHighlightGround, "");
+    c.Label(0, 0, w, h, text, kGold, 2);
     return c;
 }
 
@@ -86,14 +99,19 @@ void AddMainMenu(Pictures& p) {
         p.Add(e.file, entry);
     }
     // Two cursors side by side: an arrow, and a hand over a hot spot; the hot point is the
-    // top-left.
+    // top-left. A light rim round a dark body shows on every screen, dark or light.
     SampleCanvas hand(64, 32, kWhite);
     for (int half = 0; half < 2; ++half) {
         const int x0 = half * 32;
-        const uint32_t colour = half == 0 ? kInk : kGold;
-        for (int y = 0; y < 22; ++y)
-            hand.Fill(x0, y, x0 + 1 + y * 2 / 3, y + 1, colour);
-        hand.Fill(x0 + 6, 18, x0 + 10, 30, colour);
+        auto arrow = [&](int grow, uint32_t colour) {
+            for (int y = 0; y < 22 + grow; ++y)
+                hand.Fill(x0, y, x0 + 1 + y * 2 / 3 + grow, y + 1, colour);
+            hand.Fill(x0 + 6 - grow, 16, x0 + 10 + grow, 28 + grow, colour);
+        };
+        arrow(2, kCursorRim);
+        arrow(0, half == 0 ? kInk : kGold);
+        if (half == 1)  // the hand's dark edge keeps the gold off light grounds
+            hand.Outline(x0 + 6, 16, x0 + 10, 28, kInk);
     }
     p.Add("hand.png", hand);
 }
@@ -121,15 +139,35 @@ void AddShared(Pictures& p) {
     credits.Label(0, 200, 640, 240, "SAMPLE DATA FOR THE TAVREL ENGINE", kLight, 2);
     credits.Label(0, 260, 640, 300, "CLICK TO RETURN", kGold, 2);
     p.Add("credits.jpg", credits);
+    // The keys of play as they are out of the box; the controls screen changes them.
     SampleCanvas help = Screen(0x204040, "HELP");
-    help.Label(0, 240, 640, 280, "ESCAPE RETURNS TO THE GAME", kLight, 2);
+    constexpr const char* kKeys[][2] = {
+        {"LEFT, RIGHT", "WALK"},
+        {"UP, DOWN", "CLIMB, CHOOSE IN A MENU"},
+        {"SPACE", "JUMP"},
+        {"LEFT ALT", "ACTION: USE WHAT IS HERE"},
+        {"RETURN", "TAKE THE MENU'S CHOICE"},
+        {"TAB", "INVENTORY (USE THE MOUSE)"},
+        {"ESCAPE", "CLOSE A MENU OR A MESSAGE"},
+        {"F1", "THIS HELP"},
+        {"F2, F3, F4", "LEAVE FOR THE MAIN MENU"},
+    };
+    int y = 96;
+    for (const auto& [key, what] : kKeys) {
+        help.Text(40, y, key, kGold, 2);
+        help.Text(224, y, what, kLight, 2);
+        y += 30;
+    }
+    help.Label(0, y + 10, 640, y + 40, "ESCAPE RETURNS TO THE GAME", kLight, 3);
+    help.Label(0, y + 52, 640, y + 72, "CHANGE THE KEYS ON THE CONTROLS SCREEN", kLight, 2);
     p.Add("helpscreen.jpg", help);
 
     p.Add("qmark.png", KeyedLabel(23, 20, "?", kGold));
     SampleCanvas actionMenu(254, 100, 0x303030);
     actionMenu.Outline(0, 0, 254, 100, kLight, 2);
     p.Add("action_menu.jpg", actionMenu);
-    SampleCanvas banner(360, 30, 0x302010);
+    // The banner's text is pure red: only a nearly black ground gives it 4.5 : 1.
+    SampleCanvas banner(360, 30, 0x040404);
     banner.Outline(0, 0, 360, 30, kGold, 2);
     p.Add("itempicked_back.jpg", banner);
     SampleCanvas title(640, 38, 0x102030);
@@ -162,8 +200,8 @@ void AddShared(Pictures& p) {
     select.Fill(8, 5, 10, 10, kGold);
     p.Add("select.png", select);
     // White round the buttons: the key both by their top-left pixel and as white.
-    p.Add("ok.png", CornerKeyed(25, 13, kWhite, 0x40C040, "OK"));
-    p.Add("goback.png", CornerKeyed(48, 16, kWhite, 0xC04040, "BACK"));
+    p.Add("ok.png", Highlight(25, 13, "OK"));
+    p.Add("goback.png", Highlight(48, 16, "BACK"));
     SampleCanvas entering(300, 135, 0xFF00FF);
     for (int f = 0; f < 12; ++f) {
         const int x = 50 * (f % 6), y = 45 * (f / 6) + 45;
@@ -185,12 +223,16 @@ void AddShared(Pictures& p) {
 // The load and save screen: its background is drawn at (55, 14), so the slot rows
 // and the OK and Cancel buttons sit at their screen hot spots less that offset.
 void AddLoadSave(Pictures& p) {
+    constexpr int dx = 55, dy = 14;
     SampleCanvas back(531, 453, 0x283848);
     back.Outline(0, 0, 531, 453, kLight, 3);
     for (int i = 0; i < 8; ++i)
-        back.Outline(160 - 55, 106 + 45 * i - 14, 477 - 55, 126 + 45 * i - 14, kLight);
-    back.Label(509 - 55, 321 - 14, 567 - 55, 379 - 14, "OK", kLight, 2);
-    back.Label(509 - 55, 388 - 14, 567 - 55, 446 - 14, "BACK", kLight, 2);
+        back.Outline(160 - dx, 106 + 45 * i - dy, 477 - dx, 126 + 45 * i - dy, kLight);
+    // The buttons' labels lie where their highlights ("ok.png", "goback.png") are drawn.
+    back.Outline(509 - dx, 321 - dy, 567 - dx, 379 - dy, kGold, 2);
+    back.Label(527 - dx, 342 - dy, 553 - dx, 356 - dy, "OK", kLight, 2);
+    back.Outline(509 - dx, 388 - dy, 567 - dx, 446 - dy, kGold, 2);
+    back.Label(513 - dx, 406 - dy, 562 - dx, 423 - dy, "BACK", kLight, 2);
     p.Add("loadsave.jpg", back);
     p.Add("loadgame.bmp", CornerKeyed(242, 39, 0xFF00FF, 0x283848, "LOAD GAME"));
     p.Add("savegame.bmp", CornerKeyed(243, 39, 0xFF00FF, 0x283848, "SAVE GAME"));
@@ -214,15 +256,19 @@ void AddStory(Pictures& p) {
     p.Add("intro_story2.png", StoryText(480, 313, "STORY PAGE 2"));
     p.Add("outro_story.png", StoryText(493, 126, "THE END"));
     for (int n = 1; n <= 12; ++n) {
-        SampleCanvas pic(464, 252, 0x406080 + static_cast<uint32_t>(n) * 0x080400);
+        const uint32_t colour = 0x406080 + static_cast<uint32_t>(n) * 0x080400;
+        SampleCanvas pic(464, 252, colour);
         pic.Outline(0, 0, 464, 252, kLight, 3);
-        pic.Label(0, 0, 464, 252, "INTRO PICTURE " + std::to_string(n), kLight, 3);
+        pic.Label(0, 0, 464, 252, "INTRO PICTURE " + std::to_string(n),
+                  SampleCanvas::TextOn(colour), 3);
         p.Add("intro_pic" + std::to_string(n) + ".jpg", pic);
     }
     for (int n = 1; n <= 5; ++n) {
-        SampleCanvas pic(464, 252, 0x604020 + static_cast<uint32_t>(n) * 0x081000);
+        const uint32_t colour = 0x604020 + static_cast<uint32_t>(n) * 0x081000;
+        SampleCanvas pic(464, 252, colour);
         pic.Outline(0, 0, 464, 252, kLight, 3);
-        pic.Label(0, 0, 464, 252, "OUTRO PICTURE " + std::to_string(n), kLight, 3);
+        pic.Label(0, 0, 464, 252, "OUTRO PICTURE " + std::to_string(n),
+                  SampleCanvas::TextOn(colour), 3);
         p.Add("outro_pic" + std::to_string(n) + ".jpg", pic);
     }
 }
@@ -263,19 +309,11 @@ std::vector<int16_t> Tune(double seconds, const std::vector<double>& notes) {
 
 namespace {
 
-// The hero and his room: the 2 x 20 sheet of 29 x 53 frames, each a keyed
-// figure with its frame number, a plain room, and his nineteen sounds.
-constexpr uint32_t kHeroBody = 0x3060D0;
+// The hero's sheet, a plain room for the tests' rooms, and his nineteen sounds.
 constexpr uint32_t kRoomWall = 0x607060;
 
 void AddPlay(Pictures& p) {
-    SampleCanvas sheet(29 * 20, 53 * 2, kWhite);
-    for (int f = 0; f < 40; ++f) {
-        const int x = 29 * (f % 20), y = 53 * (f / 20);
-        sheet.Fill(x + 4, y + 8, x + 25, y + 49, kHeroBody);
-        sheet.Label(x + 4, y + 20, x + 25, y + 36, std::to_string(f), kLight, 1);
-    }
-    p.Add("tavrel.png", sheet);
+    p.Add("tavrel.png", HeroSheet());
     SampleCanvas room(640, 442, 0x203040);
     room.Outline(0, 0, 640, 442, kRoomWall, 17);
     p.Add("room.jpg", room);

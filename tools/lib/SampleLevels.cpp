@@ -34,7 +34,8 @@ constexpr int kHeroStartX = 40;
 constexpr int kHeroStartY = kFloorTop - 31;
 
 constexpr const char* kRoomPictures[] = {"room1.jpg", "room2.jpg", "room3.jpg"};
-constexpr uint32_t kRoomColours[] = {0x305070, 0x507030, 0x704050};
+// Dark enough that the hero, the objects and light text stand out on every one.
+constexpr uint32_t kRoomColours[] = {0x24405C, 0x3A5424, 0x583448};
 
 // The pad's rectangle is larger than the hero, who must stand wholly on it.
 constexpr Rect kPadRect{570, kFloorTop - 44, 610, kFloorTop + 4};
@@ -51,6 +52,8 @@ std::unique_ptr<Item> MakeItem(int left, const char* name, const char* caption,
     SetBase(*item, {left, kFloorTop - 20, left + 20, kFloorTop}, picture);
     item->SetName(name);
     item->SetCaption(caption);
+    if (const char* view = SampleCloseUp(name))
+        item->SetExtraBitmapName(view);
     return item;
 }
 
@@ -90,9 +93,11 @@ SampleCanvas Room(int index) {
         c.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
     c.Label(0, 120, 640, 180, std::string("ROOM ") + std::to_string(index + 1), kLight, 4);
     if (index == 0) {
+        // A dark stone with a gold rim: the hero in front of it still shows.
         const Rect& r = kSavePointRect;
-        c.Fill(r.left, r.top, r.right, r.bottom, 0x2060C0);
-        c.Label(r.left, r.top, r.right, r.bottom, "SAVE", kLight, 1);
+        c.Fill(r.left, r.top, r.right, r.bottom, 0x402050);
+        c.Outline(r.left, r.top, r.right, r.bottom, 0xFFC020, 2);
+        c.Label(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, "SAVE", kLight, 1);
     }
     return c;
 }
@@ -112,7 +117,7 @@ SampleCanvas Sheet(int columns, int rows, int frames, uint32_t glow) {
 SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, kKey);
     c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, kInk, 1);
+    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
     return c;
 }
 

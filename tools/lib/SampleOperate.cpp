@@ -26,6 +26,35 @@ struct Box {
     int left, top, right, bottom;
 };
 
+constexpr int kWellWidth = 64;
+
+// The items the player can look at in the inventory, with what the close-up shows.
+struct CloseUp {
+    const char* item;
+    const char* picture;
+    uint32_t colour;
+    const char* caption;
+};
+constexpr CloseUp kCloseUps[] = {
+    {"Key", "item_key_view.jpg", 0x403010, "A SMALL IRON KEY"},
+    {"Coin", "item_coin_view.jpg", 0x402818, "AN OLD COIN"},
+    {"Rope", "item_rope_view.jpg", 0x302818, "A ROPE"},
+    {"Hook", "item_hook_view.jpg", 0x282830, "AN IRON HOOK"},
+    {"Grapnel", "item_grapnel_view.jpg", 0x202830, "ROPE AND HOOK: A GRAPNEL"},
+    {"Fruits", "item_fruits_view.jpg", 0x183018, "RIPE FRUITS"},
+};
+
+SampleCanvas CloseUpPicture(const CloseUp& c) {
+    SampleCanvas pic(320, 200, c.colour);
+    pic.Outline(0, 0, 320, 200, kGold, 3);
+    pic.Label(0, 120, 320, 180, c.caption, kLight, 2);
+    // The item itself, large.
+    pic.Disc(160, 70, 40, 0xC0A060);
+    pic.Disc(160, 70, 30, c.colour);
+    pic.Label(100, 50, 220, 90, c.item, kLight, 2);
+    return pic;
+}
+
 void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
     files.push_back({name, EncodePicture(name, canvas)});
 }
@@ -34,7 +63,7 @@ void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCa
 SampleCanvas Sprite(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, key);
     c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, kInk, 2);
+    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 2);
     return c;
 }
 
@@ -49,17 +78,23 @@ void AddInventory(std::vector<SampleFile>& files) {
         inv.Fill(x, y, x + 45, y + 45, 0x384858);
         inv.Outline(x, y, x + 45, y + 45, 0x6080A0);
     }
+    // Each label lies in the rectangle its highlight is drawn into, so the
+    // highlight shows the same word in gold.
     const struct {
         Box box;
-        const char* label;
-    } buttons[] = {{{543, 229, 601, 287}, "USE"},  {{471, 377, 529, 435}, "BACK"},
-                   {{543, 304, 601, 362}, "COMB"}, {{543, 377, 601, 435}, "VIEW"},
-                   {{59, 195, 104, 240}, ""},      {{110, 195, 155, 240}, ""},
-                   {{110, 246, 155, 291}, ""}};
+        Box label;
+        const char* text;
+    } buttons[] = {{{543, 229, 601, 287}, {554, 251, 592, 267}, "USE"},
+                   {{471, 377, 529, 435}, {474, 399, 523, 416}, "BACK"},
+                   {{543, 304, 601, 362}, {551, 324, 599, 341}, "COMB"},
+                   {{543, 377, 601, 435}, {549, 400, 594, 416}, "VIEW"},
+                   {{59, 195, 104, 240}, {}, ""},
+                   {{110, 195, 155, 240}, {}, ""},
+                   {{110, 246, 155, 291}, {}, ""}};
     for (const auto& b : buttons) {
-        const Box r{b.box.left - dx, b.box.top - dy, b.box.right - dx, b.box.bottom - dy};
-        inv.Outline(r.left, r.top, r.right, r.bottom, kGold, 2);
-        inv.Label(r.left, r.top, r.right, r.bottom, b.label, kLight, 2);
+        inv.Outline(b.box.left - dx, b.box.top - dy, b.box.right - dx, b.box.bottom - dy, kGold, 2);
+        inv.Label(b.label.left - dx, b.label.top - dy, b.label.right - dx, b.label.bottom - dy,
+                  b.text, kLight, 2);
     }
     inv.Text(97 - dx, 300 - dy, "ENERGY", kLight, 2);
     Add(files, "inventory.jpg", inv);
@@ -155,21 +190,64 @@ void AddItems(std::vector<SampleFile>& files) {
     closeUp.Outline(0, 0, 300, 200, kLight, 3);
     closeUp.Label(0, 0, 300, 200, "CLOSE-UP", kLight, 3);
     Add(files, "item_closeup.jpg", closeUp);
+    for (const CloseUp& c : kCloseUps)
+        Add(files, c.picture, CloseUpPicture(c));
     Add(files, "usable_box.png", Sprite(80, 40, kWhite, 0x8060A0, "USE"));
     Add(files, "holder_box.png", Sprite(80, 40, kWhite, 0x60A080, "HOLD"));
+    // The well, and on its right half the well with the grapnel let down into it.
+    SampleCanvas well(2 * kWellWidth, 40, kWhite);
+    for (int half = 0; half < 2; ++half) {
+        const int x = half * kWellWidth;
+        well.Fill(x + 4, 14, x + kWellWidth - 4, 40, 0x707888);
+        well.Outline(x + 4, 14, x + kWellWidth - 4, 40, kInk, 2);
+        well.Fill(x + 10, 2, x + 14, 14, 0x805020);
+        well.Fill(x + kWellWidth - 14, 2, x + kWellWidth - 10, 14, 0x805020);
+        well.Fill(x + 8, 0, x + kWellWidth - 8, 4, 0x805020);
+        well.Label(x + 6, 18, x + kWellWidth - 6, 38, "WELL", kInk, 2);
+    }
+    well.Line(kWellWidth + kWellWidth / 2, 4, kWellWidth + kWellWidth / 2, 36, kGold, 3);
+    well.Line(kWellWidth + kWellWidth / 2 - 6, 36, kWellWidth + kWellWidth / 2 + 6, 36, kGold, 3);
+    Add(files, "well.png", well);
+    // The shelf with its fruits, and on its right half the empty shelf.
+    SampleCanvas shelf(160, 40, kWhite);
+    for (int half = 0; half < 2; ++half) {
+        const int x = half * 80;
+        shelf.Fill(x + 2, 4, x + 78, 40, 0x604830);
+        shelf.Outline(x + 2, 4, x + 78, 40, kInk, 2);
+        shelf.Fill(x + 4, 22, x + 76, 25, kInk);
+        if (half == 0)
+            for (int k = 0; k < 4; ++k)
+                shelf.Disc(x + 16 + 16 * k, 15, 5, 0x60E040);
+        shelf.Label(x + 4, 26, x + 76, 39, "SHELF", kLight, 2);
+    }
+    Add(files, "shelf.png", shelf);
 }
 
 constexpr int kFloorTop = 440;  // the sample rooms' floor
+constexpr int kObjectGap = 18;  // round an object the hero operates: room for him beside it
+constexpr int kItemGap = 2;
 
-std::unique_ptr<Item> FloorItem(int left, const std::string& name, const std::string& picture,
-                                const char* combine = "") {
+std::unique_ptr<Item> FloorItem(const LevelPartData& part, const std::string& name,
+                                const std::string& picture, const char* combine = "") {
     auto item = std::make_unique<Item>();
+    const int left = FreeFloorSpot(part, 20, kItemGap);
     item->SetRect(left, kFloorTop - 20, left + 20, kFloorTop);
     item->SetBitmapName(picture);
     item->SetName(name);
     item->SetCaption(name);
     item->SetCombineName(combine);
+    if (const char* view = SampleCloseUp(name))
+        item->SetExtraBitmapName(view);
     return item;
+}
+
+template <typename T>
+std::unique_ptr<T> FloorObject(const LevelPartData& part, int width, const char* picture) {
+    auto object = std::make_unique<T>();
+    const int left = FreeFloorSpot(part, width, kObjectGap);
+    object->SetRect(left, kFloorTop - 40, left + width, kFloorTop);
+    object->SetBitmapName(picture);
+    return object;
 }
 
 // The pieces of the window a level's set-up builds, in the order it needs them.
@@ -207,45 +285,62 @@ std::vector<std::pair<std::string, std::string>> PuzzlePieces(int level) {
 
 }  // namespace
 
+const char* SampleCloseUp(std::string_view item) {
+    for (const CloseUp& c : kCloseUps)
+        if (item == c.item)
+            return c.picture;
+    return nullptr;
+}
+
 void AddOperateObjects(int level, LevelData& data) {
     if (data.parts.empty())
         return;
-    auto& actors = data.parts[0].actors;
+    LevelPartData& part = data.parts[0];
+    auto& actors = part.actors;
     if (level == 2) {
-        actors.push_back(FloorItem(90, "Rope", "item_rope.png", "Grapnel"));
-        actors.push_back(FloorItem(120, "Hook", "item_hook.png", "Grapnel"));
-        // The grapnel waits out of sight until the two are combined.
-        auto grapnel = FloorItem(600, "Grapnel", "item_grapnel.png");
-        grapnel->SetHidden(1);
-        actors.push_back(std::move(grapnel));
-        auto well = std::make_unique<ActionActor>();
-        well->SetRect(380, kFloorTop - 40, 460, kFloorTop);
-        well->SetBitmapName("usable_box.png");
+        actors.push_back(FloorItem(part, "Rope", "item_rope.png", "Grapnel"));
+        actors.push_back(FloorItem(part, "Hook", "item_hook.png", "Grapnel"));
+        auto well = FloorObject<ActionActor>(part, kWellWidth, "well.png");
         well->AddItemCon("Grapnel");
         well->SetMenuID(1);
         well->SetHasMessage(1);
         well->SetMessage("Something glints at the bottom of the well.");
         actors.push_back(std::move(well));
+        // The grapnel waits out of sight until the two are combined.
+        auto grapnel = FloorItem(part, "Grapnel", "item_grapnel.png");
+        grapnel->SetHidden(1);
+        actors.push_back(std::move(grapnel));
 
         auto menu = std::make_unique<ActionMenu>();
         menu->AddItem("Take it", 1);
         data.menus.push_back(std::move(menu));
-        auto shelf = std::make_unique<ItemHolder>();
-        shelf->SetRect(480, kFloorTop - 40, 560, kFloorTop);
-        shelf->SetBitmapName("holder_box.png");
+        auto shelf = FloorObject<ItemHolder>(part, 80, "shelf.png");
         shelf->SetItemName("Fruits");
         shelf->SetMenuID(static_cast<int16_t>(data.menus.size()));
         actors.push_back(std::move(shelf));
-        auto fruits = FloorItem(510, "Fruits", "item_fruits.png");
+        auto fruits = FloorItem(part, "Fruits", "item_fruits.png");
         fruits->SetHidden(1);
         actors.push_back(std::move(fruits));
         return;
     }
-    int left = 60;
-    for (const auto& [name, picture] : PuzzlePieces(level)) {
-        actors.push_back(FloorItem(left, name, picture));
-        left += 22;
+    for (const auto& [name, picture] : PuzzlePieces(level))
+        actors.push_back(FloorItem(part, name, picture));
+}
+
+int FreeFloorSpot(const LevelPartData& part, int width, int gap) {
+    constexpr int kFirst = 60, kLast = 625;  // right of the hero's start, left of the wall
+    int left = kFirst;
+    for (bool moved = true; moved && left + width <= kLast;) {
+        moved = false;
+        for (const auto& a : part.actors) {
+            const Rect r = a->GetRect();
+            if (left < r.right + gap && r.left < left + width + gap) {
+                left = r.right + gap;
+                moved = true;
+            }
+        }
     }
+    return left;
 }
 
 void AddOperatePictures(std::vector<SampleFile>& files) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "tools/lib/LevelWriter.h"
@@ -15,7 +16,17 @@ void AddOperatePictures(std::vector<SampleFile>& files);
 // windows work with: in level 2 two items that combine into a third, a well
 // that takes it and a shelf holding fruits; in the puzzle levels 5, 10, 15,
 // 20 and 22 the pieces their windows need, lying on the floor under their
-// exact names. Appended last, so no other actor's number moves.
+// exact names. Appended last, so no other actor's number moves; each goes
+// where the floor is free.
 void AddOperateObjects(int level, LevelData& data);
+
+// The close-up picture of a sample item the inventory lets the player view,
+// or nullptr.
+const char* SampleCloseUp(std::string_view item);
+
+// The leftmost place on the sample floor for something `width` wide that
+// keeps `gap` pixels from every actor of the part; past the right wall when
+// the floor is full.
+int FreeFloorSpot(const LevelPartData& part, int width, int gap);
 
 }  // namespace tavrel
