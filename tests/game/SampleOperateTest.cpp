@@ -90,6 +90,9 @@ TEST_F(SampleOperateTest, RopeAndHookMakeTheGrapnelThatOpensTheWell) {
 
     const int well = FindTaking("Grapnel");
     ASSERT_NE(well, -1);
+    const Rect r = Object(well)->GetRect();
+    game.Step();
+    EXPECT_EQ(CountNear(game, r.left, r.top, r.right, r.bottom, kGold), 0);
     Operate(well);
     ASSERT_EQ(game.State(), gs::kInventory);
     game.ClickAt(CellX(0), CellY(0));
@@ -97,6 +100,9 @@ TEST_F(SampleOperateTest, RopeAndHookMakeTheGrapnelThatOpensTheWell) {
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_EQ(e.GetInventoryCount(), 0);
     EXPECT_EQ(Object(well)->IsActive(), 0);
+    // It shows the grapnel let down into it.
+    game.Step();
+    EXPECT_GT(CountNear(game, r.left, r.top, r.right, r.bottom, kGold), 40);
 }
 
 TEST_F(SampleOperateTest, TheShelfGivesItsFruitsWhichRestoreEnergy) {

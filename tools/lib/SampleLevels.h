@@ -11,8 +11,8 @@ namespace tavrel {
 // The sample game's levels 1 to 25: rooms of one to three parts, each with a
 // floor, side walls and a ledge, a few items, a chest opened with the key,
 // a save point in the first part, and pads that carry the hero on to the next
-// part and, in the last one, out of the level. Everything lies on the floor, so it is all reached
-// on foot.
+// part and, in the last one, out of the level. Everything lies on the floor,
+// apart from everything else, so it is all seen and reached on foot.
 LevelData SampleLevel(int level);
 
 // The pictures those levels load, for the graphics pack.
