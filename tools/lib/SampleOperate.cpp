@@ -198,12 +198,12 @@ void AddItems(std::vector<SampleFile>& files) {
     SampleCanvas well(2 * kWellWidth, 40, kWhite);
     for (int half = 0; half < 2; ++half) {
         const int x = half * kWellWidth;
-        well.Fill(x + 4, 14, x + kWellWidth - 4, 40, 0x707888);
+        well.Fill(x + 4, 14, x + kWellWidth - 4, 40, 0x505868);
         well.Outline(x + 4, 14, x + kWellWidth - 4, 40, kInk, 2);
         well.Fill(x + 10, 2, x + 14, 14, 0x805020);
         well.Fill(x + kWellWidth - 14, 2, x + kWellWidth - 10, 14, 0x805020);
         well.Fill(x + 8, 0, x + kWellWidth - 8, 4, 0x805020);
-        well.Label(x + 6, 18, x + kWellWidth - 6, 38, "WELL", kInk, 2);
+        well.Label(x + 6, 18, x + kWellWidth - 6, 38, "WELL", kLight, 2);
     }
     well.Line(kWellWidth + kWellWidth / 2, 4, kWellWidth + kWellWidth / 2, 36, kGold, 3);
     well.Line(kWellWidth + kWellWidth / 2 - 6, 36, kWellWidth + kWellWidth / 2 + 6, 36, kGold, 3);
