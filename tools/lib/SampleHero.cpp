@@ -67,10 +67,8 @@ class Figure {
 Pose Standing(int facing) {
     Pose p;
     p.facing = facing;
-    p.frontHand[0] = 5;
-    p.frontHand[1] = 33;
-    p.backHand[0] = -5;
-    p.backHand[1] = 33;
+    p.frontHand = {8, 32};
+    p.backHand = {-8, 32};
     p.frontFoot[0] = 3;
     p.backFoot[0] = -3;
     return p;
@@ -83,8 +81,8 @@ Pose Walking(int facing, int phase) {
     p.frontFoot[0] = swing;
     p.backFoot[0] = -swing;
     p.frontFoot[1] = p.backFoot[1] = 50 - (phase == 3 ? 0 : 1);
-    p.frontHand[0] = -swing;
-    p.backHand[0] = swing;
+    p.frontHand[0] = -2 * swing;
+    p.backHand[0] = 2 * swing;
     return p;
 }
 

@@ -140,11 +140,12 @@ std::vector<Box> Grid(int count, int columns, int left, int top, int w, int h, i
 }
 
 void AddPuzzles(std::vector<SampleFile>& files) {
+    // The labels lie where the highlights ("ok.png", "goback.png") are drawn.
     SampleCanvas window(640, 480, 0x202830);
     window.Outline(34, 383, 92, 441, kGold, 2);
-    window.Label(34, 383, 92, 441, "BACK", kLight, 2);
+    window.Label(38, 401, 86, 417, "BACK", kLight, 2);
     window.Outline(34, 305, 92, 363, kGold, 2);
-    window.Label(34, 305, 92, 363, "OK", kLight, 2);
+    window.Label(49, 327, 74, 340, "OK", kLight, 2);
     Add(files, "genassemble.jpg", window);
 
     AddPuzzleBack(files, "l20_astrologyback.jpg", {121, 33, 608, 448},
