@@ -9,6 +9,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleHero.h"
+#include "tools/lib/SampleKeypadPictures.h"
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/pack/PackWriter.h"
@@ -338,6 +339,7 @@ std::vector<SampleFile> SamplePictures() {
     for (SampleFile& f : SampleLevelPictures())
         p.files.push_back(std::move(f));
     AddOperatePictures(p.files);
+    AddKeypadPictures(p.files);
     AddPlay(p);
     return std::move(p.files);
 }
@@ -361,6 +363,7 @@ std::vector<SampleFile> SampleSounds() {
     add("intro.wav", Tune(8.0, {262, 330, 392, 330, 294, 349, 440, 349}));
     add("outro.wav", Tune(10.0, {392, 330, 262, 294, 330, 262, 196, 262}));
     AddPlaySounds(files);
+    AddKeypadSounds(files);
     return files;
 }
 
