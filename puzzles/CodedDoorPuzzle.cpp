@@ -23,7 +23,14 @@ constexpr std::array<Rect, 10> kKeys = MakeKeys();
 
 // The hovered key's picture lies right on its key.
 const KeypadLayout kLayout = {
-    "l3_codeddoorback.jpg", {145, 37, 556, 444}, kKeys, kKeys, 325, 302, 21};
+    .background = "l3_codeddoorback.jpg",
+    .backgroundRect = {145, 37, 556, 444},
+    .keys = kKeys,
+    .keyPictures = kKeys,
+    .digitX = 325,
+    .digitY = 302,
+    .digitStep = 21,
+};
 
 constexpr const char* kDoorPicture = "door_keyL.png";
 

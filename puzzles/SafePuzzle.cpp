@@ -15,7 +15,14 @@ constexpr std::array<Rect, 10> MakeKeys(int top, int bottom) {
 
 // One row of keys, 0 to 9; the hovered key's picture is a pixel shorter at either end.
 const KeypadLayout kLayout = {
-    "l5_safeback.jpg", {282, 101, 474, 380}, MakeKeys(330, 342), MakeKeys(331, 341), 334, 296, 22};
+    .background = "l5_safeback.jpg",
+    .backgroundRect = {282, 101, 474, 380},
+    .keys = MakeKeys(330, 342),
+    .keyPictures = MakeKeys(331, 341),
+    .digitX = 334,
+    .digitY = 296,
+    .digitStep = 22,
+};
 
 constexpr const char* kSafePicture = "l5_safe.png";
 constexpr int kSafeLevel = 5;

@@ -97,10 +97,11 @@ TEST_P(KeypadLock, DigitsFillFromTheFirstSlotAndOnlyTheRightCodeOpens) {
         press(c.code[i]);
     EXPECT_EQ(ok(), c.door ? AssembleResult::Close : AssembleResult::SolvedReward);
     EXPECT_EQ(lock->IsActive(), 0);
-    if (c.door)
+    if (c.door) {
         EXPECT_EQ(static_cast<CodedDoorPuzzle&>(*lock).IsOpening(), 1);
-    else
+    } else {
         EXPECT_EQ(lock->GetRewardItemName(), c.reward);
+    }
 }
 
 TEST_P(KeypadLock, GoBackForceSolveAndStrayHotSpots) {
@@ -167,8 +168,9 @@ TEST_P(KeypadWindow, OpenedByClickingItsCode) {
     game.Step();
     // A closed safe shows its dial.
     const int dial[2] = {lock.GetRect().left + 12, lock.GetRect().top + 15};
-    if (!c.door)
+    if (!c.door) {
         EXPECT_TRUE(Near(game.Pixel(dial[0], dial[1]), kGold));
+    }
     Open();
 
     // The other locks' codes are wrong here, and cleared.
@@ -242,10 +244,12 @@ TEST_F(RisingDoor, RisesInThirtyFiveFramesWithItsSoundsAndLetsHimPass) {
     while (door.IsOpening() && frames < 100) {
         game.Step();
         ++frames;
-        if (frames == 1)
+        if (frames == 1) {
             EXPECT_EQ(sfx.IsPlaying(door.GetSound1()), 1);
-        if (frames == 34)
+        }
+        if (frames == 34) {
             EXPECT_EQ(door.GetRect().bottom, kOnTheFloor.top + 17);
+        }
     }
     // The 51-pixel door reaches 17 pixels in the 34th frame and stops in the 35th.
     EXPECT_EQ(frames, 35);
