@@ -33,6 +33,8 @@ const KeypadLayout kLayout = {
 };
 
 constexpr const char* kDoorPicture = "door_keyL.png";
+// The other door is level 25's.
+constexpr int kLevel3 = 3;
 
 struct DoorPlace {
     int menuId;
@@ -55,7 +57,7 @@ int CodedDoorPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             if (surface_ == -1)
                 return 0;
         }
-        const DoorPlace& place = level_ == 3 ? kLevel3Door : kLevel25Door;
+        const DoorPlace& place = level_ == kLevel3 ? kLevel3Door : kLevel25Door;
         SetMenuID(static_cast<int16_t>(place.menuId));
         SetRect(place.rect.left, place.rect.top, place.rect.right, place.rect.bottom);
         if (soundEnabled_) {
@@ -76,7 +78,7 @@ int CodedDoorPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
 }
 
 const answers::LockCode& CodedDoorPuzzle::Code() const {
-    return level_ == 3 ? answers::kDoorLevel3 : answers::kDoorLevel25;
+    return level_ == kLevel3 ? answers::kDoorLevel3 : answers::kDoorLevel25;
 }
 
 int CodedDoorPuzzle::Open() {
