@@ -4,7 +4,11 @@
 #include "engine/PuzzleRegistry.h"
 
 #include "puzzles/AstrologyPuzzle.h"
+#include "puzzles/CodedDoorPuzzle.h"
+#include "puzzles/ComputerPuzzle.h"
 #include "puzzles/CubeNumbersPuzzle.h"
+#include "puzzles/MathPuzzle.h"
+#include "puzzles/SafePuzzle.h"
 #include "puzzles/SignCoverPuzzle.h"
 #include "puzzles/SportsPuzzle.h"
 #include "puzzles/WordPuzzle.h"
@@ -23,7 +27,11 @@ using enum PuzzleCount;
 // count starts at 0 for each load and each set-up.
 constexpr PuzzleEntry kPuzzles[] = {
     {.level = 2, .name = "TrophyPuzzle"},
-    {.level = 3, .to = 0, .count = BecomesOne, .name = "CodedDoorPuzzle"},
+    {.level = 3,
+     .to = 0,
+     .count = BecomesOne,
+     .name = "CodedDoorPuzzle",
+     .make = Make<CodedDoorPuzzle>},
     {.level = 3, .from = 1, .name = "RotatePiecesPuzzle"},
     {.level = 4, .name = "MysticStonesPuzzle"},
     {.level = 5,
@@ -31,7 +39,7 @@ constexpr PuzzleEntry kPuzzles[] = {
      .count = BecomesOne,
      .name = "CubeNumbersPuzzle",
      .make = Make<CubeNumbersPuzzle>},
-    {.level = 5, .from = 1, .name = "SafePuzzle"},
+    {.level = 5, .from = 1, .name = "SafePuzzle", .make = Make<SafePuzzle>},
     {.level = 8, .name = "FlagsPuzzle"},
     {.level = 10, .name = "WordPuzzle", .make = Make<WordPuzzle>},
     {.level = 12, .name = "HoroscopePuzzle"},
@@ -42,15 +50,30 @@ constexpr PuzzleEntry kPuzzles[] = {
      .name = "AstrologyPuzzle",
      .make = Make<AstrologyPuzzle>},
     {.level = 20, .from = 1, .name = "ClockPuzzle"},
-    {.level = 21, .name = "MathPuzzle"},
+    {.level = 21, .name = "MathPuzzle", .make = Make<MathPuzzle>},
     {.level = 22, .name = "SportsPuzzle", .make = Make<SportsPuzzle>},
     {.level = 23, .name = "PortraitPuzzle"},
     {.level = 25, .to = 1, .count = Raised, .name = "CastlePicturePuzzle"},
-    {.level = 25, .from = 2, .to = 3, .count = Raised, .name = "SafePuzzle"},
+    {.level = 25,
+     .from = 2,
+     .to = 3,
+     .count = Raised,
+     .name = "SafePuzzle",
+     .make = Make<SafePuzzle>},
     {.level = 25, .from = 4, .to = 4, .count = Raised, .name = "BallsPuzzle"},
-    {.level = 25, .from = 5, .to = 5, .count = Raised, .name = "CodedDoorPuzzle"},
+    {.level = 25,
+     .from = 5,
+     .to = 5,
+     .count = Raised,
+     .name = "CodedDoorPuzzle",
+     .make = Make<CodedDoorPuzzle>},
     {.level = 25, .from = 6, .to = 6, .count = Raised, .name = "GeoPicturePuzzle"},
-    {.level = 25, .from = 7, .to = 8, .count = Raised, .name = "ComputerPuzzle"},
+    {.level = 25,
+     .from = 7,
+     .to = 8,
+     .count = Raised,
+     .name = "ComputerPuzzle",
+     .make = Make<ComputerPuzzle>},
     {.level = 25, .from = 9, .to = 9, .count = Raised, .name = "CardsPuzzle"},
 };
 

@@ -4,8 +4,8 @@
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/KeyCodes.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
+#include "platform/TextCompare.h"
 #include "puzzles/PuzzleAnswers.h"
 
 namespace tavrel {
@@ -50,8 +50,6 @@ void ComputerPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     gfx->FreeSurface(puzzleBackground_);
     puzzleBackground_ = -1;
 }
-
-void ComputerPuzzle::Touch(Actor*, FrameTimer*) {}
 
 int ComputerPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!AssembleWindow::Serialize(file, write, gfx, sfx))

@@ -18,7 +18,6 @@ class ComputerPuzzle : public AssembleWindow {
     ComputerPuzzle();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
     void KeyboardInput(InputEngine& input) override;

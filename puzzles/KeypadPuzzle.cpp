@@ -29,8 +29,6 @@ void KeypadPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     keyPicture_ = -1;
 }
 
-void KeypadPuzzle::Touch(Actor*, FrameTimer*) {}
-
 int KeypadPuzzle::GetMenuAction() {
     return Selection() == 0 ? MenuAction::OpenPuzzle : MenuAction::None;
 }

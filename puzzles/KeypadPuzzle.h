@@ -29,7 +29,6 @@ class KeypadPuzzle : public AssembleWindow {
     explicit KeypadPuzzle(const KeypadLayout& layout);
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int GetMenuAction() override;
     int ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) override;
     int DrawAssembleWindow(GraphicsEngine& gfx) override;

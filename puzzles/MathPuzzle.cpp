@@ -50,8 +50,6 @@ void MathPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     digits_ = -1;
 }
 
-void MathPuzzle::Touch(Actor*, FrameTimer*) {}
-
 int MathPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!AssembleWindow::Serialize(file, write, gfx, sfx))
         return 0;

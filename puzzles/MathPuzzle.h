@@ -17,7 +17,6 @@ class MathPuzzle : public AssembleWindow {
     MathPuzzle();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
     int ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) override;

@@ -87,10 +87,17 @@ TEST(ActorFactoryTest, SavedPuzzleWindowsFollowTheLevelAndTheirCount) {
         bool made;  // a window whose class exists
         int countAfter;
     };
+    // Levels 20, 5 and 3 make their first window once, then the second: the
+    // astrology window and the clocks, the cube numbers and the safe, the coded
+    // door and the rotating pieces. Level 25 counts every window: the castle
+    // pictures are still to come and leave the count alone; the safes, the
+    // coded door and the computers follow.
     const Case cases[] = {
-        {20, 0, true, 1}, {20, 1, false, 1},  // the astrology window, then the clocks
-        {5, 0, true, 1},  {5, 1, false, 1},   // the cube numbers, then the safe
-        {10, 0, true, 0}, {15, 0, true, 0},  {22, 0, true, 0}, {1, 0, false, 0}, {19, 0, false, 0},
+        {20, 0, true, 1},  {20, 1, false, 1}, {5, 0, true, 1},  {5, 1, true, 1},
+        {3, 0, true, 1},   {3, 1, false, 1},  {10, 0, true, 0}, {15, 0, true, 0},
+        {21, 0, true, 0},  {22, 0, true, 0},  {1, 0, false, 0}, {19, 0, false, 0},
+        {25, 0, false, 0}, {25, 2, true, 3},  {25, 3, true, 4}, {25, 4, false, 4},
+        {25, 5, true, 6},  {25, 7, true, 8},  {25, 8, true, 9}, {25, 10, false, 10},
     };
     for (const Case& c : cases) {
         int puzzles = c.count;

@@ -3,10 +3,14 @@
 // the safes handing over their own rewards.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "OperateRoom.h"
+#include "engine/SaveSlot.h"
 #include "platform/SoundEngine.h"
 #include "puzzles/CodedDoorPuzzle.h"
 #include "puzzles/PuzzleAnswers.h"
@@ -259,6 +263,68 @@ TEST_F(RisingDoor, RisesInThirtyFiveFramesWithItsSoundsAndLetsHimPass) {
 
     EXPECT_TRUE(WalkRightUntil([&] { return Hero()->GetRect().left > kOnTheFloor.right; }, 200));
     ASSERT_FALSE(game.Quit()) << game.LogText();
+}
+
+// A game saved while the door rises comes back with the door risen, and the
+// hero walks on under it. The sample level 3 is played: its floor is at 440.
+TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {
+    constexpr int kFloor = 440;
+    constexpr Rect kDoorRect{240, kFloor - 51, 253, kFloor};
+    GameDriver first;
+    ASSERT_TRUE(StartAtMainMenu(first));
+    first.ClickAt(kNewGame[0], kNewGame[1]);
+    GameEngine& a = first.Engine();
+    a.UnloadLevel();
+    ASSERT_EQ(a.LoadLevel(3, 0), 1) << first.LogText();
+    // As the level's set-up makes it, after the file's actors.
+    auto made = std::make_unique<CodedDoorPuzzle>();
+    made->SetLevel(3);
+    made->SetLevelPart(1);
+    made->SetSoundEnabled(1);
+    ASSERT_EQ(made->SetUp(a.GetGraphicsEngine(), a.GetSoundEngine(), 0), 1);
+    made->SetRect(kDoorRect.left, kDoorRect.top, kDoorRect.right, kDoorRect.bottom);
+    made->SetMenuID(1);  // the sample level has two menus, not the real level's six
+    CodedDoorPuzzle& door = *made;
+    a.GetActors(0).AddNode(std::move(made));
+    const int doorAt = a.GetActors(0).GetCount() - 1;
+    a.GetPlayer()->SetRect(150, kFloor - 31, 167, kFloor - 1);
+    a.GetPlayer()->SetPosition(150.0f, kFloor - 31.0f);
+
+    ManualClock clock;
+    Log log{clock};
+    HeadlessAudioDevice audio;
+    SoundEngine quiet{log, audio};
+    ASSERT_EQ(door.ClickHotSpot(1, quiet, 1), AssembleResult::Close);
+    first.Step(10);
+    ASSERT_EQ(door.IsOpening(), 1);
+    ASSERT_EQ(door.GetRect().bottom, kFloor - 10);
+    a.SetSelectedSaveSlot(3);
+    ASSERT_EQ(a.SaveGame(), 1) << first.LogText();
+    EXPECT_EQ(door.GetRect().bottom, kFloor - 10) << "the door in play rises on from where it is";
+    std::ifstream in(SaveSlotPath(first.Dir(), 3), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+
+    GameDriver second(GameDriverOptions().WithFile("s3.sav", saved));
+    ASSERT_TRUE(StartAtMainMenu(second));
+    second.ClickAt(kLoadGame[0], kLoadGame[1]);
+    second.Step();
+    second.ClickAt(300, 116 + 45 * 3);
+    second.ClickAt(538, 350);
+    ASSERT_EQ(second.State(), gs::kPlaying) << second.LogText();
+    GameEngine& b = second.Engine();
+    ASSERT_EQ(b.GetLevel(), 3);
+    Actor* loaded = b.GetActors(0).At(doorAt);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->GetType(), ActorType::AssembleWindow);
+    auto& back = static_cast<CodedDoorPuzzle&>(*loaded);
+    EXPECT_EQ(back.GetRect(), (Rect{240, kFloor - 51, 253, kFloor - 34}));
+    EXPECT_EQ(back.IsActive(), 0);
+    EXPECT_EQ(back.IsOpening(), 0);
+    EXPECT_EQ(back.GetBitmapName(), "door_keyL.png");
+    second.HoldKey(DIK_RIGHT);
+    EXPECT_TRUE(second.StepUntil([&] { return b.GetPlayer()->GetRect().left > 260; }, 200));
+    second.ReleaseKey(DIK_RIGHT);
+    EXPECT_EQ(second.LogText().find("Requesting exit"), std::string::npos) << second.LogText();
 }
 
 }  // namespace
