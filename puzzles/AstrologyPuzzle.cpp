@@ -30,20 +30,19 @@ constexpr std::array<const char*, 12> kStones = {"Blue stone 1",  "Blue stone 2"
                                                  "Blue stone 7",  "Blue stone 8",  "Blue stone 9",
                                                  "Blue stone 10", "Blue stone 11", "Blue stone 12"};
 
-const SwapLayout kLayout = {
-    .background = "l20_astrologyback.jpg",
-    .backgroundRect = {121, 33, 608, 448},
-    .places = kPlaces,
-    .start = kStart,
-    .home = kHome,
-    .itemNames = kStones,
-    .menuId = 8,
-    .targetPart = 3,
-    .targetActor = 45,
-    .objectRect = {68, 429, 102, 446},
-    .messageEntry = 0,
-    .keepsItemPictures = 1,
-};
+constexpr PuzzleTarget kTargets[] = {{3, 45}};
+
+const SwapLayout kLayout = {.background = "l20_astrologyback.jpg",
+                            .backgroundRect = {121, 33, 608, 448},
+                            .places = kPlaces,
+                            .start = kStart,
+                            .home = kHome,
+                            .itemNames = kStones,
+                            .menuId = 8,
+                            .targets = kTargets,
+                            .objectRect = {68, 429, 102, 446},
+                            .messageEntry = 0,
+                            .keepsItemPictures = 1};
 
 }  // namespace
 

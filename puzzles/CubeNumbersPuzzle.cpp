@@ -33,20 +33,19 @@ constexpr std::array<const char*, 9> kCubes = {"Puzzle Cube 1", "Puzzle Cube 2",
                                                "Puzzle Cube 4", "Puzzle Cube 5", "Puzzle Cube 6",
                                                "Puzzle Cube 7", "Puzzle Cube 8", "Puzzle Cube 9"};
 
-const SwapLayout kLayout = {
-    .background = "l5_numbersback.jpg",
-    .backgroundRect = {163, 47, 576, 437},
-    .places = kPlaces,
-    .start = kStart,
-    .home = kHome,
-    .itemNames = kCubes,
-    .menuId = 3,
-    .targetPart = 2,
-    .targetActor = 12,
-    .objectRect = {275, 351, 290, 378},
-    .messageEntry = 1,
-    .keepsItemPictures = 1,
-};
+constexpr PuzzleTarget kTargets[] = {{2, 12}};
+
+const SwapLayout kLayout = {.background = "l5_numbersback.jpg",
+                            .backgroundRect = {163, 47, 576, 437},
+                            .places = kPlaces,
+                            .start = kStart,
+                            .home = kHome,
+                            .itemNames = kCubes,
+                            .menuId = 3,
+                            .targets = kTargets,
+                            .objectRect = {275, 351, 290, 378},
+                            .messageEntry = 1,
+                            .keepsItemPictures = 1};
 
 }  // namespace
 

@@ -29,21 +29,20 @@ constexpr std::array<const char*, 8> kBalls = {"Ball 1", "Ball 2", "Ball 3", "Ba
                                                "Ball 5", "Ball 6", "Ball 7", "Ball 8"};
 constexpr const char* kBallPicture = "l15_ball.bmp";
 
-const SwapLayout kLayout = {
-    .background = "l15_signcoverback.jpg",
-    .backgroundRect = {122, 35, 605, 447},
-    .places = kPlaces,
-    .start = kStart,
-    .home = kSigns,
-    .itemNames = kBalls,
-    .menuId = 6,
-    .targetPart = 4,
-    .targetActor = 24,
-    .objectRect = {68, 276, 110, 310},
-    .messageEntry = 0,
-    .keepsItemPictures = 0,
-    .namesMayFail = 1,
-};
+constexpr PuzzleTarget kTargets[] = {{4, 24}};
+
+const SwapLayout kLayout = {.background = "l15_signcoverback.jpg",
+                            .backgroundRect = {122, 35, 605, 447},
+                            .places = kPlaces,
+                            .start = kStart,
+                            .home = kSigns,
+                            .itemNames = kBalls,
+                            .menuId = 6,
+                            .targets = kTargets,
+                            .objectRect = {68, 276, 110, 310},
+                            .messageEntry = 0,
+                            .keepsItemPictures = 0,
+                            .namesMayFail = 1};
 
 }  // namespace
 

@@ -2,13 +2,8 @@
 
 #include <array>
 
-#include "platform/GraphicsEngine.h"
-
 namespace tavrel {
 namespace {
-
-constexpr int kPieceSize = 40;
-constexpr int kPiecesPerRow = 13;  // on the sheet
 
 constexpr std::array<Rect, 52> MakePlaces() {
     std::array<Rect, 52> p{};
@@ -40,42 +35,25 @@ constexpr std::array<Rect, 52> kPlaces = MakePlaces();
 constexpr std::array<int, 26> kStart = {29, 34, 44, 47, 43, 33, 42, 32, 28, 41, 31, 40, 48,
                                         27, 39, 49, 30, 38, 50, 26, 37, 46, 35, 51, 45, 36};
 constexpr std::array<int, 26> kHome = MakeHome();
-constexpr const char* kSheet = "l22_sports.png";
 
-const SwapLayout kLayout = {
-    .background = "l22_sportsback.jpg",
-    .backgroundRect = {121, 35, 605, 447},
-    .places = kPlaces,
-    .start = kStart,
-    .home = kHome,
-    .menuId = 6,
-    .targetPart = 2,
-    .targetActor = 49,
-    .objectRect = {459, 429, 476, 463},
-    .messageEntry = 0,
-    .keepsItemPictures = 0,
-};
+constexpr PuzzleTarget kTargets[] = {{2, 49}};
+
+const SwapLayout kLayout = {.background = "l22_sportsback.jpg",
+                            .backgroundRect = {121, 35, 605, 447},
+                            .places = kPlaces,
+                            .start = kStart,
+                            .home = kHome,
+                            .itemNames = {},
+                            .menuId = 6,
+                            .targets = kTargets,
+                            .objectRect = {459, 429, 476, 463},
+                            .messageEntry = 0,
+                            .keepsItemPictures = 0,
+                            // 26 cells of 40 x 40, thirteen a row.
+                            .sheet = {"l22_sports.png", 40, 40, 13}};
 
 }  // namespace
 
 SportsPuzzle::SportsPuzzle() : SwapPuzzle(kLayout) {}
-
-int SportsPuzzle::DrawPiece(GraphicsEngine& gfx, int piece, int, const Rect& where) {
-    const int column = piece % kPiecesPerRow;
-    const int row = piece / kPiecesPerRow;
-    const Rect cell{kPieceSize * column, kPieceSize * row, kPieceSize * (column + 1),
-                    kPieceSize * (row + 1)};
-    return gfx.BlitToBack(sheet_, &cell, &where, 0);
-}
-
-int SportsPuzzle::LoadOwnPictures(GraphicsEngine& gfx) {
-    sheet_ = gfx.LoadSurface(nullptr, kSheet);
-    return sheet_ == -1 ? 0 : 1;
-}
-
-void SportsPuzzle::FreeOwnPictures(GraphicsEngine& gfx) {
-    gfx.FreeSurface(sheet_);
-    sheet_ = -1;
-}
 
 }  // namespace tavrel

@@ -8,14 +8,6 @@ namespace tavrel {
 class SportsPuzzle : public SwapPuzzle {
   public:
     SportsPuzzle();
-
-  protected:
-    int DrawPiece(GraphicsEngine& gfx, int piece, int place, const Rect& where) override;
-    int LoadOwnPictures(GraphicsEngine& gfx) override;
-    void FreeOwnPictures(GraphicsEngine& gfx) override;
-
-  private:
-    SurfID sheet_ = -1;
 };
 
 }  // namespace tavrel

@@ -14,7 +14,7 @@ constexpr uint32_t kPlacePause = 150;
 }  // namespace
 
 SwapPuzzle::SwapPuzzle(const SwapLayout& layout)
-    : layout_(layout),
+    : layout_(&layout),
       placeOf_(layout.start.begin(), layout.start.end()),
       itemPictures_(layout.start.size(), -1) {}
 
@@ -25,6 +25,8 @@ void SwapPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
         return;
     gfx->FreeSurface(puzzleBackground_);
     puzzleBackground_ = -1;
+    gfx->FreeSurface(sheet_);
+    sheet_ = -1;
     FreeOwnPictures(*gfx);
 }
 
@@ -41,19 +43,32 @@ int SwapPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (gfx && !LoadWindowImages(*gfx, sfx))
         return 0;
     if (!reload) {
-        if (!AddTarget(layout_.targetPart, layout_.targetActor))
-            return 0;
-        SetMenuID(static_cast<int16_t>(layout_.menuId));
-        for (const char* name : layout_.itemNames) {
-            if (!AddItemCon(name) && !layout_.namesMayFail)
+        for (const PuzzleTarget& t : layout_->targets) {
+            if (!AddTarget(t.part, t.actor))
                 return 0;
         }
-        const Rect& r = layout_.objectRect;
+        SetMenuID(static_cast<int16_t>(layout_->menuId));
+        for (const char* name : layout_->itemNames) {
+            if (!AddItemCon(name) && !layout_->namesMayFail)
+                return 0;
+        }
+        if (layout_->message) {
+            SetHasMessage(1);
+            SetMessage(layout_->message);
+        }
+        const Rect& r = layout_->objectRect;
         SetRect(r.left, r.top, r.right, r.bottom);
     }
     if (gfx) {
-        puzzleBackground_ = gfx->LoadSurface(nullptr, layout_.background);
-        if (puzzleBackground_ == -1 || !LoadOwnPictures(*gfx))
+        puzzleBackground_ = gfx->LoadSurface(nullptr, layout_->background);
+        if (puzzleBackground_ == -1)
+            return 0;
+        if (layout_->sheet.file) {
+            sheet_ = gfx->LoadSurface(nullptr, layout_->sheet.file);
+            if (sheet_ == -1)
+                return 0;
+        }
+        if (!LoadOwnPictures(*gfx))
             return 0;
     }
     PlaceAtStart();
@@ -61,20 +76,20 @@ int SwapPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
 }
 
 void SwapPuzzle::PlaceAtStart() {
-    placeOf_.assign(layout_.start.begin(), layout_.start.end());
+    placeOf_.assign(layout_->start.begin(), layout_->start.end());
 }
 
 int SwapPuzzle::GetMenuAction() {
     const int entry = Selection();
     if (entry == 0)
         return MenuAction::OpenPuzzle;
-    if (entry == 1 && layout_.messageEntry)
+    if (entry == 1 && layout_->messageEntry)
         return MenuAction::ShowMessage;
     return MenuAction::None;
 }
 
 int SwapPuzzle::AddItemSurfID(int index, SurfID picture) {
-    if (!layout_.keepsItemPictures)
+    if (!layout_->keepsItemPictures)
         return 1;
     if (index < 0 || index >= GetPieceCount())
         return 0;
@@ -86,7 +101,9 @@ int SwapPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
     placeRects_.clear();
     if (!AssembleWindow::SetUpMouseHotSpotList(list))
         return 0;
-    for (const Rect& p : layout_.places) {
+    if (!AddButtons(list))
+        return 0;
+    for (const Rect& p : layout_->places) {
         if (!AddHotSpot(list, p.left, p.right, p.top, p.bottom))
             return 0;
     }
@@ -108,7 +125,7 @@ int SwapPuzzle::PieceOn(int place) const {
 
 bool SwapPuzzle::IsSolved() const {
     for (size_t i = 0; i < placeOf_.size(); ++i) {
-        if (placeOf_[i] != layout_.home[i])
+        if (placeOf_[i] != layout_->home[i])
             return false;
     }
     return true;
@@ -123,10 +140,13 @@ int SwapPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
         active_ = 0;
         return AssembleResult::Solved;
     }
-    const int place = hotSpot - 2;
-    if (place < 0 || place >= GetPlaceCount())
-        return AssembleResult::Stay;
+    ClickPlace(hotSpot - layout_->firstPlaceHotSpot, sfx);
+    return AssembleResult::Stay;
+}
 
+void SwapPuzzle::ClickPlace(int place, SoundEngine& sfx) {
+    if (place < 0 || place >= GetPlaceCount())
+        return;
     const int lying = PieceOn(place);
     const int picked = selection_ - 1;
     bool changed = false;
@@ -149,10 +169,16 @@ int SwapPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     Pause(kPlacePause);
     if (changed)
         PlaySelectSound(sfx);
-    return AssembleResult::Stay;
 }
 
 int SwapPuzzle::DrawPiece(GraphicsEngine& gfx, int piece, int, const Rect& where) {
+    const PieceSheet& sheet = layout_->sheet;
+    if (sheet.file) {
+        const int x = sheet.width * (piece % sheet.perRow);
+        const int y = sheet.height * (piece / sheet.perRow);
+        const Rect cell{x, y, x + sheet.width, y + sheet.height};
+        return gfx.BlitToBack(sheet_, &cell, &where, 0);
+    }
     const SurfID picture = itemPictures_[static_cast<size_t>(piece)];
     // The window opens only once every piece was handed in; until then a piece shows nothing.
     if (picture == -1)
@@ -163,7 +189,11 @@ int SwapPuzzle::DrawPiece(GraphicsEngine& gfx, int piece, int, const Rect& where
 int SwapPuzzle::DrawAssembleWindow(GraphicsEngine& gfx) {
     if (!AssembleWindow::DrawAssembleWindow(gfx))
         return 0;
-    if (!gfx.BlitToBack(puzzleBackground_, nullptr, &layout_.backgroundRect, 0))
+    return DrawBoard(gfx);
+}
+
+int SwapPuzzle::DrawBoard(GraphicsEngine& gfx) {
+    if (!gfx.BlitToBack(puzzleBackground_, nullptr, &layout_->backgroundRect, 0))
         return 0;
     for (int piece = 0; piece < GetPieceCount(); ++piece) {
         const int place = placeOf_[static_cast<size_t>(piece)];

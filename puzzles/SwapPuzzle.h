@@ -7,22 +7,39 @@
 
 namespace tavrel {
 
+// A target the solved puzzle activates: 1-based part and actor, as target lists hold them.
+struct PuzzleTarget {
+    int part;
+    int actor;
+};
+
+// The sheet a puzzle cuts its pieces from: piece i is the width x height cell
+// in column i mod perRow and row i / perRow, drawn without colour key.
+struct PieceSheet {
+    const char* file = nullptr;
+    int width = 0;
+    int height = 0;
+    int perRow = 1;
+};
+
 // What sets one pick-and-swap puzzle apart from another: its pictures, its
 // places, where the pieces start and where they belong, and what it guards.
 struct SwapLayout {
     const char* background;  // drawn into backgroundRect, without colour key
     Rect backgroundRect;
-    std::span<const Rect> places;                 // place p is hot spot p + 2
+    std::span<const Rect> places;                 // place p is hot spot p + firstPlaceHotSpot
     std::span<const int> start;                   // start place of each piece
     std::span<const int> home;                    // where each piece must lie to solve it
     std::span<const char* const> itemNames = {};  // the pieces it needs, in ItemConList order
     int menuId;
-    int targetPart;  // 1-based, as target lists hold them
-    int targetActor;
+    std::span<const PuzzleTarget> targets;
     Rect objectRect;        // the usable spot in the level
     int messageEntry;       // 1: menu entry 1 shows the message
     int keepsItemPictures;  // 1: pieces are drawn from the carried items' pictures
     int namesMayFail = 0;   // 1: a piece name that cannot be stored does not fail the set-up
+    PieceSheet sheet = {};  // with a file: the pieces are cells of it
+    const char* message = nullptr;  // the object's message, when it has one
+    int firstPlaceHotSpot = 2;      // buttons of its own may come before the places
 };
 
 // Pieces lie on numbered places; a click on a place picks up its piece, the
@@ -50,7 +67,8 @@ class SwapPuzzle : public AssembleWindow {
     int GetSelection() const { return selection_; }
     int GetPlace(int piece) const { return placeOf_[static_cast<size_t>(piece)]; }
     int GetPieceCount() const { return static_cast<int>(placeOf_.size()); }
-    int GetPlaceCount() const { return static_cast<int>(layout_.places.size()); }
+    int GetPlaceCount() const { return static_cast<int>(layout_->places.size()); }
+    int GetFirstPlaceHotSpot() const { return layout_->firstPlaceHotSpot; }
     SurfID GetItemPicture(int piece) const { return itemPictures_[static_cast<size_t>(piece)]; }
     int GetRecordedPlaceCount() const { return static_cast<int>(placeRects_.size()); }
 
@@ -58,15 +76,24 @@ class SwapPuzzle : public AssembleWindow {
     virtual bool IsSolved() const;
     // Draws one piece on its place.
     virtual int DrawPiece(GraphicsEngine& gfx, int piece, int place, const Rect& where);
-    // Pictures a puzzle loads besides its background; freed by FreeOwnPictures.
+    // Pictures a puzzle loads besides its background and sheet; freed by FreeOwnPictures.
     virtual int LoadOwnPictures(GraphicsEngine&) { return 1; }
     virtual void FreeOwnPictures(GraphicsEngine&) {}
+    // Hot spots of its own between OK and the places, added through AssembleWindow's.
+    virtual int AddButtons(NodeList<Rect>&) { return 1; }
+    // The pick-and-swap rule on one place, with its pause and its sound.
+    void ClickPlace(int place, SoundEngine& sfx);
+    // The puzzle's background, the pieces and the marks round the picked one.
+    int DrawBoard(GraphicsEngine& gfx);
     void PlaceAtStart();
     // The piece lying on `place`, -1 none.
     int PieceOn(int place) const;
+    // A puzzle in variants swaps its whole layout before its first set-up.
+    void UseLayout(const SwapLayout& layout) { layout_ = &layout; }
 
-    const SwapLayout& layout_;
+    const SwapLayout* layout_;
     SurfID puzzleBackground_ = -1;
+    SurfID sheet_ = -1;
     int selection_ = 0;
     std::vector<int> placeOf_;
     std::vector<SurfID> itemPictures_;

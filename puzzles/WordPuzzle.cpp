@@ -26,33 +26,23 @@ constexpr std::array<int, 6> kHome = {6, 7, 8, 9, 10, 11};
 constexpr std::array<const char*, 6> kScraps = {"Paper 'tav'", "Paper 'rel'", "Paper 's'",
                                                 "Paper 'adv'", "Paper 'ent'", "Paper 'ure'"};
 
-const SwapLayout kLayout = {
-    .background = "l10_wordpuzzleback.jpg",
-    .backgroundRect = {119, 34, 605, 446},
-    .places = kPlaces,
-    .start = kStart,
-    .home = kHome,
-    .itemNames = kScraps,
-    .menuId = 3,
-    .targetPart = 1,
-    .targetActor = 31,
-    .objectRect = {310, 378, 334, 395},
-    .messageEntry = 1,
-    .keepsItemPictures = 1,
-};
+constexpr PuzzleTarget kTargets[] = {{1, 31}};
+
+const SwapLayout kLayout = {.background = "l10_wordpuzzleback.jpg",
+                            .backgroundRect = {119, 34, 605, 446},
+                            .places = kPlaces,
+                            .start = kStart,
+                            .home = kHome,
+                            .itemNames = kScraps,
+                            .menuId = 3,
+                            .targets = kTargets,
+                            .objectRect = {310, 378, 334, 395},
+                            .messageEntry = 1,
+                            .keepsItemPictures = 1,
+                            .message = "You must compose a sentence from the groups of letters."};
 
 }  // namespace
 
 WordPuzzle::WordPuzzle() : SwapPuzzle(kLayout) {}
-
-int WordPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
-    if (!SwapPuzzle::SetUp(gfx, sfx, reload))
-        return 0;
-    if (!reload) {
-        SetHasMessage(1);
-        SetMessage("You must compose a sentence from the groups of letters.");
-    }
-    return 1;
-}
 
 }  // namespace tavrel

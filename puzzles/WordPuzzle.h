@@ -8,8 +8,6 @@ namespace tavrel {
 class WordPuzzle : public SwapPuzzle {
   public:
     WordPuzzle();
-
-    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 };
 
 }  // namespace tavrel

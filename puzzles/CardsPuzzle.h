@@ -1,0 +1,16 @@
+#pragma once
+
+#include "puzzles/SwapPuzzle.h"
+
+namespace tavrel {
+
+// Level 25: twelve playing cards, shuffled over a 4 x 3 board, go back in order.
+class CardsPuzzle : public SwapPuzzle {
+  public:
+    CardsPuzzle();
+
+    // Using an item on the cards does nothing.
+    int OnItemUsed() override;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "puzzles/SwapPuzzle.h"
+
+namespace tavrel {
+
+// Level 25: a picture cut in 22 upright strips. Two windows of the level use
+// it, each with a picture and a target of its own, told apart by a variant the
+// set-up gives and the record keeps.
+class CastlePicturePuzzle : public SwapPuzzle {
+  public:
+    CastlePicturePuzzle();
+
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    // 0 or 1, before the first set-up; any other value is refused.
+    int SetVariant(int variant);
+    int GetVariant() const { return variant_; }
+
+  private:
+    int32_t variant_ = 0;
+};
+
+}  // namespace tavrel

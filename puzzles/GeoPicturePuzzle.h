@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzles/SwapPuzzle.h"
+
+namespace tavrel {
+
+// Level 25: a picture in eight tiles, laid out above and below a 4 x 2 board.
+class GeoPicturePuzzle : public SwapPuzzle {
+  public:
+    GeoPicturePuzzle();
+};
+
+}  // namespace tavrel

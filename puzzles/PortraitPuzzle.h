@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzles/SwapPuzzle.h"
+
+namespace tavrel {
+
+// Level 23: the hero's portrait in 7 x 7 shuffled tiles.
+class PortraitPuzzle : public SwapPuzzle {
+  public:
+    PortraitPuzzle();
+};
+
+}  // namespace tavrel
