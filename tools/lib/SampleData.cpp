@@ -12,6 +12,7 @@
 #include "tools/lib/SampleKeypadPictures.h"
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleOperate.h"
+#include "tools/lib/SamplePuzzlePictures.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {
@@ -340,6 +341,7 @@ std::vector<SampleFile> SamplePictures() {
         p.files.push_back(std::move(f));
     AddOperatePictures(p.files);
     AddKeypadPictures(p.files);
+    AddPuzzlePictures(p.files);
     AddPlay(p);
     return std::move(p.files);
 }
