@@ -35,10 +35,10 @@ class RotatePiecesPuzzle : public AssembleWindow {
     int GetTurn(int piece) const { return pieces_[static_cast<size_t>(piece)].turn; }
     int GetX(int piece) const { return positions_[static_cast<size_t>(piece)][0]; }
     int GetY(int piece) const { return positions_[static_cast<size_t>(piece)][1]; }
-
-  private:
     // The piece's position with the size of its picture for its current turn.
     Rect PieceRect(const GraphicsEngine& gfx, int piece) const;
+
+  private:
     bool IsSolved() const;
     void LayOut();
 

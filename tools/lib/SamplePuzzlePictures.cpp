@@ -44,10 +44,12 @@ SampleCanvas Sprite(int w, int h, uint32_t colour, std::string_view text, int sc
 // A picture drawn at a screen rectangle: places are given in screen positions.
 class Back {
   public:
-    Back(Box at, uint32_t colour, std::string_view title)
+    // The title goes in the top-left corner unless a screen point is given for it.
+    Back(Box at, uint32_t colour, std::string_view title, int titleX = -1, int titleY = -1)
         : at_(at), c_(at.right - at.left, at.bottom - at.top, colour) {
         c_.Outline(0, 0, c_.Width(), c_.Height(), kLight, 2);
-        c_.Text(8, 6, title, kLight, 2);
+        c_.Text(titleX < 0 ? 8 : titleX - at.left, titleY < 0 ? 6 : titleY - at.top, title, kLight,
+                2);
     }
     // Outlines a screen rectangle and writes its label inside.
     void Place(Box r, std::string_view label, uint32_t colour = kGold, int scale = 2) {
@@ -81,7 +83,7 @@ uint32_t Shade(int x, int y, int w, int h, uint32_t base) {
     return (base & 0x0000FF) | (r << 16) | (g << 8);
 }
 
-// A sheet of numbered cells, numbered in reading order from 1.
+// A sheet of cells, numbered in reading order from 1 unless scale is 0.
 SampleCanvas Sheet(int columns, int count, int w, int h, uint32_t base, int scale) {
     const int rows = (count + columns - 1) / columns;
     SampleCanvas c(columns * w, rows * h, 0);
@@ -89,7 +91,8 @@ SampleCanvas Sheet(int columns, int count, int w, int h, uint32_t base, int scal
         const int x = w * (i % columns), y = h * (i / columns);
         c.Fill(x, y, x + w, y + h, Shade(x, y, c.Width(), c.Height(), base));
         c.Outline(x, y, x + w, y + h, kInk);
-        c.Label(x + 2, y + 2, x + w - 2, y + h - 2, Number(i + 1), kInk, scale);
+        if (scale > 0)
+            c.Label(x + 2, y + 2, x + w - 2, y + h - 2, Number(i + 1), kInk, scale);
     }
     return c;
 }
@@ -172,7 +175,7 @@ void AddPictureSwaps(Files& f) {
     }
     f.Add("l23_tavrelpicback.jpg", portrait.Canvas());
     // A face under the numbers, so the finished portrait shows it.
-    SampleCanvas face = Sheet(7, 49, 52, 52, 0x60, 2);
+    SampleCanvas face = Sheet(7, 49, 52, 52, 0x60, 0);
     face.Fill(104, 78, 260, 300, 0xE0B090);
     face.Fill(134, 140, 164, 160, kInk);
     face.Fill(200, 140, 230, 160, kInk);
@@ -216,7 +219,7 @@ void AddPictureSwaps(Files& f) {
 
 // Flags and trophies: the cells and pedestals carry the numbers of their pieces.
 void AddStocks(Files& f) {
-    Back flags({143, 40, 586, 441}, 0x203040, "FLAG N TO CELL N");
+    Back flags({143, 40, 586, 441}, 0x203040, "FLAG N TO CELL N", 230, 62);
     for (int i = 0; i < 9; ++i) {
         const int x = 314 + 59 * (i % 3), y = 114 + 58 * (i / 3);
         flags.Place({x, y, x + 53, y + 52}, Number(i + 1));
@@ -355,7 +358,8 @@ void AddClocks(Files& f) {
 }
 
 void AddMysticStones(Files& f) {
-    Back back({144, 68, 582, 411}, 0x203030, "STONES IN NUMBER ORDER, TOP UP");
+    // The board fills the picture: the numbers and the tops tell the way.
+    Back back({144, 68, 582, 411}, 0x203030, "");
     for (int i = 0; i < 16; ++i) {
         const int x = 150 + 82 * (i % 4), y = 78 + 82 * (i / 4);
         back.Place({x, y, x + 80, y + 80}, Number(i + 1));
