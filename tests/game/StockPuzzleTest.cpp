@@ -2,6 +2,7 @@
 // back to their own homes.
 #include <gtest/gtest.h>
 
+#include "OperateRoom.h"
 #include "PuzzleTestSupport.h"
 #include "puzzles/FlagsPuzzle.h"
 #include "puzzles/TrophyPuzzle.h"
@@ -151,6 +152,33 @@ TEST(TrophyPuzzle, PedestalRules) {
     EXPECT_EQ(p.GetSlot(1), 0);
     EXPECT_EQ(click(9), AssembleResult::Stay);
     EXPECT_EQ(click.Paused(), 6u * 200) << "a stray hot spot does not pause";
+}
+
+}  // namespace
+}  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+class StockDrawing : public test::OperateTest {};
+
+// Only handed-in flags show, on their stock places or in their cells.
+TEST_F(StockDrawing, FlagsNeverHandedInDrawNothing) {
+    Enter();
+    GraphicsEngine& gfx = *Engine().GetGraphicsEngine();
+    FlagsPuzzle p;
+    ASSERT_EQ(p.SetUp(&gfx, Engine().GetSoundEngine(), 0), 1);
+    ASSERT_EQ(p.AddItemSurfID(0, gfx.LoadSurface(nullptr, "item_flag1.png")), 1);
+    const uint16_t back = RgbToPixel(0x20, 0x30, 0x40), flag = RgbToPixel(0x60, 0xC0, 0xF0);
+    ASSERT_EQ(p.DrawAssembleWindow(gfx), 1);
+    EXPECT_EQ(gfx.BackPixel(240, 390), back) << "flag 4 on stock place 5 was never handed in";
+    EXPECT_EQ(gfx.BackPixel(158, 141), flag) << "flag 1 on stock place 1";
+    test::Clicker click(p);
+    click(12);
+    click(2);  // into cell 1
+    ASSERT_EQ(p.DrawAssembleWindow(gfx), 1);
+    EXPECT_EQ(gfx.BackPixel(158, 141), back);
+    EXPECT_EQ(gfx.BackPixel(321, 120), flag);
 }
 
 }  // namespace
