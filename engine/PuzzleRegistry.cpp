@@ -4,13 +4,24 @@
 #include "engine/PuzzleRegistry.h"
 
 #include "puzzles/AstrologyPuzzle.h"
+#include "puzzles/BallsPuzzle.h"
+#include "puzzles/CardsPuzzle.h"
+#include "puzzles/CastlePicturePuzzle.h"
+#include "puzzles/ClockPuzzle.h"
 #include "puzzles/CodedDoorPuzzle.h"
 #include "puzzles/ComputerPuzzle.h"
 #include "puzzles/CubeNumbersPuzzle.h"
+#include "puzzles/FlagsPuzzle.h"
+#include "puzzles/GeoPicturePuzzle.h"
+#include "puzzles/HoroscopePuzzle.h"
 #include "puzzles/MathPuzzle.h"
+#include "puzzles/MysticStonesPuzzle.h"
+#include "puzzles/PortraitPuzzle.h"
+#include "puzzles/RotatePiecesPuzzle.h"
 #include "puzzles/SafePuzzle.h"
 #include "puzzles/SignCoverPuzzle.h"
 #include "puzzles/SportsPuzzle.h"
+#include "puzzles/TrophyPuzzle.h"
 #include "puzzles/WordPuzzle.h"
 
 namespace tavrel {
@@ -26,55 +37,74 @@ using enum PuzzleCount;
 // The rows a level has stand in the order its set-up makes its windows; the
 // count starts at 0 for each load and each set-up.
 constexpr PuzzleEntry kPuzzles[] = {
-    {.level = 2, .name = "TrophyPuzzle"},
+    {.level = 2, .name = "TrophyPuzzle", .make = Make<TrophyPuzzle>},
     {.level = 3,
      .to = 0,
      .count = BecomesOne,
      .name = "CodedDoorPuzzle",
      .make = Make<CodedDoorPuzzle>},
-    {.level = 3, .from = 1, .name = "RotatePiecesPuzzle"},
-    {.level = 4, .name = "MysticStonesPuzzle"},
+    {.level = 3, .from = 1, .name = "RotatePiecesPuzzle", .make = Make<RotatePiecesPuzzle>},
+    {.level = 4, .name = "MysticStonesPuzzle", .make = Make<MysticStonesPuzzle>},
     {.level = 5,
      .to = 0,
      .count = BecomesOne,
      .name = "CubeNumbersPuzzle",
      .make = Make<CubeNumbersPuzzle>},
     {.level = 5, .from = 1, .name = "SafePuzzle", .make = Make<SafePuzzle>},
-    {.level = 8, .name = "FlagsPuzzle"},
+    {.level = 8, .name = "FlagsPuzzle", .make = Make<FlagsPuzzle>},
     {.level = 10, .name = "WordPuzzle", .make = Make<WordPuzzle>},
-    {.level = 12, .name = "HoroscopePuzzle"},
+    {.level = 12, .name = "HoroscopePuzzle", .make = Make<HoroscopePuzzle>},
     {.level = 15, .name = "SignCoverPuzzle", .make = Make<SignCoverPuzzle>},
     {.level = 20,
      .to = 0,
      .count = BecomesOne,
      .name = "AstrologyPuzzle",
      .make = Make<AstrologyPuzzle>},
-    {.level = 20, .from = 1, .name = "ClockPuzzle"},
+    {.level = 20, .from = 1, .name = "ClockPuzzle", .make = Make<ClockPuzzle>},
     {.level = 21, .name = "MathPuzzle", .make = Make<MathPuzzle>},
     {.level = 22, .name = "SportsPuzzle", .make = Make<SportsPuzzle>},
-    {.level = 23, .name = "PortraitPuzzle"},
-    {.level = 25, .to = 1, .count = Raised, .name = "CastlePicturePuzzle"},
+    {.level = 23, .name = "PortraitPuzzle", .make = Make<PortraitPuzzle>},
+    {.level = 25,
+     .to = 1,
+     .count = Raised,
+     .name = "CastlePicturePuzzle",
+     .make = Make<CastlePicturePuzzle>},
     {.level = 25,
      .from = 2,
      .to = 3,
      .count = Raised,
      .name = "SafePuzzle",
      .make = Make<SafePuzzle>},
-    {.level = 25, .from = 4, .to = 4, .count = Raised, .name = "BallsPuzzle"},
+    {.level = 25,
+     .from = 4,
+     .to = 4,
+     .count = Raised,
+     .name = "BallsPuzzle",
+     .make = Make<BallsPuzzle>},
     {.level = 25,
      .from = 5,
      .to = 5,
      .count = Raised,
      .name = "CodedDoorPuzzle",
      .make = Make<CodedDoorPuzzle>},
-    {.level = 25, .from = 6, .to = 6, .count = Raised, .name = "GeoPicturePuzzle"},
+    {.level = 25,
+     .from = 6,
+     .to = 6,
+     .count = Raised,
+     .name = "GeoPicturePuzzle",
+     .make = Make<GeoPicturePuzzle>},
     {.level = 25,
      .from = 7,
      .to = 8,
      .count = Raised,
      .name = "ComputerPuzzle",
      .make = Make<ComputerPuzzle>},
-    {.level = 25, .from = 9, .to = 9, .count = Raised, .name = "CardsPuzzle"},
+    {.level = 25,
+     .from = 9,
+     .to = 9,
+     .count = Raised,
+     .name = "CardsPuzzle",
+     .make = Make<CardsPuzzle>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorType.h"
+#include "actors/AssembleWindow.h"
 #include "engine/ActorFactory.h"
 #include "engine/LevelFile.h"
 #include "engine/TypeTable.h"
@@ -81,31 +82,38 @@ TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
 }
 
 TEST(ActorFactoryTest, SavedPuzzleWindowsFollowTheLevelAndTheirCount) {
+    constexpr int kMade = -1;  // a window is made; its hot spots are not looked at
     struct Case {
         int level;
-        int count;  // windows made before
-        bool made;  // a window whose class exists
+        int count;     // windows made before
+        int hotSpots;  // of the window made, which tells its class; 0: none is made
         int countAfter;
     };
     // Levels 20, 5 and 3 make their first window once, then the second: the
     // astrology window and the clocks, the cube numbers and the safe, the coded
-    // door and the rotating pieces. Level 25 counts every window: the castle
-    // pictures are still to come and leave the count alone; the safes, the
-    // coded door and the computers follow.
+    // door and the loose pieces. Level 25 counts every window: two castle
+    // pictures, two safes, the balls, the coded door, the geo picture, two
+    // computers, the cards.
     const Case cases[] = {
-        {20, 0, true, 1},  {20, 1, false, 1}, {5, 0, true, 1},  {5, 1, true, 1},
-        {3, 0, true, 1},   {3, 1, false, 1},  {10, 0, true, 0}, {15, 0, true, 0},
-        {21, 0, true, 0},  {22, 0, true, 0},  {1, 0, false, 0}, {19, 0, false, 0},
-        {25, 0, false, 0}, {25, 2, true, 3},  {25, 3, true, 4}, {25, 4, false, 4},
-        {25, 5, true, 6},  {25, 7, true, 8},  {25, 8, true, 9}, {25, 10, false, 10},
+        {20, 0, 26, 1},    {20, 1, 6, 1},     {20, 2, 6, 2},   {5, 0, 20, 1},     {5, 1, kMade, 1},
+        {3, 0, kMade, 1},  {3, 1, 3, 1},      {2, 0, 8, 0},    {4, 0, 23, 0},     {8, 0, 20, 0},
+        {12, 0, 13, 0},    {23, 0, 51, 0},    {10, 0, 14, 0},  {15, 0, 34, 0},    {21, 0, kMade, 0},
+        {22, 0, 54, 0},    {1, 0, 0, 0},      {19, 0, 0, 0},   {25, 0, 24, 1},    {25, 1, 24, 2},
+        {25, 2, kMade, 3}, {25, 3, kMade, 4}, {25, 4, 77, 5},  {25, 5, kMade, 6}, {25, 6, 18, 7},
+        {25, 7, kMade, 8}, {25, 8, kMade, 9}, {25, 9, 14, 10}, {25, 10, 0, 10},
     };
     for (const Case& c : cases) {
         int puzzles = c.count;
-        std::unique_ptr<Actor> window =
+        std::unique_ptr<Actor> actor =
             CreateSaveFileActor(ActorType::AssembleWindow, c.level, 0, 0, puzzles);
-        EXPECT_EQ(window != nullptr, c.made) << c.level << "/" << c.count;
-        if (window) {
+        EXPECT_EQ(actor != nullptr, c.hotSpots != 0) << c.level << "/" << c.count;
+        if (auto* window = As<AssembleWindow>(actor.get())) {
             EXPECT_EQ(window->GetType(), ActorType::AssembleWindow);
+            NodeList<Rect> spots;
+            ASSERT_EQ(window->SetUpMouseHotSpotList(spots), 1);
+            if (c.hotSpots > 0) {
+                EXPECT_EQ(spots.GetCount(), c.hotSpots) << c.level << "/" << c.count;
+            }
         }
         EXPECT_EQ(puzzles, c.countAfter) << c.level << "/" << c.count;
     }

@@ -273,5 +273,56 @@ TEST_P(PuzzleHost, SolvedWithTheMouseTakesItsPiecesAndActsOnce) {
 INSTANTIATE_TEST_SUITE_P(All, PuzzleHost, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The touch rule hands the trophies' pictures over while the hero stands at
+// the object, and lets the window open once all three are carried.
+TEST_F(PuzzleHost, TouchHandsTheCarriedTrophiesOverAndEnablesOpening) {
+    std::vector<int> trophies;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string name = "Trophy " + std::to_string(n);
+        trophies.push_back(PlaceItem(name.c_str(), PictureOf("item_trophy%d.png", n).c_str()));
+    }
+    const int lid = PlaceToggle();
+    Enter();
+    Carry(trophies[0]);
+    Carry(trophies[1]);
+    auto window = std::make_unique<TrophyPuzzle>();
+    ASSERT_EQ(window->SetUp(&Gfx(), Engine().GetSoundEngine(), 0), 1);
+    window->SetRect(30, 360, 50, kFloorTop);  // at the hero's feet
+    *window->GetTargetPartList().At(0) = 1;
+    *window->GetTargetActorList().At(0) = lid + 1;
+    ActionMenu* menu = Menu({"Open it"});
+    menu->ChangeMenuItemState(0, MenuItemState::Disabled);
+    window->SetMenu(menu);
+    window->SetLevel(1);
+    window->SetLevelPart(1);
+    TrophyPuzzle* p = window.get();
+    ASSERT_EQ(PlayRoom::Actors(Engine()).AddNode(std::move(window)), 1);
+    const int closed = At<ToggleActor>(lid)->GetSwitchState();
+
+    game.Step();
+    ASSERT_EQ(Engine().GetCurrentActor(), p);
+    EXPECT_EQ(p->GetItemPicture(0), At(trophies[0])->GetSurface());
+    EXPECT_EQ(p->GetItemPicture(1), At(trophies[1])->GetSurface());
+    EXPECT_EQ(p->GetItemPicture(2), -1);
+    EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Disabled);
+    Carry(trophies[2]);
+    game.Step();
+    EXPECT_EQ(p->GetItemPicture(2), At(trophies[2])->GetSurface());
+    EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Enabled);
+    EXPECT_NE(p->GetSelectSound(), -1);
+
+    OpenMenuOf(PlayRoom::Actors(Engine()).GetCount() - 1);
+    game.TapKey(DIK_RETURN);
+    ASSERT_EQ(game.State(), gs::kPuzzleWindow);
+    game.Step();
+    PlaceTrophies(*this, *p);
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), 1 - closed);
+    // Solved, it is no longer offered.
+    game.Step(2);
+    EXPECT_EQ(Engine().GetCurrentActor(), nullptr);
+}
+
 }  // namespace
 }  // namespace tavrel
