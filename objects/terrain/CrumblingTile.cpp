@@ -1,0 +1,92 @@
+#include "objects/terrain/CrumblingTile.h"
+
+#include <algorithm>
+
+#include "actors/ActorType.h"
+#include "platform/Color.h"
+#include "platform/FrameTimer.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/RecordIO.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+namespace {
+
+constexpr float kCrumbleDelay = 0.4f;
+// The crumble sound is asked for while the delay lies in this last stretch below 0.
+constexpr float kSoundWindow = -0.1f;
+constexpr float kFramesPerSecond = 5.0f;
+constexpr float kLastFrame = 7.0f;
+constexpr int kCellWidth = 34;
+constexpr int kCellHeight = 17;
+
+}  // namespace
+
+CrumblingTile::CrumblingTile() : crumbleDelay_(kCrumbleDelay) {
+    type_ = ActorType::CrumblingTile;
+}
+
+void CrumblingTile::Touch(Actor* other, FrameTimer* timer) {
+    if (!other || other->GetType() != ActorType::Player || !timer)
+        return;
+    const Rect h = other->GetRect();
+    const RectSide side = GetTouchSide(h.left, h.top, h.right, h.bottom);
+    if (side == RectSide::Top || side == RectSide::TopRight || side == RectSide::TopLeft)
+        triggered_ = 1;
+}
+
+int CrumblingTile::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
+    if (done_)
+        return 1;
+    if (surface_ == -1)
+        return 0;
+    const float ft = timer.GetFrameTime();
+    if (triggered_) {
+        crumbleDelay_ -= ft;
+        if (crumbleDelay_ < 0.0f) {
+            if (crumbleDelay_ > kSoundWindow)
+                sound1Request_ = 1;
+            frameClock_ += kFramesPerSecond * ft;
+            if (frameClock_ > kLastFrame) {
+                done_ = 1;
+                hidden_ = 1;
+            }
+        }
+    }
+    if (!hidden_) {
+        // The clock may come from a save: the cell is kept on the strip.
+        const int last = std::max(gfx.GetSurfaceWidth(surface_) / kCellWidth, 1) - 1;
+        const int n = frameClock_ >= 0.0f && frameClock_ < static_cast<float>(last)
+                          ? static_cast<int>(frameClock_)
+                          : (frameClock_ >= static_cast<float>(last) ? last : 0);
+        const Rect src{kCellWidth * n, 0, kCellWidth * n + kCellWidth, kCellHeight};
+        Rect dst = rect_;
+        if (!gfx.BlitToBack(surface_, &src, &dst, 1))
+            return 0;
+    }
+    if (soundEnabled_ && sound1Request_) {
+        const int volume = GetListenerVolume();
+        if (volume >= -9999) {
+            sfx.SetVolume(sound1_, volume);
+            sfx.Play(sound1_, 0);
+        } else if (sfx.IsPlaying(sound1_)) {
+            sfx.Stop(sound1_);
+        }
+        sound1Request_ = 0;
+    }
+    return 1;
+}
+
+int CrumblingTile::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
+    if (!Actor::Serialize(file, write, gfx, sfx))
+        return 0;
+    if (!IoWord(file, write, done_) || !IoWord(file, write, triggered_) ||
+        !IoFloat(file, write, frameClock_)) {
+        return 0;
+    }
+    if (!write && gfx && surface_ != -1)
+        gfx->UseColorKey(surface_, kWhite);  // it may do without
+    return 1;
+}
+
+}  // namespace tavrel
