@@ -13,6 +13,7 @@
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePuzzlePictures.h"
+#include "tools/lib/SamplePlatforms.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {
@@ -342,6 +343,7 @@ std::vector<SampleFile> SamplePictures() {
     AddOperatePictures(p.files);
     AddKeypadPictures(p.files);
     AddPuzzlePictures(p.files);
+    AddPlatformPictures(p.files);
     AddPlay(p);
     return std::move(p.files);
 }
@@ -366,6 +368,7 @@ std::vector<SampleFile> SampleSounds() {
     add("outro.wav", Tune(10.0, {392, 330, 262, 294, 330, 262, 196, 262}));
     AddPlaySounds(files);
     AddKeypadSounds(files);
+    AddPlatformSounds(files);
     return files;
 }
 
