@@ -1,5 +1,7 @@
 #include "objects/terrain/Drawbridge.h"
 
+#include <algorithm>
+
 #include "actors/ActorType.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
@@ -137,8 +139,11 @@ int Drawbridge::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer)
             }
         }
     }
+    // A sheet with fewer frames shows its last one.
     const int d = source_.Width();
-    source_ = {frame_ * d, 0, (frame_ + 1) * d, d};
+    const int last = d > 0 ? std::max(gfx.GetSurfaceWidth(surface_) / d - 1, 0) : 0;
+    const int k = std::min(frame_, last);
+    source_ = {k * d, 0, (k + 1) * d, d};
     Rect dst = box_;
     return gfx.BlitToBack(surface_, &source_, &dst, 1);
 }
