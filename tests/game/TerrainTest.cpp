@@ -432,8 +432,9 @@ TEST_F(TerrainTest, TheArmedLevel25BoxHurtsAtItsSides) {
             NextFrame(30.0);
         }
         EXPECT_NEAR(hero.taken, p.hurts ? 10.0f : 0.0f, 0.01f) << p.hero.left;
-        if (p.hurts)
+        if (p.hurts) {
             EXPECT_EQ(hero.lastSource, &box);
+        }
     }
     test::HeroStandIn hero;
     hero.SetRect(182, 402, 199, 432);
