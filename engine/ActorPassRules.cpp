@@ -6,6 +6,7 @@
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
+#include "objects/terrain/PushBox.h"
 
 namespace tavrel {
 
@@ -38,6 +39,16 @@ int PassMouse(Actor& actor, PlayContext& play) {
         return 1;
     if (const ActionActor* usable = As<ActionActor>(other); usable && !usable->IsActive())
         actor.Touch(other, nullptr);
+    return 1;
+}
+
+int PassPushBox(Actor& actor, PlayContext& play) {
+    const PushBox* box = As<PushBox>(actor);
+    if (!box || box->GetState() != 1)
+        return 1;
+    play.engine.CollideActorWithWalls(actor);
+    play.engine.CollideActorWithActors(actor);
+    play.engine.ApplyActorGravity(actor);
     return 1;
 }
 

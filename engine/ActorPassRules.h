@@ -14,5 +14,7 @@ int PassTouchSwitch(Actor& actor, PlayContext& play);
 int PassExplosive(Actor& actor, PlayContext& play);
 // The level-25 mouse acts on an inactive usable object it reaches.
 int PassMouse(Actor& actor, PlayContext& play);
+// A push box free to fall: out of the walls, against the other objects, then gravity.
+int PassPushBox(Actor& actor, PlayContext& play);
 
 }  // namespace tavrel

@@ -4,6 +4,7 @@
 #include "engine/GameEngine.h"
 #include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
+#include "objects/terrain/PushBox.h"
 #include "platform/FrameTimer.h"
 
 namespace tavrel {
@@ -437,14 +438,21 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
                              m_LevelBounds.bottom) != RectSide::None) {
         supported = true;
     }
+    PushBox* box = As<PushBox>(actor);
     if (!supported) {
-        // The push box's falling and landing marks and its landing sound arrive with its class.
+        if (box)
+            box->SetFalling(1);
         const float speed = HasTypeFlag(actor.GetType(), type_flag::kSlowFall) ? kPushBoxFallSpeed
                                                                                : kActorFallSpeed;
         PlaceActor(actor, sx, sy + 1.0f + speed * m_pFrameTimer->GetFrameTime());
     } else {
         actor.SetRect(saved.left, saved.top, saved.right, saved.bottom);
         actor.SetPosition(sx, sy);
+        // A box that was falling has landed: one landing sound.
+        if (box && box->IsFalling()) {
+            box->SetFalling(0);
+            box->SetSound1Request(1);
+        }
     }
 }
 

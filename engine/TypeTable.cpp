@@ -31,12 +31,22 @@
 #include "actors/ToggleActor.h"
 #include "engine/ActorPassRules.h"
 #include "engine/PuzzleRegistry.h"
+#include "objects/platforms/Lift.h"
+#include "objects/platforms/MotorMover.h"
+#include "objects/platforms/Transporter.h"
 #include "objects/switches/DelayedTrigger.h"
 #include "objects/switches/Lamps.h"
 #include "objects/switches/SafeCodePicture.h"
 #include "objects/switches/SavePoint.h"
 #include "objects/switches/Trigger.h"
 #include "objects/switches/TwoFrameObject.h"
+#include "objects/terrain/CrumblingTile.h"
+#include "objects/terrain/Drawbridge.h"
+#include "objects/terrain/InvisibleWall.h"
+#include "objects/terrain/PushBox.h"
+#include "objects/terrain/SinkingPlatform.h"
+#include "objects/terrain/Spring.h"
+#include "objects/terrain/Strip.h"
 
 namespace tavrel {
 namespace {
@@ -121,12 +131,15 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .actorSupport = ActorSupport::OnTop,
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
     {.type = at::Rope, .name = "Rope", .heroSupport = HeroSupport::Rope, .flags = f::kLevelFile},
-    {.type = at::Lift, .name = "Lift", .heroSupport = HeroSupport::Board,
+    {.type = at::Lift, .name = "Lift", .level = Make<Lift>, .save = Saved<Lift>, .touch = TouchLift,
+     .heroSupport = HeroSupport::Board,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kHoldsRider | f::kPushesOut},
-    {.type = at::Transporter, .name = "Transporter", .flags = f::kLevelFile},
+    {.type = at::Transporter, .name = "Transporter", .level = Make<Transporter>,
+     .save = Saved<Transporter>, .touch = TouchTransporter, .flags = f::kLevelFile},
     {.type = at::Trigger, .name = "Trigger", .level = Make<Trigger>, .save = Saved<Trigger>,
      .touch = TouchSwitch, .pass = PassTouchSwitch, .flags = f::kLevelFile | f::kTouchSwitch},
-    {.type = at::Drawbridge, .name = "Drawbridge", .heroSupport = HeroSupport::OnTop,
+    {.type = at::Drawbridge, .name = "Drawbridge", .level = Make<Drawbridge>,
+     .save = Saved<Drawbridge>, .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::Teleport, .name = "Teleport", .level = Make<Teleport>, .save = Saved<Teleport>,
      .touch = TouchExitPad, .flags = f::kLevelFile},
@@ -146,26 +159,30 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::CannonBall, .name = "CannonBall", .flags = f::kLevelFile},
     {.type = at::PunchTrap, .name = "PunchTrap", .flags = f::kLevelFile},
     {.type = at::JumpingCreature, .name = "JumpingCreature", .flags = f::kLevelFile},
-    {.type = at::InvisibleWall, .name = "InvisibleWall", .heroSupport = HeroSupport::OnTop,
+    {.type = at::InvisibleWall, .name = "InvisibleWall", .level = Make<InvisibleWall>,
+     .save = Saved<InvisibleWall>, .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop,
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSoftLanding | f::kPushesOut},
     {.type = at::RollingBall, .name = "RollingBall", .heroSupport = HeroSupport::Always,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe | f::kPressesSwitchInLevel19},
-    {.type = at::CrumblingTile, .name = "CrumblingTile", .heroSupport = HeroSupport::OnTop,
+    {.type = at::CrumblingTile, .name = "CrumblingTile", .level = Make<CrumblingTile>,
+     .save = Saved<CrumblingTile>, .heroSupport = HeroSupport::OnTop,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe},
     {.type = at::DelayedTrigger, .name = "DelayedTrigger", .level = Make<DelayedTrigger>,
      .save = Saved<DelayedTrigger>, .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile},
     {.type = at::ActionActor, .name = "ActionActor", .level = Make<ActionActor>,
      .save = Saved<ActionActor>, .touch = TouchUsable, .flags = f::kLevelFile},
-    {.type = at::Spring, .name = "Spring", .heroSupport = HeroSupport::OnTop,
+    {.type = at::Spring, .name = "Spring", .level = Make<Spring>, .save = Saved<Spring>,
+     .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::DiagonalMover, .name = "DiagonalMover", .flags = f::kLevelFile},
     {.type = 27, .name = ""},
     {.type = at::AnimatedLift, .name = "AnimatedLift",
      .actorSupport = ActorSupport::OnTopInLevels23And24,
      .flags = f::kLevelFile | f::kRunsHiddenInCastle | f::kPushesBoxInLevels23And24},
-    {.type = at::MotorMover, .name = "MotorMover", .heroSupport = HeroSupport::MotorMover,
+    {.type = at::MotorMover, .name = "MotorMover", .level = Make<MotorMover>,
+     .save = Saved<MotorMover>, .heroSupport = HeroSupport::MotorMover,
      .actorSupport = ActorSupport::MotorMover, .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::Spider, .name = "Spider", .flags = f::kLevelFile},
     {.type = at::SavePoint, .name = "SavePoint", .level = Make<SavePoint>, .save = Saved<SavePoint>,
@@ -179,14 +196,16 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::GasClouds, .name = "GasClouds"},
     {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube},
     {.type = at::Barrier, .name = "Barrier", .flags = f::kLevelFile},
-    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .heroSupport = HeroSupport::Board,
+    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .level = Make<SinkingPlatform>,
+     .save = Saved<SinkingPlatform>, .heroSupport = HeroSupport::Board,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe},
     {.type = at::LadderPlace, .name = "LadderPlace", .save = SavedLadderPlace,
      .heroSupport = HeroSupport::ClimbOrPlace},
     {.type = at::Water, .name = "Water"},
     {.type = at::ItemHolder, .name = "ItemHolder", .level = Make<ItemHolder>, .save = SavedHolder,
      .touch = TouchUsable, .flags = f::kLevelFile},
-    {.type = at::PushBox, .name = "PushBox", .heroSupport = HeroSupport::OnTop,
+    {.type = at::PushBox, .name = "PushBox", .level = Make<PushBox>, .save = Saved<PushBox>,
+     .pass = PassPushBox, .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop,
      .flags = f::kLevelFile | f::kPushesOut | f::kPressesSwitch | f::kTouchesWhatItMeets |
               f::kSlowFall},
@@ -194,7 +213,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .save = Saved<SafeCodePicture>, .touch = TouchUsable, .flags = f::kLevelFile},
     {.type = at::WalkingCreature, .name = "WalkingCreature", .flags = f::kLevelFile},
     {.type = at::SnapTrap, .name = "SnapTrap", .flags = f::kLevelFile},
-    {.type = at::Strip, .name = "Strip", .heroSupport = HeroSupport::BoardAlways,
+    {.type = at::Strip, .name = "Strip", .level = Make<Strip>, .save = Saved<Strip>,
+     .heroSupport = HeroSupport::BoardAlways,
      .flags = f::kLevelFile},
     {.type = at::GravelPile, .name = "GravelPile", .touch = TouchUsable,
      .heroSupport = HeroSupport::GravelPile},

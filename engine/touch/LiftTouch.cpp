@@ -1,4 +1,213 @@
-// The touch rules of lifts and transporters: they carry the hero or squeeze him.
+// The touch rules of lifts and transporters. He stands on a lift, rides one
+// that goes down, bumps into it from below and beside; a lift that would crush
+// him against a wall or come down on his head is sent back and hurts him a
+// little. He hangs from a transporter that reaches his head.
+#include "actors/Player.h"
+#include "engine/GameEngine.h"
 #include "engine/touch/TouchRules.h"
+#include "objects/platforms/Lift.h"
+#include "objects/platforms/Transporter.h"
 
-namespace tavrel {}  // namespace tavrel
+namespace tavrel {
+namespace {
+
+namespace ps = PlayerState;
+
+constexpr float kCrushDamage = 1.0f;
+
+// Where a lift sent back goes: just clear of the hero as he stood at the start
+// of the turn, keeping its size.
+enum class Back { OverHead, UnderFeet, ToRight, ToLeft };
+
+void Ride(Actor& lift, PlayContext& play) {
+    const Rect o = lift.GetRect();
+    play.onPlatform = 1;
+    play.platform = &lift;
+    play.platformLeft = o.left;
+    play.platformTop = o.top;
+}
+
+// The lift reverses clear of him and costs him a little energy.
+void SendBack(Back where, const TouchTurn& turn, PlayContext& play) {
+    const Rect& h = turn.hero;
+    const Rect& o = turn.obj;
+    const int w = o.Width(), height = o.Height();
+    Rect r;
+    switch (where) {
+        case Back::OverHead:
+            r = {o.left, h.top - 1 - height, o.right, h.top - 1};
+            break;
+        case Back::UnderFeet:
+            r = {o.left, h.bottom + 1, o.right, h.bottom + 1 + height};
+            break;
+        case Back::ToRight:
+            r = {h.right + 1, o.top, h.right + 1 + w, o.bottom};
+            break;
+        case Back::ToLeft:
+            r = {h.left - 1 - w, o.top, h.left - 1, o.bottom};
+            break;
+    }
+    Actor& lift = turn.object;
+    lift.SetRect(r.left, r.top, r.right, r.bottom);
+    lift.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    lift.ToggleDirection();
+    play.hero.TakeDamage(kCrushDamage, &lift);
+}
+
+// Blocked by the lift, does he touch a wall? Then the lift is crushing him
+// and he stays where the block put him; if not, his rectangle goes back to
+// where the turn found him (a state the block set stays).
+bool Crushed(const TouchTurn& turn, PlayContext& play) {
+    play.engine.BlockPlayer(turn.object);
+    Rect wall;
+    int position = 0;
+    if (play.engine.GetNextWallHit(wall, &position))
+        return true;
+    const Rect& h = turn.hero;
+    play.hero.SetRect(h.left, h.top, h.right, h.bottom);
+    return false;
+}
+
+// A crushing lift goes back to the given side; true when it did.
+bool SentBackIfCrushed(Back where, TouchTurn& turn, PlayContext& play) {
+    if (!Crushed(turn, play))
+        return false;
+    SendBack(where, turn, play);
+    turn.writeBack = 0;
+    return true;
+}
+
+}  // namespace
+
+void TouchLift(TouchTurn& turn, PlayContext& play) {
+    Player& hero = play.hero;
+    Lift* lift = As<Lift>(turn.object);
+    if (!lift)
+        return;
+    const bool vertical = lift->GetMotionAxis() == 2;
+    const bool horizontal = lift->GetMotionAxis() == 1;
+    const bool moving = !lift->IsPaused();
+    const int s = turn.heroState;
+    const bool airborne = s == ps::Falling || s == ps::Jumping;
+    const Rect& o = turn.obj;
+    const bool right = OnHisRight(turn.side);
+    const int dx = right ? turn.dxR : turn.dxL;
+    const float push = right ? -static_cast<float>(dx) : static_cast<float>(dx);
+    const float beside = static_cast<float>(right ? o.left - 18 : o.right + 1);
+    const Back aside = right ? Back::ToRight : Back::ToLeft;
+
+    switch (turn.side) {
+        case RectSide::Top:  // the lift over his head
+            if (s == ps::Jumping || s == ps::OnLadder) {
+                hero.SetState(ps::Falling);
+                turn.y = static_cast<float>(o.bottom + 1);
+            } else if (vertical && moving) {
+                SendBack(Back::OverHead, turn, play);
+            } else {
+                Block(turn, play);
+            }
+            break;
+        case RectSide::TopRight:
+        case RectSide::TopLeft:
+            if (horizontal && moving && SentBackIfCrushed(aside, turn, play))
+                break;
+            // Equal overlaps push him aside or block him; down only where the
+            // vertical overlap is strictly less.
+            if (s == ps::Jumping) {
+                if (turn.dyT < dx) {
+                    turn.y += static_cast<float>(turn.dyT);
+                    hero.SetState(ps::Falling);
+                } else {
+                    turn.x += push;
+                }
+            } else if (s == ps::Falling) {
+                turn.x += push;
+            } else if (s == ps::OnLadder) {
+                turn.y += static_cast<float>(turn.dyT);
+            } else if (dx <= turn.dyT || !vertical || !moving) {
+                Block(turn, play);
+            } else {
+                SendBack(Back::OverHead, turn, play);
+            }
+            break;
+        case RectSide::Right:
+        case RectSide::Left:
+            if (vertical) {
+                turn.x = beside;
+            } else if (!moving) {
+                Block(turn, play);
+            } else if (!SentBackIfCrushed(aside, turn, play)) {
+                turn.x = beside;
+            }
+            break;
+        case RectSide::BottomRight:
+        case RectSide::BottomLeft:
+            if (s == ps::Idle || s == ps::Walking) {
+                turn.x += push;
+            } else if (airborne && turn.dyB < dx) {
+                // He lands on its corner.
+                turn.y -= static_cast<float>(turn.dyB);
+                hero.SetState(ps::Walking);
+                if (s == ps::Falling)
+                    play.engine.ApplyFallDamage();
+                if (vertical && lift->GetDirection() == 1) {
+                    Ride(*lift, play);
+                } else if (vertical && moving && Crushed(turn, play)) {
+                    SendBack(Back::UnderFeet, turn, play);
+                    const Rect& h = turn.hero;
+                    hero.SetRect(h.left, h.top, h.right, h.bottom);
+                    turn.writeBack = 0;
+                }
+            } else if (airborne) {
+                if (vertical) {
+                    turn.x += push;
+                } else if (!moving) {
+                    Block(turn, play);
+                } else if (!SentBackIfCrushed(aside, turn, play)) {
+                    turn.x = beside;
+                }
+            } else {
+                hero.SetState(ps::Walking);
+                turn.y -= static_cast<float>(turn.dyB);
+            }
+            break;
+        case RectSide::Bottom:  // he stands on it
+            if (s == ps::Falling)
+                play.engine.ApplyFallDamage();
+            if (vertical && lift->GetDirection() == 1)
+                Ride(*lift, play);
+            hero.SetState(ps::Walking);
+            StandOn(turn);
+            break;
+        default:
+            break;
+    }
+}
+
+void TouchTransporter(TouchTurn& turn, PlayContext& play) {
+    Player& hero = play.hero;
+    Transporter* carrier = As<Transporter>(turn.object);
+    if (!carrier)
+        return;
+    const Rect& o = turn.obj;
+    if (turn.side == RectSide::Top)
+        hero.SetState(ps::OnTransporter);
+    if (turn.heroState == ps::OnTransporter) {
+        // Centred under it, his top on its bottom edge, so he keeps touching it.
+        turn.x = static_cast<float>(o.left) + static_cast<float>(o.Width() - Player::kWidth) / 2.0f;
+        turn.y = static_cast<float>(o.bottom);
+        if (play.level == 9 && !carrier->IsEnabled())
+            carrier->SetEnabled(1);
+    } else if (turn.side == RectSide::TopRight || turn.side == RectSide::TopLeft) {
+        const int dx = turn.side == RectSide::TopRight ? turn.dxR : turn.dxL;
+        if (dx > turn.dyT) {
+            turn.y += static_cast<float>(turn.dyT);
+            hero.SetState(ps::Falling);
+        } else {
+            turn.x +=
+                turn.side == RectSide::TopRight ? -static_cast<float>(dx) : static_cast<float>(dx);
+        }
+    }
+}
+
+}  // namespace tavrel

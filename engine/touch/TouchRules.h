@@ -38,6 +38,8 @@ void TouchExitPad(TouchTurn& turn, PlayContext& play);
 TeleportDest* FindTeleportDest(ActionActor& pad, GameEngine& engine);
 
 // Lifts and transporters (LiftTouch.cpp).
+void TouchLift(TouchTurn& turn, PlayContext& play);
+void TouchTransporter(TouchTurn& turn, PlayContext& play);
 
 // Solid objects and ground objects (SolidTouch.cpp).
 

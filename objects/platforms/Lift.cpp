@@ -1,7 +1,5 @@
 #include "objects/platforms/Lift.h"
 
-#include "actors/ActorType.h"
-
 namespace tavrel {
 
 namespace {
@@ -11,9 +9,7 @@ constexpr float kLiftSpeed = 30.0f;
 }  // namespace
 
 Lift::Lift() : MovingPlatform(kLiftSpeed) {
-    type_ = ActorType::Lift;
+    SetIdentity(kId);
 }
-
-void Lift::Touch(Actor*, FrameTimer*) {}
 
 }  // namespace tavrel

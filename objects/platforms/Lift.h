@@ -8,9 +8,9 @@ namespace tavrel {
 // it, rides it, bumps into it and can be squeezed by it.
 class Lift : public MovingPlatform {
   public:
-    Lift();
+    static constexpr ActorId<Lift> kId{ActorType::Lift};
 
-    void Touch(Actor* other, FrameTimer* timer) override;
+    Lift();
 };
 
 }  // namespace tavrel

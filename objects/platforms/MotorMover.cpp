@@ -5,9 +5,9 @@
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -29,10 +29,8 @@ constexpr int kChainBottomLevel25 = 412;
 }  // namespace
 
 MotorMover::MotorMover() : speed_(kSpeed) {
-    type_ = ActorType::MotorMover;
+    SetIdentity(kId);
 }
-
-void MotorMover::Touch(Actor*, FrameTimer*) {}
 
 void MotorMover::Start() {
     moving_ = 1;
@@ -196,7 +194,7 @@ int MotorMover::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Soun
     if (write)
         return 1;
     arrived_ = arrived;
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     speed_ = EqualNoCase(bitmapName_, kBoat) ? kBoatSpeed : kSpeed;
     return 1;

@@ -10,11 +10,12 @@ namespace tavrel {
 // on a chain (levels 20 and 25), drawn with it. The direction never turns.
 class MotorMover : public ActionActor {
   public:
+    static constexpr ActorId<MotorMover> kId{ActorType::MotorMover};
+
     MotorMover();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     // Its moving flag is not in the record: one saved on its way is saved
     // where it will arrive, since read back standing it would never get there.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;

@@ -111,9 +111,7 @@ int MovingPlatform::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, 
         !IoWord(file, write, paused_) || !IoFloat(file, write, pauseClock_)) {
         return 0;
     }
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 }  // namespace tavrel

@@ -15,10 +15,8 @@ constexpr float kTransporterSpeed = 18.0f;
 }  // namespace
 
 Transporter::Transporter() : MovingPlatform(kTransporterSpeed) {
-    type_ = ActorType::Transporter;
+    SetIdentity(kId);
 }
-
-void Transporter::Touch(Actor*, FrameTimer*) {}
 
 int Transporter::Activate(Actor* source) {
     if (level_ == 25 && source && source->GetType() == ActorType::ActionActor) {
@@ -69,9 +67,7 @@ int Transporter::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer
 int Transporter::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingPlatform::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kWhite))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

@@ -10,11 +10,12 @@ namespace tavrel {
 // it.
 class Transporter : public MovingPlatform {
   public:
+    static constexpr ActorId<Transporter> kId{ActorType::Transporter};
+
     Transporter();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
   private:

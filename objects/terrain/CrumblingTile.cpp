@@ -23,7 +23,7 @@ constexpr int kCellHeight = 17;
 }  // namespace
 
 CrumblingTile::CrumblingTile() : crumbleDelay_(kCrumbleDelay) {
-    type_ = ActorType::CrumblingTile;
+    SetIdentity(kId);
 }
 
 void CrumblingTile::Touch(Actor* other, FrameTimer* timer) {
@@ -84,8 +84,7 @@ int CrumblingTile::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, S
         !IoFloat(file, write, frameClock_)) {
         return 0;
     }
-    if (!write && gfx && surface_ != -1)
-        gfx->UseColorKey(surface_, kWhite);  // it may do without
+    KeyAfterRead(write, gfx, kWhite);  // it may do without
     return 1;
 }
 

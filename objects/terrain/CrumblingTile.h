@@ -9,6 +9,8 @@ namespace tavrel {
 // is gone for good. A done tile no longer holds or blocks anything.
 class CrumblingTile : public Actor {
   public:
+    static constexpr ActorId<CrumblingTile> kId{ActorType::CrumblingTile};
+
     CrumblingTile();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -54,10 +54,8 @@ int FramesRunUpAtA(int a, int b) {
 }  // namespace
 
 Drawbridge::Drawbridge() {
-    type_ = ActorType::Drawbridge;
+    SetIdentity(kId);
 }
-
-void Drawbridge::Touch(Actor*, FrameTimer*) {}
 
 bool Drawbridge::SetUpBox() {
     const int a = orientationA_, b = orientationB_, now = orientation_;
@@ -157,7 +155,7 @@ int Drawbridge::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Soun
     }
     if (write)
         return 1;
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     if (!SetUpBox()) {
         LogError("Bad drawbridge orientations.");

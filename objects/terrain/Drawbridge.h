@@ -12,11 +12,12 @@ namespace tavrel {
 // turns at once when the swing ends. Sound 1 as it starts, sound 2 as it stops.
 class Drawbridge : public Actor {
   public:
+    static constexpr ActorId<Drawbridge> kId{ActorType::Drawbridge};
+
     Drawbridge();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     // Refuses a record whose positions are not one upright and one flat, with
     // the current one among them: such a plank sweeps no square.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;

@@ -1,13 +1,9 @@
 #include "objects/terrain/InvisibleWall.h"
 
-#include "actors/ActorType.h"
-
 namespace tavrel {
 
 InvisibleWall::InvisibleWall() {
-    type_ = ActorType::InvisibleWall;
+    SetIdentity(kId);
 }
-
-void InvisibleWall::Touch(Actor*, FrameTimer*) {}
 
 }  // namespace tavrel

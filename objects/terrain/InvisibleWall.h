@@ -8,9 +8,9 @@ namespace tavrel {
 // and landing on it costs no fall damage.
 class InvisibleWall : public Actor {
   public:
-    InvisibleWall();
+    static constexpr ActorId<InvisibleWall> kId{ActorType::InvisibleWall};
 
-    void Touch(Actor* other, FrameTimer* timer) override;
+    InvisibleWall();
 };
 
 }  // namespace tavrel

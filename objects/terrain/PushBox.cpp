@@ -4,9 +4,9 @@
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
@@ -26,7 +26,7 @@ constexpr float kSideDamageRate = 10.0f;
 }  // namespace
 
 PushBox::PushBox() {
-    type_ = ActorType::PushBox;
+    SetIdentity(kId);
 }
 
 bool PushBox::IsLevel25Box() const {
@@ -100,9 +100,7 @@ int PushBox::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         return 0;
     if (IsLevel25Box() && !IoInt32(file, write, armed_))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kWhite))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

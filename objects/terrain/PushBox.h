@@ -12,6 +12,8 @@ namespace tavrel {
 // longer hurt the hero.
 class PushBox : public Actor {
   public:
+    static constexpr ActorId<PushBox> kId{ActorType::PushBox};
+
     PushBox();
 
     int Activate(Actor* source) override;

@@ -22,7 +22,7 @@ bool CoversTop(RectSide side) {
 }  // namespace
 
 SinkingPlatform::SinkingPlatform() : standingDelay_(kStandingDelay) {
-    type_ = ActorType::SinkingPlatform;
+    SetIdentity(kId);
 }
 
 void SinkingPlatform::Touch(Actor* other, FrameTimer* timer) {
@@ -98,8 +98,7 @@ int SinkingPlatform::Serialize(ByteStream& file, int write, GraphicsEngine* gfx,
         !IoCoord(file, write, rangeMin_) || !IoCoord(file, write, rangeMax_)) {
         return 0;
     }
-    if (!write && gfx && surface_ != -1)
-        gfx->UseColorKey(surface_, kWhite);  // it may do without
+    KeyAfterRead(write, gfx, kWhite);  // it may do without
     return 1;
 }
 

@@ -10,6 +10,8 @@ namespace tavrel {
 // wait. Sound 1 as it starts to sink, sound 2 as it turns back.
 class SinkingPlatform : public Actor {
   public:
+    static constexpr ActorId<SinkingPlatform> kId{ActorType::SinkingPlatform};
+
     SinkingPlatform();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -24,7 +24,7 @@ constexpr int kShort = 25;
 }  // namespace
 
 Spring::Spring() {
-    type_ = ActorType::Spring;
+    SetIdentity(kId);
 }
 
 bool Spring::LiesSideways() const {
@@ -88,8 +88,7 @@ int Spring::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEng
         return 0;
     if (!IoCoord(file, write, bounceHeight_))
         return 0;
-    if (!write && gfx && surface_ != -1)
-        gfx->UseColorKey(surface_, kTopLeftColor);  // it may do without
+    KeyAfterRead(write, gfx);  // it may do without
     return 1;
 }
 

@@ -12,6 +12,8 @@ namespace tavrel {
 // activation fires it; elsewhere an activation shows or hides it.
 class Spring : public Actor {
   public:
+    static constexpr ActorId<Spring> kId{ActorType::Spring};
+
     Spring();
 
     int Activate(Actor* source) override;

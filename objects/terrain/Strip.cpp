@@ -14,11 +14,9 @@ constexpr float kScrollSpeed = 50.0f;
 }  // namespace
 
 Strip::Strip() {
-    type_ = ActorType::Strip;
+    SetIdentity(kId);
     motionAxis_ = 1;
 }
-
-void Strip::Touch(Actor*, FrameTimer*) {}
 
 int Strip::Activate(Actor*) {
     direction_ = direction_ == 1 ? 0 : 1;
@@ -68,13 +66,11 @@ int Strip::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
         LogError("Strip rectangle is inverted.");
         return 0;
     }
-    if (gfx && surface_ != -1) {
-        if (!gfx->UseColorKey(surface_, kTopLeftColor))
-            return 0;
-        if (gfx->GetSurfaceWidth(surface_) <= 0) {
-            LogError("Strip picture is empty.");
-            return 0;
-        }
+    if (!KeyAfterRead(write, gfx))
+        return 0;
+    if (gfx && surface_ != -1 && gfx->GetSurfaceWidth(surface_) <= 0) {
+        LogError("Strip picture is empty.");
+        return 0;
     }
     return 1;
 }

@@ -10,11 +10,12 @@ namespace tavrel {
 // it round.
 class Strip : public Actor {
   public:
+    static constexpr ActorId<Strip> kId{ActorType::Strip};
+
     Strip();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     // Refuses a record with an inverted rectangle or an empty picture: the
     // picture could never be laid along it.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;

@@ -10,6 +10,8 @@
 #include "actors/ActorType.h"
 #include "actors/Hazard.h"
 #include "actors/Player.h"
+#include "objects/platforms/Lift.h"
+#include "objects/terrain/PushBox.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
@@ -563,11 +565,17 @@ TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
         {ActorType::TwoFrameObject, {100, 279, 120, 299}, 279},  // on the ladder's top
     };
     for (const auto& c : cases) {
-        Recorder loose("loose", c.type, c.start);
+        std::unique_ptr<Actor> loose;
+        if (c.type == ActorType::PushBox)
+            loose = std::make_unique<PushBox>();
+        else
+            loose = std::make_unique<Recorder>("loose", c.type, c.start);
+        loose->SetRect(c.start.left, c.start.top, c.start.right, c.start.bottom);
+        loose->SetPosition(static_cast<float>(c.start.left), static_cast<float>(c.start.top));
         for (int i = 0; i < 30; ++i)
-            e.ApplyActorGravity(loose);
-        EXPECT_NEAR(loose.GetRect().top, c.expectedTop, 2) << c.type << " " << c.start.top;
-        EXPECT_EQ(loose.GetRect().Height(), 20);
+            e.ApplyActorGravity(*loose);
+        EXPECT_NEAR(loose->GetRect().top, c.expectedTop, 2) << c.type << " " << c.start.top;
+        EXPECT_EQ(loose->GetRect().Height(), 20);
     }
     // Pushed out of a wall by the side it went in.
     struct {
@@ -584,32 +592,18 @@ TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
     }
 }
 
-// Moves up or down at 20 pixels a second in its update, as a lift does.
-class LiftStandIn : public Actor {
-  public:
-    LiftStandIn(Rect r, int16_t direction) {
-        type_ = ActorType::Lift;
-        rect_ = r;
-        x_ = static_cast<float>(r.left);
-        y_ = static_cast<float>(r.top);
-        motionAxis_ = 2;
-        direction_ = direction;
-    }
-    int Update(GraphicsEngine&, SoundEngine&, FrameTimer& timer) override {
-        y_ += (direction_ == 1 ? 20.0f : -20.0f) * timer.GetFrameTime();
-        const int top = static_cast<int>(y_);
-        rect_ = {rect_.left, top, rect_.right, top + rect_.Height()};
-        return 1;
-    }
-    void Touch(Actor*, FrameTimer*) override {}
-};
-
 TEST_F(PlayTest, ALiftCarriesTheHeroAndGivesWayWhenItSqueezesHim) {
     RoomSpec room;
     room.walls = {kFloor, {150, 200, 300, 220}};  // a ceiling over the lift
     room.heroLeft = 200;
     room.heroTop = 300 - 31;
-    room.actors.push_back(std::make_unique<LiftStandIn>(Rect{180, 300, 240, 310}, 1));
+    auto down = std::make_unique<Lift>();  // 30 pixels a second, down to 420
+    down->SetRect(180, 300, 240, 310);
+    down->SetPosition(180.0f, 300.0f);
+    down->SetMotionAxis(2);
+    down->SetDirection(1);
+    down->SetRange(230, 430);
+    room.actors.push_back(std::move(down));
     Enter(std::move(room));
     Actor& lift = *PlayRoom::Actors(game.Engine()).At(0);
     game.StepSeconds(1.0);
