@@ -86,6 +86,13 @@ bool Drawbridge::SetUpBox() {
     return true;
 }
 
+bool Drawbridge::SetPositions(int16_t a, int16_t b, int16_t current) {
+    orientationA_ = a;
+    orientationB_ = b;
+    orientation_ = current;
+    return SetUpBox();
+}
+
 void Drawbridge::FinishSwing() {
     swinging_ = 0;
     sound2Request_ = 1;

@@ -22,6 +22,9 @@ class Drawbridge : public Actor {
     // the current one among them: such a plank sweeps no square.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
+    // Places a plank built in code, as a read would; false, and nothing set up,
+    // for positions that sweep no square.
+    bool SetPositions(int16_t a, int16_t b, int16_t current);
     int16_t GetOrientationA() const { return orientationA_; }
     int16_t GetOrientationB() const { return orientationB_; }
     int16_t GetOrientation() const { return orientation_; }

@@ -11,6 +11,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleOperate.h"
+#include "tools/lib/SamplePlatformLevels.h"
 
 namespace tavrel {
 namespace {
@@ -165,6 +166,7 @@ LevelData SampleLevel(int level) {
         data.parts.push_back(std::move(part));
     }
     AddOperateObjects(level, data);
+    AddPlatformObjects(level, data);
     return data;
 }
 
