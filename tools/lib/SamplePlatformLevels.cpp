@@ -63,10 +63,10 @@ void AddRide(LevelData& data) {
     carrier->SetSound1Name(sp::kTransporterSound);
     carrier->SetSound2Name(sp::kTransporterStopSound);
     actors.push_back(std::move(carrier));
-    auto box = Make<PushBox>(1, {340, ride::kLedgeTop - 32, 372, ride::kLedgeTop}, sp::kPushBox);
+    auto box = Make<PushBox>(1, {330, ride::kLedgeTop - 32, 362, ride::kLedgeTop}, sp::kPushBox);
     box->SetSound1Name(sp::kBoxSound);
     actors.push_back(std::move(box));
-    auto spring = Make<Spring>(1, {360, ride::kLedgeTop - 25, 388, ride::kLedgeTop}, sp::kSpring);
+    auto spring = Make<Spring>(1, {362, ride::kLedgeTop - 25, 390, ride::kLedgeTop}, sp::kSpring);
     spring->SetSound1Name(sp::kSpringSound);
     actors.push_back(std::move(spring));
 }
