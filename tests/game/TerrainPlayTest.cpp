@@ -1,6 +1,6 @@
 // Terrain pieces in a running game: a push box falls and lands with one
 // sound, a crumbling tile drops the hero once it is gone, a sinking platform
-// takes him down with it.
+// takes him down with it, a strip carries him.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "objects/terrain/CrumblingTile.h"
 #include "objects/terrain/PushBox.h"
 #include "objects/terrain/SinkingPlatform.h"
+#include "objects/terrain/Strip.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/PlayRoom.h"
@@ -122,6 +123,28 @@ TEST_F(TerrainPlayTest, ASinkingPlatformTakesHimDownAndUp) {
     EXPECT_EQ(sink.GetRect().top, 300);
     EXPECT_EQ(Hero().GetRect().bottom, 299);
     EXPECT_EQ(Hero().GetEnergy(), 100.0f);
+}
+
+// Standing on a strip he goes its way at 50 pixels a second; turned round,
+// it takes him back.
+TEST_F(TerrainPlayTest, AStripCarriesHimItsWay) {
+    RoomSpec room;
+    room.walls = {kFloor};
+    room.heroLeft = 200;
+    room.heroTop = kFloorTop - 31;
+    auto strip = Place<Strip>({100, kFloorTop, 500, kFloorTop + 12}, "strip.png");
+    strip->SetDirection(1);
+    room.actors.push_back(std::move(strip));
+    Enter(std::move(room));
+    game.Step(2);
+    const float start = Hero().GetX();
+    game.StepSeconds(2.0);
+    EXPECT_NEAR(Hero().GetX() - start, 100.0f, 4.0f);
+    EXPECT_EQ(Hero().GetState(), ps::Idle);
+    At(0).Activate(nullptr);
+    game.StepSeconds(1.0);
+    EXPECT_NEAR(Hero().GetX() - start, 50.0f, 5.0f);
+    EXPECT_EQ(Hero().GetRect().bottom, kFloorTop - 1);
 }
 
 }  // namespace
