@@ -54,7 +54,7 @@ void AddRide(LevelData& data) {
     actors.push_back(std::move(lift));
     actors.push_back(FlatPlank(ride::kPlank));
     const Rect& p = ride::kPlank;
-    actors.push_back(Make<InvisibleWall>(1, {p.left, p.bottom, p.right, p.bottom + 5}, ""));
+    actors.push_back(Make<InvisibleWall>(1, {p.left, p.bottom + 1, p.right, p.bottom + 6}, ""));
     auto carrier = Make<Transporter>(1, ride::kCarrier, sp::kTransporter);
     carrier->SetMotionAxis(1);
     carrier->SetDirection(1);
@@ -63,7 +63,7 @@ void AddRide(LevelData& data) {
     carrier->SetSound1Name(sp::kTransporterSound);
     carrier->SetSound2Name(sp::kTransporterStopSound);
     actors.push_back(std::move(carrier));
-    auto box = Make<PushBox>(1, {330, ride::kLedgeTop - 32, 362, ride::kLedgeTop}, sp::kPushBox);
+    auto box = Make<PushBox>(1, {326, ride::kLedgeTop - 32, 358, ride::kLedgeTop}, sp::kPushBox);
     box->SetSound1Name(sp::kBoxSound);
     actors.push_back(std::move(box));
     auto spring = Make<Spring>(1, {362, ride::kLedgeTop - 25, 390, ride::kLedgeTop}, sp::kSpring);

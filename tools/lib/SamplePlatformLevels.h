@@ -19,7 +19,7 @@ void AddPlatformObjects(int level, LevelData& data);
 
 // Where the level-1 ride goes, for the test that plays it.
 namespace sample_ride {
-inline constexpr Rect kLift{60, 330, 110, 340};  // at the top of its range
+inline constexpr Rect kLift{58, 330, 108, 340};  // at the top of its range
 inline constexpr int kLiftBottomTop = 440;       // its top at the bottom: the floor
 inline constexpr Rect kPlank{110, 330, 170, 340};
 inline constexpr Rect kCarrier{110, 270, 150, 290};
