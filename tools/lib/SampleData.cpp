@@ -7,6 +7,7 @@
 
 #include "actors/Player.h"
 #include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleDoors.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleKeypadPictures.h"
@@ -276,26 +277,7 @@ void AddStory(Pictures& p) {
     }
 }
 
-// Mono 16-bit samples at 22,050 Hz.
-constexpr int kRate = 22050;
-
-std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool noise = false) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-    uint32_t seed = 12345;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
-        double v;
-        if (noise) {
-            seed = seed * 1103515245u + 12345u;
-            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
-        } else {
-            v = std::sin(2.0 * M_PI * hz * t);
-        }
-        out[i] = static_cast<int16_t>(v * amplitude * fade * 32767.0);
-    }
-    return out;
-}
+constexpr int kRate = kSampleRate;
 
 // A slow tune of `seconds` from a few notes, for the intro and outro music.
 std::vector<int16_t> Tune(double seconds, const std::vector<double>& notes) {
@@ -344,6 +326,7 @@ std::vector<SampleFile> SamplePictures() {
     AddKeypadPictures(p.files);
     AddPuzzlePictures(p.files);
     AddPlatformPictures(p.files);
+    AddDoorPictures(p.files);
     AddPlay(p);
     return std::move(p.files);
 }
@@ -369,6 +352,7 @@ std::vector<SampleFile> SampleSounds() {
     AddPlaySounds(files);
     AddKeypadSounds(files);
     AddPlatformSounds(files);
+    AddDoorSounds(files);
     return files;
 }
 

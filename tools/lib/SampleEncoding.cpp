@@ -1,5 +1,7 @@
 #include "tools/lib/SampleEncoding.h"
 
+#include <cmath>
+
 #include "tools/pack/ImageWriter.h"
 #include "tools/pack/WavWriter.h"
 
@@ -30,6 +32,24 @@ std::vector<uint8_t> EncodePicture(std::string_view name, const SampleCanvas& ca
         return EncodeBmp(image);
     // Flat colours survive a high quality with little change.
     return EncodeJpeg(image, 95);
+}
+
+std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool noise) {
+    std::vector<int16_t> out(static_cast<size_t>(seconds * kSampleRate));
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
+        double v;
+        if (noise) {
+            seed = seed * 1103515245u + 12345u;
+            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
+        } else {
+            v = std::sin(2.0 * M_PI * hz * t);
+        }
+        out[i] = static_cast<int16_t>(v * amplitude * fade * 32767.0);
+    }
+    return out;
 }
 
 std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int samplesPerSecond) {

@@ -11,6 +11,10 @@ namespace tavrel {
 
 // The canvas as a picture file of the kind its name ends in: ".jpg", ".png" or ".bmp".
 std::vector<uint8_t> EncodePicture(std::string_view name, const SampleCanvas& canvas);
+// The rate of the sample sounds: mono 16-bit samples at 22,050 Hz.
+inline constexpr int kSampleRate = 22050;
+// A fading sine tone of `hz`, or fading noise, at kSampleRate.
+std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool noise = false);
 // Mono 16-bit samples as a PCM WAVE file.
 std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int samplesPerSecond);
 
