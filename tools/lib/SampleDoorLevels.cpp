@@ -1,0 +1,153 @@
+#include "tools/lib/SampleDoorLevels.h"
+
+#include <memory>
+#include <string>
+
+#include "objects/Trigger.h"
+#include "objects/climbing/Ladder.h"
+#include "objects/climbing/Rope.h"
+#include "objects/doors/Barrier.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/DoorEx.h"
+#include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleLevels.h"
+
+namespace tavrel {
+namespace {
+
+constexpr int kFloorTop = 440;
+// Level 2's second room: the ladder stands right of the ledge and reaches
+// above it; the rope hangs from above its left end to the floor.
+constexpr int kClimbLevel = 2;
+constexpr int kClimbPart = 1;
+constexpr Rect kLadder{392, 290, 420, kFloorTop};
+constexpr Rect kRope{234, 290, 240, kFloorTop};
+// A floor switch well ahead of its door, so a walking hero finds it open.
+constexpr Rect kSwitch{430, kFloorTop - 6, 450, kFloorTop};
+constexpr Rect kDoor{520, kFloorTop - 90, 540, kFloorTop};
+// Level 19's door and switch sit between the milk and the pad.
+constexpr Rect kLevel19Switch{485, kFloorTop - 6, 505, kFloorTop};
+constexpr Rect kLevel19Door{530, kFloorTop - 90, 550, kFloorTop};
+// Level 23's switch stands where its door waits 2 s before it opens.
+constexpr Rect kLevel23Switch{204, kFloorTop - 6, 224, kFloorTop + 6};
+constexpr Rect kLevel23Rope{480, 327, 486, 424};
+constexpr Rect kBarrier{520, kFloorTop - 60, 532, kFloorTop};
+
+constexpr uint32_t kPaper = 0xFFFFFF;
+constexpr uint32_t kWallColour = 0x404040;
+constexpr uint32_t kRoomColour = 0x507030;  // the second room's
+constexpr uint32_t kLight = 0xF0F0E0;
+
+void Place(Actor& actor, const Rect& r, const char* picture = "") {
+    actor.SetRect(r.left, r.top, r.right, r.bottom);
+    actor.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    actor.SetBitmapName(picture);
+}
+
+// 1-based position the next actor appended to `part` will have.
+int NextPosition(const LevelPartData& part) {
+    return static_cast<int>(part.actors.size()) + 1;
+}
+
+// Every switch is as wide as the plate's halves.
+static_assert(kLevel19Switch.Width() == kSwitch.Width() &&
+              kLevel23Switch.Width() == kSwitch.Width());
+
+// A switch without a menu: stepping on it activates the actor appended after it.
+std::unique_ptr<Trigger> FloorSwitch(const Rect& r, int partNumber, const LevelPartData& part) {
+    auto plate = std::make_unique<Trigger>();
+    Place(*plate, r, "switch_plate.png");
+    plate->SetSound1Name("click.wav");
+    plate->AddTarget(partNumber, NextPosition(part) + 1);
+    return plate;
+}
+
+template <class D>
+std::unique_ptr<D> SlidingDoorOf(const Rect& r, const char* picture) {
+    auto door = std::make_unique<D>();
+    Place(*door, r, picture);
+    door->SetSound1Name("door_move.wav");
+    door->SetSound2Name("door_stop.wav");
+    return door;
+}
+
+// A switch and, right after it, the door or barrier it opens.
+void AddSwitched(LevelPartData& part, int partIndex, const Rect& plate,
+                 std::unique_ptr<Actor> opened) {
+    part.actors.push_back(FloorSwitch(plate, partIndex + 1, part));
+    part.actors.push_back(std::move(opened));
+}
+
+}  // namespace
+
+void AddDoorObjects(int level, LevelData& data) {
+    switch (level) {
+        case kClimbLevel: {
+            if (data.parts.size() <= kClimbPart)
+                return;
+            LevelPartData& part = data.parts[kClimbPart];
+            part.background = "room_climb.jpg";
+            auto ladder = std::make_unique<Ladder>();
+            Place(*ladder, kLadder);
+            part.actors.push_back(std::move(ladder));
+            auto rope = std::make_unique<Rope>();
+            Place(*rope, kRope, "rope.png");
+            part.actors.push_back(std::move(rope));
+            AddSwitched(part, kClimbPart, kSwitch, SlidingDoorOf<Door>(kDoor, "door_gate.png"));
+            break;
+        }
+        case 14: {
+            if (data.parts.size() < 2)
+                return;
+            auto barrier = std::make_unique<Barrier>();
+            Place(*barrier, kBarrier, "barrier.png");
+            barrier->SetSound1Name("click.wav");
+            AddSwitched(data.parts[1], 1, kSwitch, std::move(barrier));
+            break;
+        }
+        case 19: {
+            auto door = SlidingDoorOf<DoorEx>(kLevel19Door, "door_ex.png");
+            // Closed, its bottom edge stands on the floor.
+            door->SetRange(kLevel19Door.top, kLevel19Door.bottom);
+            AddSwitched(data.parts[0], 0, kLevel19Switch, std::move(door));
+            break;
+        }
+        case 23: {
+            LevelPartData& part = data.parts[0];
+            AddSwitched(part, 0, kLevel23Switch, SlidingDoorOf<Door>(kDoor, "door_gate.png"));
+            auto rope = std::make_unique<Rope>();
+            Place(*rope, kLevel23Rope, "rope.png");
+            part.actors.push_back(std::move(rope));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void AddDoorLevelPictures(std::vector<SampleFile>& files) {
+    auto add = [&files](const std::string& name, const SampleCanvas& canvas) {
+        files.push_back({name, EncodePicture(name, canvas)});
+    };
+    // Off on the left, pressed and lit on the right; white is a trigger's key.
+    SampleCanvas plate(2 * kSwitch.Width(), kSwitch.Height(), kPaper);
+    plate.Fill(0, 0, kSwitch.Width(), kSwitch.Height(), 0xC0A000);
+    plate.Fill(kSwitch.Width(), 3, 2 * kSwitch.Width(), kSwitch.Height(), 0xFFE040);
+    add("switch_plate.png", plate);
+
+    // The climbing room as its level lays it out, with the ladder drawn in.
+    const LevelData level = SampleLevel(kClimbLevel);
+    SampleCanvas room(640, 480, kRoomColour);
+    for (const Rect& w : level.parts[kClimbPart].walls)
+        room.Fill(w.left, w.top, w.right, w.bottom, kWallColour);
+    room.Label(0, 120, 640, 180, "ROOM 2", kLight, 4);
+    const Rect& l = kLadder;
+    room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
+    room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
+    for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
+        room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
+    add("room_climb.jpg", room);
+}
+
+}  // namespace tavrel
