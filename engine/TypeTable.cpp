@@ -34,6 +34,16 @@
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/MotorMover.h"
 #include "objects/platforms/Transporter.h"
+#include "objects/climbing/Ladder.h"
+#include "objects/climbing/LadderPlace.h"
+#include "objects/climbing/MetalBridge.h"
+#include "objects/climbing/Rope.h"
+#include "objects/climbing/RopeLadder.h"
+#include "objects/doors/Barrier.h"
+#include "objects/doors/Door.h"
+#include "objects/doors/DoorEx.h"
+#include "objects/doors/DoorExplosion.h"
+#include "objects/doors/SlidingDoor.h"
 #include "objects/switches/DelayedTrigger.h"
 #include "objects/switches/Lamps.h"
 #include "objects/switches/SafeCodePicture.h"
@@ -89,10 +99,11 @@ std::unique_ptr<Actor> SavedSwitchCube(const SavePlace&, int&) {
     return nullptr;
 }
 
-// Levels 5 and 24 make a LadderPlace, any other level a RopeLadder; both join
-// with their classes.
-std::unique_ptr<Actor> SavedLadderPlace(const SavePlace&, int&) {
-    return nullptr;
+// Levels 5 and 24 make a LadderPlace, any other level a RopeLadder.
+std::unique_ptr<Actor> SavedLadderPlace(const SavePlace& at, int&) {
+    if (at.level == 5 || at.level == 24)
+        return std::make_unique<LadderPlace>();
+    return std::make_unique<RopeLadder>();
 }
 
 // Level 7's first part holds the magnet, a holder of its own that joins with its class.
@@ -127,12 +138,16 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::Player, .name = "Player"},
     {.type = at::Item, .name = "Item", .level = Make<Item>, .save = Saved<Item>, .touch = TouchItem,
      .flags = f::kLevelFile},
-    {.type = at::Ladder, .name = "Ladder", .heroSupport = HeroSupport::Climb,
+    {.type = at::Ladder, .name = "Ladder", .level = Make<Ladder>, .save = Saved<Ladder>,
+     .touch = TouchLadder, .heroSupport = HeroSupport::Climb,
      .actorSupport = ActorSupport::OnTop,
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
     {.type = at::Rope, .name = "Rope", .heroSupport = HeroSupport::Rope, .flags = f::kLevelFile},
     {.type = at::Lift, .name = "Lift", .level = Make<Lift>, .save = Saved<Lift>, .touch = TouchLift,
      .heroSupport = HeroSupport::Board,
+    {.type = at::Rope, .name = "Rope", .level = Make<Rope>, .save = Saved<Rope>, .touch = TouchRope,
+     .heroSupport = HeroSupport::Rope, .flags = f::kLevelFile},
+    {.type = at::Lift, .name = "Lift", .heroSupport = HeroSupport::Board,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kHoldsRider | f::kPushesOut},
     {.type = at::Transporter, .name = "Transporter", .level = Make<Transporter>,
      .save = Saved<Transporter>, .touch = TouchTransporter, .flags = f::kLevelFile},
@@ -149,7 +164,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .save = Saved<TwoFrameObject>, .touch = TouchUsable, .flags = f::kLevelFile},
     {.type = at::Hole, .name = "Hole", .save = SavedHole, .heroSupport = HeroSupport::HoleFloor,
      .actorSupport = ActorSupport::HoleFloor, .flags = f::kLevelFile},
-    {.type = at::Door, .name = "Door", .flags = f::kLevelFile | f::kPushesOut},
+    {.type = at::Door, .name = "Door", .level = Make<Door>, .save = Saved<Door>, .touch = TouchDoor,
+     .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::Lamps, .name = "Lamps", .save = SavedLamps},
     {.type = at::Hazard, .name = "Hazard", .level = Make<Hazard>, .save = Saved<Hazard>,
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
@@ -169,7 +185,7 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .save = Saved<CrumblingTile>, .heroSupport = HeroSupport::OnTop,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe},
     {.type = at::DelayedTrigger, .name = "DelayedTrigger", .level = Make<DelayedTrigger>,
-     .save = Saved<DelayedTrigger>, .heroSupport = HeroSupport::OnTop,
+     .save = Saved<DelayedTrigger>, .touch = TouchObstacle, .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile},
     {.type = at::ActionActor, .name = "ActionActor", .level = Make<ActionActor>,
      .save = Saved<ActionActor>, .touch = TouchUsable, .flags = f::kLevelFile},
@@ -190,17 +206,22 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::AssembleWindow, .name = "AssembleWindow", .save = SavedPuzzle,
      .touch = TouchPuzzle},
     {.type = at::Fire, .name = "Fire"},
-    {.type = at::MetalBridge, .name = "MetalBridge", .heroSupport = HeroSupport::Always},
-    {.type = at::DoorExplosion, .name = "DoorExplosion", .heroSupport = HeroSupport::OnTop,
+    {.type = at::MetalBridge, .name = "MetalBridge", .save = Saved<MetalBridge>,
+     .touch = TouchMetalBridge, .heroSupport = HeroSupport::Always},
+    {.type = at::DoorExplosion, .name = "DoorExplosion", .level = Make<DoorExplosion>,
+     .save = Saved<DoorExplosion>, .touch = TouchDoor, .heroSupport = HeroSupport::OnTop,
      .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::GasClouds, .name = "GasClouds"},
     {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube},
     {.type = at::Barrier, .name = "Barrier", .flags = f::kLevelFile},
     {.type = at::SinkingPlatform, .name = "SinkingPlatform", .level = Make<SinkingPlatform>,
      .save = Saved<SinkingPlatform>, .heroSupport = HeroSupport::Board,
+    {.type = at::Barrier, .name = "Barrier", .level = Make<Barrier>, .save = Saved<Barrier>,
+     .touch = TouchDoor, .flags = f::kLevelFile},
+    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .heroSupport = HeroSupport::Board,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe},
     {.type = at::LadderPlace, .name = "LadderPlace", .save = SavedLadderPlace,
-     .heroSupport = HeroSupport::ClimbOrPlace},
+     .touch = TouchLadderPlace, .heroSupport = HeroSupport::ClimbOrPlace},
     {.type = at::Water, .name = "Water"},
     {.type = at::ItemHolder, .name = "ItemHolder", .level = Make<ItemHolder>, .save = SavedHolder,
      .touch = TouchUsable, .flags = f::kLevelFile},
@@ -220,7 +241,7 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .heroSupport = HeroSupport::GravelPile},
     {.type = at::BigBall, .name = "BigBall"},
     {.type = at::Mouse, .name = "Mouse", .pass = PassMouse, .flags = f::kLevelFile},
-    {.type = at::SlidingDoor, .name = "SlidingDoor"},
+    {.type = at::SlidingDoor, .name = "SlidingDoor", .save = Saved<SlidingDoor>},
     {.type = at::LightSwitches, .name = "LightSwitches"},
     {.type = at::ToggleActor, .name = "ToggleActor", .level = Make<ToggleActor>,
      .save = SavedToggle, .touch = TouchUsable, .heroSupport = HeroSupport::SwitchedOnTop,
@@ -229,7 +250,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .flags = f::kLevelFile},
     {.type = at::Gun, .name = "Gun", .touch = TouchUsable},
     {.type = at::MeltingIce, .name = "MeltingIce"},
-    {.type = at::DoorEx, .name = "DoorEx", .flags = f::kLevelFile},
+    {.type = at::DoorEx, .name = "DoorEx", .level = Make<DoorEx>, .save = Saved<DoorEx>,
+     .touch = TouchDoor, .flags = f::kLevelFile},
     {.type = at::MovingMine, .name = "MovingMine", .flags = f::kLevelFile},
     {.type = at::NoisyMover, .name = "NoisyMover", .flags = f::kLevelFile},
     {.type = at::Eagle, .name = "Eagle", .flags = f::kLevelFile},

@@ -42,8 +42,17 @@ void TouchLift(TouchTurn& turn, PlayContext& play);
 void TouchTransporter(TouchTurn& turn, PlayContext& play);
 
 // Solid objects and ground objects (SolidTouch.cpp).
+// Objects that only stop him.
+void TouchObstacle(TouchTurn& turn, PlayContext& play);
+void TouchMetalBridge(TouchTurn& turn, PlayContext& play);
 
 // Doors and climbing (DoorClimbTouch.cpp).
+// Doors, the level-4 door and barriers: solid, some offering their menus.
+void TouchDoor(TouchTurn& turn, PlayContext& play);
+void TouchLadder(TouchTurn& turn, PlayContext& play);
+// Type 40: a ladder place until its ladder stands, then a ladder; a rope ladder always.
+void TouchLadderPlace(TouchTurn& turn, PlayContext& play);
+void TouchRope(TouchTurn& turn, PlayContext& play);
 
 // Hazards (HazardTouch.cpp). An active hazard hurts by this rule whatever its
 // type; it joins with the hazards.

@@ -5,10 +5,8 @@
 namespace tavrel {
 
 Ladder::Ladder() {
-    type_ = ActorType::Ladder;
+    SetIdentity(kId);
     motionAxis_ = 0;
 }
-
-void Ladder::Touch(Actor*, FrameTimer*) {}
 
 }  // namespace tavrel

@@ -8,9 +8,9 @@ namespace tavrel {
 // loop neither updates nor draws it.
 class Ladder : public Actor {
   public:
-    Ladder();
+    static constexpr ActorId<Ladder> kId{ActorType::Ladder};
 
-    void Touch(Actor* other, FrameTimer* timer) override;
+    Ladder();
 };
 
 }  // namespace tavrel

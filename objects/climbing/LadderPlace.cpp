@@ -24,7 +24,7 @@ constexpr std::string_view kLevel24Message = "I should go up there somehow.";
 }  // namespace
 
 LadderPlace::LadderPlace() {
-    type_ = ActorType::LadderPlace;
+    SetIdentity(kId);
 }
 
 int LadderPlace::GetMenuAction() {

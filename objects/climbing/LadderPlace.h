@@ -9,6 +9,8 @@ namespace tavrel {
 // nothing; once the ladder stands it is drawn and climbed.
 class LadderPlace : public ActionActor {
   public:
+    static constexpr ActorId<LadderPlace> kId{ActorType::LadderPlace};
+
     LadderPlace();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

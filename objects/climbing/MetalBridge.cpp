@@ -17,12 +17,10 @@ constexpr int16_t kMenuId = 3;
 }  // namespace
 
 MetalBridge::MetalBridge() {
-    type_ = ActorType::MetalBridge;
+    SetIdentity(kId);
     SetRect(kPlace.left, kPlace.top, kPlace.right, kPlace.bottom);
     menuId_ = kMenuId;
 }
-
-void MetalBridge::Touch(Actor*, FrameTimer*) {}
 
 int MetalBridge::GetMenuAction() {
     switch (Selection()) {

@@ -8,11 +8,12 @@ namespace tavrel {
 // item is used there; then it is laid as a long low plank the hero walks on.
 class MetalBridge : public ActionActor {
   public:
+    static constexpr ActorId<MetalBridge> kId{ActorType::MetalBridge};
+
     MetalBridge();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
 

@@ -12,11 +12,9 @@ constexpr int kLevel23Bottom = 424;
 }  // namespace
 
 Rope::Rope() {
-    type_ = ActorType::Rope;
+    SetIdentity(kId);
     motionAxis_ = 0;
 }
-
-void Rope::Touch(Actor*, FrameTimer*) {}
 
 int Rope::Activate(Actor*) {
     hidden_ = hidden_ ? 0 : 1;

@@ -8,11 +8,12 @@ namespace tavrel {
 // 23's rope always hangs from y 327 to 424.
 class Rope : public Actor {
   public:
+    static constexpr ActorId<Rope> kId{ActorType::Rope};
+
     Rope();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
 };
 
 }  // namespace tavrel

@@ -21,7 +21,7 @@ constexpr int kRolledRows = 16;
 }  // namespace
 
 RopeLadder::RopeLadder() {
-    type_ = ActorType::LadderPlace;
+    SetIdentity(kId);
 }
 
 int RopeLadder::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {

@@ -8,6 +8,8 @@ namespace tavrel {
 // unrolls down to the floor at y 463 and is climbed like any ladder.
 class RopeLadder : public Ladder {
   public:
+    static constexpr ActorId<RopeLadder> kId{ActorType::LadderPlace, ActorKind::RopeLadder};
+
     RopeLadder();
 
     int Activate(Actor* source) override;

@@ -13,7 +13,7 @@ constexpr float kDelayLimit = 72.0f;  // 0.8 s
 }  // namespace
 
 Barrier::Barrier() {
-    type_ = ActorType::Barrier;
+    SetIdentity(kId);
 }
 
 int Barrier::Activate(Actor*) {

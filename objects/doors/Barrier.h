@@ -9,6 +9,8 @@ namespace tavrel {
 // barrier still blocks for 0.8 s after its activation.
 class Barrier : public ActionActor {
   public:
+    static constexpr ActorId<Barrier> kId{ActorType::Barrier};
+
     Barrier();
 
     int Activate(Actor* source) override;

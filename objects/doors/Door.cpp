@@ -27,10 +27,8 @@ bool InPlace(const Actor* source, const Rect& r) {
 }  // namespace
 
 Door::Door() {
-    type_ = ActorType::Door;
+    SetIdentity(kId);
 }
-
-void Door::Touch(Actor*, FrameTimer*) {}
 
 int Door::GetMenuAction() {
     switch (Selection()) {

@@ -9,11 +9,12 @@ namespace tavrel {
 // Sound 1 runs while it moves, sound 2 marks the stop.
 class Door : public ActionActor {
   public:
+    static constexpr ActorId<Door> kId{ActorType::Door};
+
     Door();
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
     int OnItemUsed() override;

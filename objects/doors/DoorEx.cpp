@@ -16,7 +16,7 @@ constexpr int kLevel17OpenHeight = 2;
 }  // namespace
 
 DoorEx::DoorEx() {
-    type_ = ActorType::DoorEx;
+    SetIdentity(kId);
     motionAxis_ = 2;
 }
 

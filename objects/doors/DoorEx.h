@@ -8,6 +8,8 @@ namespace tavrel {
 // of a move. Its range maximum is the bottom edge of the closed door.
 class DoorEx : public Door {
   public:
+    static constexpr ActorId<DoorEx> kId{ActorType::DoorEx};
+
     DoorEx();
 
     int Activate(Actor* source) override;

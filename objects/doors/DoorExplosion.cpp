@@ -24,7 +24,7 @@ constexpr float kBlastDelay = -5.0f;
 }  // namespace
 
 DoorExplosion::DoorExplosion() {
-    type_ = ActorType::DoorExplosion;
+    SetIdentity(kId);
 }
 
 void DoorExplosion::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
@@ -32,8 +32,6 @@ void DoorExplosion::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     if (gfx)
         gfx->FreeSurface(explosion_);
 }
-
-void DoorExplosion::Touch(Actor*, FrameTimer*) {}
 
 int DoorExplosion::Activate(Actor*) {
     return 0;

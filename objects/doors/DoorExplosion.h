@@ -9,12 +9,13 @@ namespace tavrel {
 // which stay solid.
 class DoorExplosion : public ActionActor {
   public:
+    static constexpr ActorId<DoorExplosion> kId{ActorType::DoorExplosion};
+
     DoorExplosion();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int GetMenuAction() override;
     int OnItemUsed() override;

@@ -18,15 +18,13 @@ constexpr float kSlideRate = 40.0f;  // steps a second
 }  // namespace
 
 SlidingDoor::SlidingDoor() {
-    type_ = ActorType::SlidingDoor;
+    SetIdentity(kId);
 }
 
 void SlidingDoor::Release(GraphicsEngine* gfx, SoundEngine*) {
     if (gfx)
         gfx->FreeSurface(second_);
 }
-
-void SlidingDoor::Touch(Actor*, FrameTimer*) {}
 
 int SlidingDoor::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
     if (!reload) {

@@ -10,12 +10,13 @@ namespace tavrel {
 // grows. It has no menu and stops nobody by itself.
 class SlidingDoor : public Actor {
   public:
+    static constexpr ActorId<SlidingDoor> kId{ActorType::SlidingDoor};
+
     SlidingDoor();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     // With reload 0 it stands at the upper place with its picture; with

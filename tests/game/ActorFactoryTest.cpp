@@ -8,6 +8,8 @@
 #include "engine/ActorFactory.h"
 #include "engine/LevelFile.h"
 #include "engine/TypeTable.h"
+#include "objects/climbing/LadderPlace.h"
+#include "objects/climbing/RopeLadder.h"
 
 namespace tavrel {
 namespace {
@@ -19,6 +21,8 @@ const std::set<int> kLevelFileIds = {
 // The classes built so far.
 const std::set<int> kBuilt = {1,  4,  5,  6,  7,  8,  9,  10, 14, 15, 20, 22,
                               23, 24, 25, 29, 31, 39, 42, 43, 44, 47, 53};
+const std::set<int> kBuilt = {1,  2,  3,  6,  8,  9,  10, 12, 14, 15, 23,
+                              24, 31, 34, 35, 38, 40, 42, 44, 51, 53, 57};
 
 TEST(ActorFactoryTest, LevelFileMakesExactlyItsKnownIdsThatHaveClasses) {
     for (int id = -1; id <= 300; ++id) {
@@ -80,6 +84,21 @@ TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
     }
     // A level file's type 53 is the plain toggle in every level.
     EXPECT_EQ(CreateLevelFileActor(ActorType::ToggleActor)->GetType(), ActorType::ToggleActor);
+}
+
+TEST(ActorFactoryTest, SavedTypeFortyIsALadderPlaceInLevelsFiveAndTwentyFourElseARopeLadder) {
+    for (int level = 1; level <= 25; ++level) {
+        int puzzles = 0;
+        std::unique_ptr<Actor> actor =
+            CreateSaveFileActor(ActorType::LadderPlace, level, 0, 0, puzzles);
+        ASSERT_NE(actor, nullptr) << level;
+        const bool place = level == 5 || level == 24;
+        EXPECT_EQ(As<LadderPlace>(*actor) != nullptr, place) << level;
+        EXPECT_EQ(As<RopeLadder>(*actor) != nullptr, !place) << level;
+        EXPECT_EQ(actor->GetType(), ActorType::LadderPlace);
+    }
+    // A level file holds no type 40.
+    EXPECT_EQ(CreateLevelFileActor(ActorType::LadderPlace), nullptr);
 }
 
 TEST(ActorFactoryTest, SavedPuzzleWindowsFollowTheLevelAndTheirCount) {

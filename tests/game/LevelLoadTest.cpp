@@ -18,6 +18,7 @@
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
 #include "actors/ToggleActor.h"
+#include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "platform/GraphicsEngine.h"
@@ -288,6 +289,16 @@ TEST_F(LevelLoadTest, RestoringKeepsOnlyTheRoomsOfTheFile) {
     EXPECT_EQ(engine().IsEnteringLevel(), 0);
 }
 
+// A level-file id whose class is still to come (the id with no class at all
+// once every class stands).
+int UnbuiltLevelFileType() {
+    for (int id = 1; id <= at::Last; ++id) {
+        if (IsLevelFileType(id) && !CreateLevelFileActor(id))
+            return id;
+    }
+    return 27;
+}
+
 TEST_F(LevelLoadTest, BadLevelFilesFailWithTheirLine) {
     struct Case {
         const char* what;
@@ -306,7 +317,9 @@ TEST_F(LevelLoadTest, BadLevelFilesFailWithTheirLine) {
          [](LevelData& l) { l.parts[1].actors.push_back(std::make_unique<AnyType>(27)); },
          "pActor is NULL. Out of Memory!\n"},
         {"id of a class yet to come",
-         [](LevelData& l) { l.parts[1].actors.push_back(std::make_unique<AnyType>(at::Door)); },
+         [](LevelData& l) {
+             l.parts[1].actors.push_back(std::make_unique<AnyType>(UnbuiltLevelFileType()));
+         },
          "pActor is NULL. Out of Memory!\n"},
         {"id past the table",
          [](LevelData& l) { l.parts[1].actors.push_back(std::make_unique<AnyType>(400)); },

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/Trigger.h"
+#include "objects/switches/Trigger.h"
 #include "objects/climbing/Ladder.h"
 #include "objects/climbing/Rope.h"
 #include "objects/doors/Barrier.h"
