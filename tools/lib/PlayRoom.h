@@ -36,6 +36,7 @@ class PlayRoom {
     static int NoFallDamage(const GameEngine& e) { return e.m_bNoFallDamage; }
     static int KeepEnergy(const GameEngine& e) { return e.m_bKeepEnergy; }
     static int DoorPass(const GameEngine& e) { return e.m_bDoorPass; }
+    static void SetDoorPass(GameEngine& e, int on) { e.m_bDoorPass = on; }
     static int Entering(const GameEngine& e) { return e.m_bEnteringLevel; }
     static const Rect& Bounds(const GameEngine& e) { return e.m_LevelBounds; }
     static NodeList<Actor>& Actors(GameEngine& e) { return e.m_ActorLists[e.m_nLevelPart]; }

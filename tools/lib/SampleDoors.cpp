@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 
 namespace tavrel {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kPaper = 0xFFFFFF;
 constexpr uint32_t kKey = 0xFF00FF;
 constexpr uint32_t kInk = 0x202020;
 constexpr uint32_t kLight = 0xF0F0E0;
@@ -50,7 +51,7 @@ SampleCanvas Leaf(int w, int h, uint32_t colour, std::string_view label) {
 
 // Two rails and rungs every 10 pixels on white, the ladders' key.
 SampleCanvas LadderPicture(int w, int h, uint32_t colour) {
-    SampleCanvas c(w, h, kWhite);
+    SampleCanvas c(w, h, kPaper);
     c.Fill(2, 0, 6, h, colour);
     c.Fill(w - 6, 0, w - 2, h, colour);
     for (int y = 4; y + 3 <= h; y += 10)
@@ -78,7 +79,7 @@ void AddDoorPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "door_gate.png", Leaf(20, 90, kWood, "DOOR"));
     AddPicture(files, "door_ex.png", Leaf(20, 90, 0x4A6A9A, "EX"));
     // A barrier: striped bar on the left, an open post on the right; white is its key.
-    SampleCanvas barrier(24, 60, kWhite);
+    SampleCanvas barrier(24, 60, kPaper);
     for (int y = 0; y < 60; y += 10)
         barrier.Fill(1, y, 11, y + 5, 0xD02020);
     barrier.Fill(12, 50, 16, 60, 0x606060);
@@ -91,7 +92,7 @@ void AddDoorPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "rope.png", rope);
 
     // Level 4's door: the intact door on the left half, its low remains on the right.
-    SampleCanvas blown(20, 68, kWhite);
+    SampleCanvas blown(20, 68, kPaper);
     blown.Fill(0, 0, 10, 68, kWood);
     blown.Outline(0, 0, 10, 68, kInk);
     blown.Fill(10, 58, 20, 68, 0x707070);
@@ -111,11 +112,12 @@ void AddDoorPictures(std::vector<SampleFile>& files) {
     // The rope ladder reaches from its roll at y 242 to the floor at 463.
     AddPicture(files, "l7_ladderspec.png", LadderPicture(34, 221, 0xC09050));
     AddPicture(files, "l5_ladderspec.png", LadderPicture(34, 68, kWood));
-    SampleCanvas bridge(77, 8, kWhite);
+    SampleCanvas bridge(77, 8, kPaper);
     bridge.Fill(0, 1, 77, 7, kMetal);
     for (int x = 6; x < 77; x += 12)
         bridge.Fill(x, 1, x + 2, 7, 0x506070);
     AddPicture(files, "l1_bridge.png", bridge);
+    AddDoorLevelPictures(files);
 }
 
 void AddDoorSounds(std::vector<SampleFile>& files) {

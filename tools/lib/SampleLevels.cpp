@@ -9,6 +9,7 @@
 #include "engine/LevelFile.h"
 #include "objects/switches/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatformLevels.h"
@@ -167,6 +168,7 @@ LevelData SampleLevel(int level) {
     }
     AddOperateObjects(level, data);
     AddPlatformObjects(level, data);
+    AddDoorObjects(level, data);
     return data;
 }
 
