@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "GameTestSupport.h"
+#include "OperateRoom.h"
 #include "actors/ActionMenu.h"
 #include "actors/Player.h"
 #include "objects/climbing/LadderPlace.h"
@@ -174,6 +175,67 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+}  // namespace
+}  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+class BridgeTest : public test::OperateTest {
+  protected:
+    // Two floors at y 438 with the pit the bridge spans between them; he
+    // stands on the right one at the bridge's place.
+    void EnterPit() {
+        Enter(1, {{0, kPitFloor, 191, 470}, {268, kPitFloor, 640, 470}}, 272, kPitFloor);
+    }
+    static constexpr int kPitFloor = 438;
+};
+
+TEST_F(BridgeTest, TheBridgeIsLaidWithItsItemAndCrossedWithoutAFall) {
+    const int item = PlaceItem("MetalBridge", "item_coin.png");
+    auto bridge = std::make_unique<MetalBridge>();
+    bridge->AddItemCon("MetalBridge");
+    bridge->AddTarget(1, 2);  // itself, as level 1 sets it up
+    const int at = Place(std::move(bridge), "l1_bridge.png", MetalBridge::kPlace,
+                         Menu({"Use an item", "Look at it"}));
+    ASSERT_EQ(at, 1);
+    EnterPit();
+    Carry(item);
+    game.Step();
+    EXPECT_EQ(Engine().GetCurrentActor(), At(at));  // its place offers its menu
+    OpenMenuOf(at);
+    game.TapKey(DIK_RETURN);  // "Use an item"
+    ASSERT_EQ(game.State(), game_state::kInventory);
+    game.Step();
+    ClickCell(0);
+    Click(test::kUseButton);
+    ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+    const MetalBridge* laid = At<MetalBridge>(at);
+    EXPECT_EQ(laid->IsLaid(), 1);
+    EXPECT_EQ(laid->IsActive(), 0);
+    EXPECT_EQ(laid->GetRect(), MetalBridge::kLaid);
+    EXPECT_TRUE(Carried().empty());
+
+    game.HoldKey(DIK_LEFT);
+    int frames = 0;
+    while (Hero()->GetRect().right >= 191 && frames < 300) {
+        game.Step();
+        ++frames;
+        ASSERT_EQ(Hero()->GetRect().bottom, kPitFloor - 1) << frames;
+    }
+    EXPECT_LT(Hero()->GetRect().right, 191);
+    EXPECT_EQ(Hero()->GetEnergy(), 100.0f);
+}
+
+TEST_F(BridgeTest, WithoutItHeDropsIntoThePit) {
+    Place(std::make_unique<MetalBridge>(), "l1_bridge.png", MetalBridge::kPlace,
+          Menu({"Use an item", "Look at it"}));
+    EnterPit();
+    game.HoldKey(DIK_LEFT);
+    game.StepSeconds(1.5);
+    EXPECT_GT(Hero()->GetRect().bottom, kPitFloor);
+}
 
 }  // namespace
 }  // namespace tavrel

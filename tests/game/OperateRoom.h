@@ -52,19 +52,27 @@ class OperateTest : public ::testing::Test {
         ActionMenu* menu;
     };
 
-    // Starts the game and enters a floor with the actors placed so far.
-    void Enter(int level = 1) {
+    // Starts the game and enters a floor with the actors placed so far; or a
+    // room of `walls` with the hero standing at `heroLeft` on `floorTop`.
+    void Enter(int level = 1, std::vector<Rect> walls = {}, int heroLeft = 40,
+               int floorTop = kFloorTop) {
         ASSERT_TRUE(StartAtMainMenu(game));
         RoomSpec room;
         room.level = level;
-        room.walls = {{0, kFloorTop, 640, 470}};
-        room.heroLeft = 40;
-        room.heroTop = kFloorTop - 31;
+        room.walls = walls.empty() ? std::vector<Rect>{{0, kFloorTop, 640, 470}} : walls;
+        room.heroLeft = heroLeft;
+        room.heroTop = floorTop - 31;
+        int position = 0;
         for (Pending& p : pending_) {
             MemoryStream out;
             ASSERT_EQ(p.actor->Serialize(out, 1, nullptr, nullptr), 1);
             const int type = p.actor->GetType();
+            // The classes only set-ups and saves make come from the save factory.
             std::unique_ptr<Actor> read = CreateLevelFileActor(type);
+            int puzzles = 0;
+            if (!read)
+                read = CreateSaveFileActor(type, level, 0, position, puzzles);
+            ++position;
             ASSERT_TRUE(read) << type;
             read->SetSoundEnabled(1);
             MemoryStream in(std::vector<uint8_t>(out.Bytes().begin() + 2, out.Bytes().end()));
