@@ -1,28 +1,30 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/Rect.h"
+#include "platform/Surface.h"
 
 namespace tavrel {
 
-// The explosion every blast shares: "bigexp1s.bmp", sixteen 51 x 51 frames in
-// a 4 x 4 grid, frame f at column f mod 4 and row f / 4, ten a second.
+class GraphicsEngine;
+
+// The explosion every blowing-up object shares: "bigexp1s.bmp", 16 cells of
+// 51 x 51 in 4 rows of 4, run at 10 cells a second for 1.5 s.
 struct ExplosionSheet {
     static constexpr std::string_view kPicture = "bigexp1s.bmp";
     static constexpr int kCell = 51;
-    static constexpr int kColumns = 4;
-    static constexpr int kLastFrame = 15;
-    static constexpr float kFramesPerSecond = 10.0f;
+    static constexpr int kCells = 16;
 
-    // The source rectangle of frame `f`, kept on the sheet however a clock ran.
-    static constexpr Rect Frame(int f) {
-        f = std::clamp(f, 0, kLastFrame);
-        const int x = (f % kColumns) * kCell;
-        const int y = (f / kColumns) * kCell;
-        return {x, y, x + kCell, y + kCell};
-    }
+    float clock = 0.0f;
+
+    void Start() { clock = 0.0f; }
+    // Advances the clock; false once it has passed the last cell.
+    bool Advance(float frameTime);
+    int Cell() const;
+    Rect Source() const;
+    // Draws the current cell into `destination`.
+    int Draw(GraphicsEngine& gfx, SurfID sheet, const Rect& destination) const;
 };
 
 }  // namespace tavrel
