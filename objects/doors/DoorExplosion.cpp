@@ -2,7 +2,6 @@
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
-#include "objects/common/ExplosionSheet.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -42,7 +41,7 @@ int DoorExplosion::GetMenuAction() {
 }
 
 int DoorExplosion::OnItemUsed() {
-    explosionClock_ = kBlastDelay;
+    blast_.clock = kBlastDelay;
     exploding_ = 1;
     rect_.top = rect_.bottom - kRemainsHeight;
     active_ = 0;
@@ -92,27 +91,25 @@ int DoorExplosion::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& tim
     }
     // The intact door until the blast, the broken one after, standing on the
     // remains' bottom edge.
-    const int x = explosionClock_ < 0.0f ? 0 : pictureWidth / 2;
+    const int x = blast_.clock < 0.0f ? 0 : pictureWidth / 2;
     const Rect source{x, 0, x + kStripWidth, pictureHeight};
     Rect dest{rect_.left, rect_.bottom - pictureHeight, rect_.right, rect_.bottom};
     if (!gfx.BlitToBack(surface_, &source, &dest, 1))
         return 0;
     if (!exploding_)
         return 1;
-    explosionClock_ += ExplosionSheet::kFramesPerSecond * timer.GetFrameTime();
-    if (explosionClock_ > static_cast<float>(ExplosionSheet::kLastFrame)) {
+    if (!blast_.Advance(timer.GetFrameTime())) {
         exploding_ = 0;
         return 1;
     }
-    if (explosionClock_ < 0.0f)
+    if (blast_.clock < 0.0f)
         return 1;
     ServeSoundRequest(sfx, sound1Request_, sound1_);
     if (explosion_ == -1)
         return 1;
-    const Rect cell = ExplosionSheet::Frame(static_cast<int>(explosionClock_));
-    Rect blast{rect_.left - 20, rect_.bottom - ExplosionSheet::kCell, rect_.left + 31,
-               rect_.bottom};
-    return gfx.BlitToBack(explosion_, &cell, &blast, 1);
+    return blast_.Draw(
+        gfx, explosion_,
+        {rect_.left - 20, rect_.bottom - ExplosionSheet::kCell, rect_.left + 31, rect_.bottom});
 }
 
 int DoorExplosion::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/ActionActor.h"
+#include "objects/common/ExplosionSheet.h"
 
 namespace tavrel {
 
@@ -26,13 +27,13 @@ class DoorExplosion : public ActionActor {
     virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
 
     int IsExploding() const { return exploding_; }
-    float GetExplosionClock() const { return explosionClock_; }
+    float GetExplosionClock() const { return blast_.clock; }
     SurfID GetExplosion() const { return explosion_; }
 
   private:
     SurfID explosion_ = -1;
     int exploding_ = 0;
-    float explosionClock_ = 0.0f;
+    ExplosionSheet blast_;
 };
 
 }  // namespace tavrel
