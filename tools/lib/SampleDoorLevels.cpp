@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "objects/switches/Trigger.h"
 #include "objects/climbing/Ladder.h"
 #include "objects/climbing/Rope.h"
 #include "objects/doors/Barrier.h"
 #include "objects/doors/Door.h"
 #include "objects/doors/DoorEx.h"
+#include "objects/switches/Trigger.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
@@ -136,13 +136,15 @@ void AddDoorLevelPictures(std::vector<SampleFile>& files) {
     plate.Fill(kSwitch.Width(), 3, 2 * kSwitch.Width(), kSwitch.Height(), 0xFFE040);
     add("switch_plate.png", plate);
 
-    // The climbing room as its level lays it out, with the ladder drawn in.
+    // The climbing room as its level lays it out, with the ladder drawn in;
+    // the picture fills the play screen below the status bar.
+    constexpr int kTop = 38;
     const LevelData level = SampleLevel(kClimbLevel);
-    SampleCanvas room(640, 480, kRoomColour);
+    SampleCanvas room(640, 480 - kTop, kRoomColour);
     for (const Rect& w : level.parts[kClimbPart].walls)
-        room.Fill(w.left, w.top, w.right, w.bottom, kWallColour);
-    room.Label(0, 120, 640, 180, "ROOM 2", kLight, 4);
-    const Rect& l = kLadder;
+        room.Fill(w.left, w.top - kTop, w.right, w.bottom - kTop, kWallColour);
+    room.Label(0, 120 - kTop, 640, 180 - kTop, "ROOM 2", kLight, 4);
+    const Rect l{kLadder.left, kLadder.top - kTop, kLadder.right, kLadder.bottom - kTop};
     room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
     room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
     for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
