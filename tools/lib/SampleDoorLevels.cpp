@@ -18,11 +18,13 @@ namespace {
 
 constexpr int kFloorTop = 440;
 // Level 2's second room: the ladder stands right of the ledge and reaches
-// above it; the rope hangs from above its left end to the floor.
+// above it; the rope hangs from above its left end down to the floor.
 constexpr int kClimbLevel = 2;
 constexpr int kClimbPart = 1;
 constexpr Rect kLadder{392, 290, 420, kFloorTop};
-constexpr Rect kRope{234, 290, 240, kFloorTop};
+// It ends above the coin lying at its foot; a hero sliding down reaches the
+// floor while he still holds it.
+constexpr Rect kRope{234, 290, 240, kFloorTop - 22};
 // A floor switch well ahead of its door, so a walking hero finds it open.
 constexpr Rect kSwitch{430, kFloorTop - 6, 450, kFloorTop};
 constexpr Rect kDoor{520, kFloorTop - 90, 540, kFloorTop};
