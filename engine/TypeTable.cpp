@@ -31,9 +31,6 @@
 #include "actors/ToggleActor.h"
 #include "engine/ActorPassRules.h"
 #include "engine/PuzzleRegistry.h"
-#include "objects/platforms/Lift.h"
-#include "objects/platforms/MotorMover.h"
-#include "objects/platforms/Transporter.h"
 #include "objects/climbing/Ladder.h"
 #include "objects/climbing/LadderPlace.h"
 #include "objects/climbing/MetalBridge.h"
@@ -44,6 +41,9 @@
 #include "objects/doors/DoorEx.h"
 #include "objects/doors/DoorExplosion.h"
 #include "objects/doors/SlidingDoor.h"
+#include "objects/platforms/Lift.h"
+#include "objects/platforms/MotorMover.h"
+#include "objects/platforms/Transporter.h"
 #include "objects/switches/DelayedTrigger.h"
 #include "objects/switches/Lamps.h"
 #include "objects/switches/SafeCodePicture.h"
@@ -142,12 +142,10 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .touch = TouchLadder, .heroSupport = HeroSupport::Climb,
      .actorSupport = ActorSupport::OnTop,
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
-    {.type = at::Rope, .name = "Rope", .heroSupport = HeroSupport::Rope, .flags = f::kLevelFile},
-    {.type = at::Lift, .name = "Lift", .level = Make<Lift>, .save = Saved<Lift>, .touch = TouchLift,
-     .heroSupport = HeroSupport::Board,
     {.type = at::Rope, .name = "Rope", .level = Make<Rope>, .save = Saved<Rope>, .touch = TouchRope,
      .heroSupport = HeroSupport::Rope, .flags = f::kLevelFile},
-    {.type = at::Lift, .name = "Lift", .heroSupport = HeroSupport::Board,
+    {.type = at::Lift, .name = "Lift", .level = Make<Lift>, .save = Saved<Lift>, .touch = TouchLift,
+     .heroSupport = HeroSupport::Board,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kHoldsRider | f::kPushesOut},
     {.type = at::Transporter, .name = "Transporter", .level = Make<Transporter>,
      .save = Saved<Transporter>, .touch = TouchTransporter, .flags = f::kLevelFile},
@@ -213,12 +211,10 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::GasClouds, .name = "GasClouds"},
     {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube},
-    {.type = at::Barrier, .name = "Barrier", .flags = f::kLevelFile},
-    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .level = Make<SinkingPlatform>,
-     .save = Saved<SinkingPlatform>, .heroSupport = HeroSupport::Board,
     {.type = at::Barrier, .name = "Barrier", .level = Make<Barrier>, .save = Saved<Barrier>,
      .touch = TouchDoor, .flags = f::kLevelFile},
-    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .heroSupport = HeroSupport::Board,
+    {.type = at::SinkingPlatform, .name = "SinkingPlatform", .level = Make<SinkingPlatform>,
+     .save = Saved<SinkingPlatform>, .heroSupport = HeroSupport::Board,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe},
     {.type = at::LadderPlace, .name = "LadderPlace", .save = SavedLadderPlace,
      .touch = TouchLadderPlace, .heroSupport = HeroSupport::ClimbOrPlace},

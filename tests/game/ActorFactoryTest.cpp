@@ -19,10 +19,8 @@ const std::set<int> kLevelFileIds = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
     26, 28, 29, 30, 31, 35, 38, 39, 42, 43, 44, 45, 46, 47, 50, 53, 54, 57, 58, 59, 60, 61, 67, 69};
 // The classes built so far.
-const std::set<int> kBuilt = {1,  4,  5,  6,  7,  8,  9,  10, 14, 15, 20, 22,
-                              23, 24, 25, 29, 31, 39, 42, 43, 44, 47, 53};
-const std::set<int> kBuilt = {1,  2,  3,  6,  8,  9,  10, 12, 14, 15, 23,
-                              24, 31, 34, 35, 38, 40, 42, 44, 51, 53, 57};
+const std::set<int> kBuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14, 15, 20, 22, 23,
+                              24, 25, 29, 31, 34, 35, 38, 39, 40, 42, 43, 44, 47, 51, 53, 57};
 
 TEST(ActorFactoryTest, LevelFileMakesExactlyItsKnownIdsThatHaveClasses) {
     for (int id = -1; id <= 300; ++id) {
