@@ -3,6 +3,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
+#include "actors/MenuItem.h"
 #include "platform/ByteStream.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -31,6 +32,25 @@ ItemHolder::ItemHolder() {
 
 void ItemHolder::SetItemName(std::string_view name) {
     itemName_ = ClipName(name, kHeldItemNameCapacity);
+}
+
+int ItemHolder::LoadSetUpSound(SoundEngine* sfx, int which, std::string_view name) {
+    if (!soundEnabled_)
+        return 1;
+    if (which == 1)
+        SetSound1Name(name);
+    else
+        SetSound2Name(name);
+    if (!sfx)
+        return 1;
+    int& id = which == 1 ? sound1_ : sound2_;
+    id = sfx->LoadSound(name);
+    return id == -1 ? 0 : 1;
+}
+
+int ItemHolder::MenuEntryState(int index) const {
+    const MenuItem* item = menu_ ? menu_->GetItem(index) : nullptr;
+    return item ? item->GetState() : -1;
 }
 
 int ItemHolder::GetMenuAction() {

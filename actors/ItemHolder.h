@@ -32,6 +32,12 @@ class ItemHolder : public ActionActor {
     void SetItemName(std::string_view name);
 
   protected:
+    // A set-up's sound: names it and, with sound on and a sound engine, loads
+    // it as sound 1 or 2; 0 when it cannot be loaded.
+    int LoadSetUpSound(SoundEngine* sfx, int which, std::string_view name);
+    // The state of menu entry `index`, -1 without one.
+    int MenuEntryState(int index) const;
+
     std::string itemName_;
 };
 

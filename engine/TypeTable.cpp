@@ -41,6 +41,16 @@
 #include "objects/doors/DoorEx.h"
 #include "objects/doors/DoorExplosion.h"
 #include "objects/doors/SlidingDoor.h"
+#include "objects/holders/Cross.h"
+#include "objects/holders/HangingBell.h"
+#include "objects/holders/Magnet.h"
+#include "objects/holders/MultiItemHolder.h"
+#include "objects/holders/RiflePlace.h"
+#include "objects/holders/Shop.h"
+#include "objects/machines/CannonBow.h"
+#include "objects/machines/Car.h"
+#include "objects/machines/MagnetChain.h"
+#include "objects/machines/Vases.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/MotorMover.h"
 #include "objects/platforms/Transporter.h"
@@ -106,10 +116,10 @@ std::unique_ptr<Actor> SavedLadderPlace(const SavePlace& at, int&) {
     return std::make_unique<RopeLadder>();
 }
 
-// Level 7's first part holds the magnet, a holder of its own that joins with its class.
+// Level 7's first part holds the magnet, a holder of its own.
 std::unique_ptr<Actor> SavedHolder(const SavePlace& at, int&) {
     if (at.level == 7 && at.part == 0)
-        return nullptr;
+        return std::make_unique<Magnet>();
     return std::make_unique<ItemHolder>();
 }
 
@@ -120,8 +130,12 @@ std::unique_ptr<Actor> SavedToggle(const SavePlace& at, int&) {
                          (level == 15 && part == 3 && at.position > 37) ||
                          (level == 17 && part == 1) || (level == 18 && part == 2) ||
                          (level == 24 && part == 1) || (level == 23 && part == 1);
-    // The variants (barrels, boxes, fires, vases, the cannon bow, the floor
-    // explosion) join with their levels' objects.
+    if (level == 18 && part == 2)
+        return std::make_unique<Vases>();
+    if (level == 24 && part == 1)
+        return std::make_unique<CannonBow>();
+    // The other variants (barrels, boxes, fires, the floor explosion) join
+    // with their levels' objects.
     if (variant)
         return nullptr;
     return std::make_unique<ToggleActor>();
@@ -242,7 +256,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::ToggleActor, .name = "ToggleActor", .level = Make<ToggleActor>,
      .save = SavedToggle, .touch = TouchUsable, .heroSupport = HeroSupport::SwitchedOnTop,
      .flags = f::kLevelFile},
-    {.type = at::MultiItemHolder, .name = "MultiItemHolder", .touch = TouchUsable,
+    {.type = at::MultiItemHolder, .name = "MultiItemHolder", .level = Make<MultiItemHolder>,
+     .save = Saved<MultiItemHolder>, .touch = TouchUsable,
      .flags = f::kLevelFile},
     {.type = at::Gun, .name = "Gun", .touch = TouchUsable},
     {.type = at::MeltingIce, .name = "MeltingIce"},
@@ -252,9 +267,10 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::NoisyMover, .name = "NoisyMover", .flags = f::kLevelFile},
     {.type = at::Eagle, .name = "Eagle", .flags = f::kLevelFile},
     {.type = at::EagleEgg, .name = "EagleEgg", .flags = f::kLevelFile | f::kSpentWhenInactive},
-    {.type = at::RiflePlace, .name = "RiflePlace", .touch = TouchUsable},
-    {.type = at::Cross, .name = "Cross", .touch = TouchUsable},
-    {.type = at::HangingBell, .name = "HangingBell", .touch = TouchUsable},
+    {.type = at::RiflePlace, .name = "RiflePlace", .save = Saved<RiflePlace>, .touch = TouchUsable},
+    {.type = at::Cross, .name = "Cross", .save = Saved<Cross>, .touch = TouchUsable},
+    {.type = at::HangingBell, .name = "HangingBell", .save = Saved<HangingBell>,
+     .touch = TouchUsable},
     {.type = at::BowShot, .name = "BowShot", .touch = TouchUsable},
     {.type = at::BigPig, .name = "BigPig", .touch = TouchUsable},
     {.type = at::Bouncer, .name = "Bouncer", .flags = f::kLevelFile},
@@ -264,12 +280,13 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::OrderLock, .name = "OrderLock"},
     {.type = at::Ventilator, .name = "Ventilator", .touch = TouchUsable},
     {.type = at::Bird, .name = "Bird"},
-    {.type = at::MagnetChain, .name = "MagnetChain", .touch = TouchUsable,
+    {.type = at::MagnetChain, .name = "MagnetChain", .save = Saved<MagnetChain>,
+     .touch = TouchUsable,
      .heroSupport = HeroSupport::SwitchedOnTop},
     {.type = at::GolfBall, .name = "GolfBall", .touch = TouchUsable},
-    {.type = at::Car, .name = "Car"},
+    {.type = at::Car, .name = "Car", .save = Saved<Car>},
     {.type = at::HeavyBall, .name = "HeavyBall", .touch = TouchUsable},
-    {.type = at::Shop, .name = "Shop", .touch = TouchUsable},
+    {.type = at::Shop, .name = "Shop", .save = Saved<Shop>, .touch = TouchUsable},
 }};
 // clang-format on
 

@@ -10,6 +10,9 @@
 #include "engine/TypeTable.h"
 #include "objects/climbing/LadderPlace.h"
 #include "objects/climbing/RopeLadder.h"
+#include "objects/holders/Magnet.h"
+#include "objects/machines/CannonBow.h"
+#include "objects/machines/Vases.h"
 
 namespace tavrel {
 namespace {
@@ -19,8 +22,9 @@ const std::set<int> kLevelFileIds = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
     26, 28, 29, 30, 31, 35, 38, 39, 42, 43, 44, 45, 46, 47, 50, 53, 54, 57, 58, 59, 60, 61, 67, 69};
 // The classes built so far.
-const std::set<int> kBuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14, 15, 20, 22, 23,
-                              24, 25, 29, 31, 34, 35, 38, 39, 40, 42, 43, 44, 47, 51, 53, 57};
+const std::set<int> kBuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14, 15,
+                              20, 22, 23, 24, 25, 29, 31, 34, 35, 38, 39, 40, 42,
+                              43, 44, 47, 51, 53, 54, 57, 62, 63, 64, 74, 76, 78};
 
 TEST(ActorFactoryTest, LevelFileMakesExactlyItsKnownIdsThatHaveClasses) {
     for (int id = -1; id <= 300; ++id) {
@@ -53,33 +57,51 @@ TEST(ActorFactoryTest, SaveFileMakesEveryBuiltClassAndRefusesTheRest) {
 TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
     struct Case {
         int type, level, part, position;
-        bool plain;  // the base class, not a variant that is yet to come
+        bool made;  // a class that is built, not a variant yet to come
     };
     const Case cases[] = {
-        {ActorType::ItemHolder, 7, 0, 0, false},  // the magnet
-        {ActorType::ItemHolder, 7, 1, 0, true},     {ActorType::ItemHolder, 8, 0, 0, true},
+        {ActorType::ItemHolder, 7, 0, 0, true},  // the magnet
+        {ActorType::ItemHolder, 7, 1, 0, true},
+        {ActorType::ItemHolder, 8, 0, 0, true},
         {ActorType::ToggleActor, 13, 2, 0, false},  // barrels
-        {ActorType::ToggleActor, 14, 0, 0, false},  {ActorType::ToggleActor, 14, 1, 0, true},
-        {ActorType::ToggleActor, 14, 2, 0, false},  {ActorType::ToggleActor, 15, 3, 37, true},
+        {ActorType::ToggleActor, 14, 0, 0, false},
+        {ActorType::ToggleActor, 14, 1, 0, true},
+        {ActorType::ToggleActor, 14, 2, 0, false},
+        {ActorType::ToggleActor, 15, 3, 37, true},
         {ActorType::ToggleActor, 15, 3, 38, false},  // oil barrels from position 38 on
-        {ActorType::ToggleActor, 15, 2, 40, true},  {ActorType::ToggleActor, 17, 1, 0, false},
-        {ActorType::ToggleActor, 18, 2, 0, false},  {ActorType::ToggleActor, 23, 1, 0, false},
-        {ActorType::ToggleActor, 24, 1, 0, false},  {ActorType::ToggleActor, 24, 0, 0, true},
-        {ActorType::ToggleActor, 19, 1, 0, true},   {ActorType::Lamps, 1, 0, 0, true},
-        {ActorType::Lamps, 18, 2, 0, true},         {ActorType::Lamps, 20, 3, 0, true},
-        {ActorType::Lamps, 24, 1, 0, true},         {ActorType::Lamps, 2, 0, 0, false},
+        {ActorType::ToggleActor, 15, 2, 40, true},
+        {ActorType::ToggleActor, 17, 1, 0, false},
+        {ActorType::ToggleActor, 18, 2, 0, true},  // the vases
+        {ActorType::ToggleActor, 23, 1, 0, false},
+        {ActorType::ToggleActor, 24, 1, 0, true},  // the cannon bow
+        {ActorType::ToggleActor, 24, 0, 0, true},
+        {ActorType::ToggleActor, 19, 1, 0, true},
+        {ActorType::Lamps, 1, 0, 0, true},
+        {ActorType::Lamps, 18, 2, 0, true},
+        {ActorType::Lamps, 20, 3, 0, true},
+        {ActorType::Lamps, 24, 1, 0, true},
+        {ActorType::Lamps, 2, 0, 0, false},
         {ActorType::Lamps, 25, 0, 0, false},
     };
     for (const Case& c : cases) {
         int puzzles = 0;
         std::unique_ptr<Actor> actor =
             CreateSaveFileActor(c.type, c.level, c.part, c.position, puzzles);
-        EXPECT_EQ(actor != nullptr, c.plain)
+        EXPECT_EQ(actor != nullptr, c.made)
             << c.type << " level " << c.level << " part " << c.part << " position " << c.position;
         if (actor) {
             EXPECT_EQ(actor->GetType(), c.type);
         }
     }
+    int puzzles = 0;
+    EXPECT_NE(As<Magnet>(CreateSaveFileActor(ActorType::ItemHolder, 7, 0, 0, puzzles).get()),
+              nullptr);
+    EXPECT_EQ(As<Magnet>(CreateSaveFileActor(ActorType::ItemHolder, 7, 1, 0, puzzles).get()),
+              nullptr);
+    EXPECT_NE(As<Vases>(CreateSaveFileActor(ActorType::ToggleActor, 18, 2, 0, puzzles).get()),
+              nullptr);
+    EXPECT_NE(As<CannonBow>(CreateSaveFileActor(ActorType::ToggleActor, 24, 1, 0, puzzles).get()),
+              nullptr);
     // A level file's type 53 is the plain toggle in every level.
     EXPECT_EQ(CreateLevelFileActor(ActorType::ToggleActor)->GetType(), ActorType::ToggleActor);
 }
