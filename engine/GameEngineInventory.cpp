@@ -12,6 +12,8 @@
 #include "actors/ItemOrder.h"
 #include "actors/MenuAction.h"
 #include "engine/GameEngine.h"
+#include "objects/holders/RiflePlace.h"
+#include "objects/machines/Car.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -461,11 +463,18 @@ void GameEngine::UseSelectedItem() {
 
 void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
     const bool level18Holder = m_nLevel == 18 && m_nLevelPart == 2;
-    // The rifle place and the car learn which item they got once their classes are in.
     if (level18Holder) {
         if (ItemHolder* holder = As<ItemHolder>(target))
             holder->SetItemName(item.GetName());
     }
+    // The rack and the car learn which item they got.
+    if (RiflePlace* rack = As<RiflePlace>(target)) {
+        rack->SetWeapon(EqualNoCase(item.GetName(), "Shutgun") ? RiflePlace::kShotgun
+                        : EqualNoCase(item.GetName(), "Rifle") ? RiflePlace::kRifle
+                                                               : RiflePlace::kNone);
+    }
+    if (Car* car = As<Car>(target))
+        car->SetOtherItem(EqualNoCase(item.GetName(), "Automobile tire") ? 0 : 1);
     ReleaseInventory();
     m_nGameState = gs::kPlaying;
     const int code = target.OnItemUsed();
