@@ -13,6 +13,7 @@
 #include "engine/GameEngine.h"
 #include "engine/PileFoot.h"
 #include "engine/touch/TouchRules.h"
+#include "objects/machines/MagnetChain.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
@@ -48,9 +49,9 @@ void TouchUsable(TouchTurn& turn, PlayContext& play) {
             if (!OnHisLeft(s))
                 ReleaseObject(play);
         } else if (chain) {
-            // The chain is worked from its right only once blocked; its
-            // blocked flag joins with the chain's class.
-            if (!OnHisLeft(s))
+            // The chain is worked from its right only once blocked.
+            const MagnetChain* magnetChain = As<MagnetChain>(object);
+            if (!magnetChain || !magnetChain->IsBlocked() || !OnHisLeft(s))
                 ReleaseObject(play);
         }
         if (turn.type == at::GravelPile) {
