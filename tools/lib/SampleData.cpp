@@ -8,6 +8,7 @@
 #include "actors/Player.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleDoors.h"
+#include "tools/lib/SampleDangers.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleKeypadPictures.h"
@@ -327,6 +328,7 @@ std::vector<SampleFile> SamplePictures() {
     AddPuzzlePictures(p.files);
     AddPlatformPictures(p.files);
     AddDoorPictures(p.files);
+    AddDangerPictures(p.files);
     AddPlay(p);
     return std::move(p.files);
 }
@@ -353,6 +355,7 @@ std::vector<SampleFile> SampleSounds() {
     AddKeypadSounds(files);
     AddPlatformSounds(files);
     AddDoorSounds(files);
+    AddDangerSounds(files);
     return files;
 }
 

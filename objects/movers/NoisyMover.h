@@ -1,0 +1,16 @@
+#pragma once
+
+#include "actors/MovingHazard.h"
+
+namespace tavrel {
+
+// A plain mover along its range whose start sound, at the end of each pause,
+// is heard by distance.
+class NoisyMover : public MovingHazard {
+  public:
+    NoisyMover();
+
+    int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
+};
+
+}  // namespace tavrel

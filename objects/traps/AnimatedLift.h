@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "actors/Hazard.h"
+
+namespace tavrel {
+
+// A three-frame column, shimmering while it stands, that some levels make
+// grow up or sink away when it is activated; its top follows the travel and
+// its bottom stays.
+class AnimatedLift : public Hazard {
+  public:
+    AnimatedLift();
+
+    int Activate(Actor* source) override;
+    int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
+
+    int IsTravelling() const { return travelling_; }
+    int GetFrame() const { return frame_; }
+
+  private:
+    void Travel(SoundEngine& sfx, float frameTime);
+
+    float frameClock_ = 0.0f;
+    int32_t frame_ = 0;
+    int32_t travelling_ = 0;
+};
+
+}  // namespace tavrel
