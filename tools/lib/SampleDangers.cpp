@@ -229,6 +229,12 @@ void AddProjectiles(std::vector<SampleFile>& files) {
     balloons.Fill(30, 2, 45, 30, kDanger);
     balloons.Fill(0, 39, 35, 42, kInk);
     Add(files, "l24_balloons.png", balloons);
+
+    // The floor switch that moves a ball's track: up on the left, down on the right.
+    SampleCanvas floorSwitch(60, 6, kKey);
+    floorSwitch.Fill(1, 0, 29, 6, kYellow);
+    floorSwitch.Fill(31, 3, 59, 6, kOrange);
+    Add(files, "floor_switch.png", floorSwitch);
 }
 
 // Mono 16-bit samples at 22,050 Hz: a falling chirp, noise for bangs.
