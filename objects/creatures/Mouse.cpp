@@ -5,8 +5,8 @@
 #include "objects/common/FrameClock.h"
 #include "objects/common/KeyedBlit.h"
 #include "platform/FrameTimer.h"
-#include "platform/PackFile.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {

@@ -6,7 +6,7 @@
 #include "objects/common/KeyedBlit.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {

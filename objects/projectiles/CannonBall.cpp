@@ -7,7 +7,7 @@
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/PackFile.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 

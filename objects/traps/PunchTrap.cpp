@@ -4,9 +4,9 @@
 #include "objects/common/DistanceSound.h"
 #include "objects/common/KeyedBlit.h"
 #include "platform/FrameTimer.h"
-#include "platform/PackFile.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
+#include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "objects/Trigger.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
 #include "objects/creatures/JumpingCreature.h"
@@ -15,6 +14,7 @@
 #include "objects/movers/RollingBall.h"
 #include "objects/projectiles/CannonBall.h"
 #include "objects/projectiles/Shooter.h"
+#include "objects/switches/Trigger.h"
 #include "objects/traps/AnimatedLift.h"
 #include "objects/traps/Explosive.h"
 #include "objects/traps/MovingMine.h"
