@@ -2,7 +2,6 @@
 
 #include "objects/common/FrameClock.h"
 #include "objects/common/KeyedBlit.h"
-#include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 
 namespace tavrel {
@@ -31,15 +30,6 @@ Rect ExplosionSheet::Source() const {
 
 int ExplosionSheet::Draw(GraphicsEngine& gfx, SurfID sheet, const Rect& destination) const {
     return BlitKeyed(gfx, sheet, Source(), destination);
-}
-
-SurfID ExplosionSheet::Load(GraphicsEngine& gfx) {
-    SurfID id = gfx.LoadSurface(nullptr, kPicture);
-    if (id == -1)
-        return -1;
-    if (!gfx.UseColorKey(id, kTopLeftColor))
-        return -1;
-    return id;
 }
 
 }  // namespace tavrel

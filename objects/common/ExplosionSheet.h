@@ -25,9 +25,6 @@ struct ExplosionSheet {
     Rect Source() const;
     // Draws the current cell into `destination`.
     int Draw(GraphicsEngine& gfx, SurfID sheet, const Rect& destination) const;
-
-    // Loads the sheet keyed by its top-left pixel; -1 when it cannot be.
-    static SurfID Load(GraphicsEngine& gfx);
 };
 
 }  // namespace tavrel

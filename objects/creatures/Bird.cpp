@@ -23,10 +23,8 @@ constexpr int kWing = 34;
 }  // namespace
 
 Bird::Bird() {
-    type_ = ActorType::Bird;
+    SetIdentity(kId);
 }
-
-void Bird::Touch(Actor*, FrameTimer*) {}
 
 void Bird::Release(GraphicsEngine* gfx, SoundEngine*) {
     if (gfx)
@@ -45,10 +43,10 @@ int Bird::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     }
     if (!gfx)
         return 1;
-    if (!gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(0, gfx))
         return 0;
-    wings_ = gfx->LoadSurface(nullptr, kWings);
-    return wings_ != -1 && gfx->UseColorKey(wings_, kTopLeftColor) ? 1 : 0;
+    wings_ = LoadKeyedPicture(*gfx, kWings);
+    return wings_ != -1 ? 1 : 0;
 }
 
 int Bird::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -12,12 +12,13 @@ namespace tavrel {
 // flight is not saved: a game saved mid-flight finds them perched again.
 class Bird : public Actor {
   public:
+    static constexpr ActorId<Bird> kId{ActorType::Bird};
+
     Bird();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
-    void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     // Reload 0 loads the perched picture and the call and places the pair;
     // both roads key the picture and load the wings.

@@ -9,7 +9,7 @@
 namespace tavrel {
 
 Eagle::Eagle() {
-    type_ = ActorType::Eagle;
+    SetIdentity(kId);
     frameCount_ = 4;
     pauseAtEnds_ = 0;
 }
@@ -19,9 +19,7 @@ int Eagle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
         !IoFloat(file, write, clock_)) {
         return 0;
     }
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 int Eagle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

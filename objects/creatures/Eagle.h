@@ -8,6 +8,8 @@ namespace tavrel {
 // period; the actor pass drops the egg under it and sets the clock back.
 class Eagle : public WalkingCreature {
   public:
+    static constexpr ActorId<Eagle> kId{ActorType::Eagle};
+
     Eagle();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -25,7 +25,7 @@ constexpr float kDamage = 13.0f;
 }  // namespace
 
 EagleEgg::EagleEgg() {
-    type_ = ActorType::EagleEgg;
+    SetIdentity(kId);
     motionAxis_ = 2;
     direction_ = 1;
 }
@@ -41,9 +41,7 @@ int EagleEgg::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             SetSound1Name(kSound);
         }
     }
-    if (!gfx)
-        return 1;
-    return gfx->UseColorKey(surface_, kTopLeftColor);
+    return KeyAfterRead(0, gfx);
 }
 
 int EagleEgg::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

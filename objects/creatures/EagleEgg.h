@@ -11,6 +11,8 @@ namespace tavrel {
 // turns inactive so the actor pass removes it.
 class EagleEgg : public MovingHazard {
   public:
+    static constexpr ActorId<EagleEgg> kId{ActorType::EagleEgg};
+
     EagleEgg();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

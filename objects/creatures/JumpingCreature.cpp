@@ -17,14 +17,13 @@ constexpr int kSplash = 32;
 }  // namespace
 
 JumpingCreature::JumpingCreature() {
-    type_ = ActorType::JumpingCreature;
+    SetIdentity(kId);
 }
 
 int JumpingCreature::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write && gfx && surface_ != -1)
-        gfx->UseColorKey(surface_, kTopLeftColor);
+    KeyAfterRead(write, gfx);  // a creature drawn unkeyed still plays
     return 1;
 }
 

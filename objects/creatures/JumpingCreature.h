@@ -12,6 +12,8 @@ namespace tavrel {
 // splash. Touching the hero sends it straight back under.
 class JumpingCreature : public MovingHazard {
   public:
+    static constexpr ActorId<JumpingCreature> kId{ActorType::JumpingCreature};
+
     JumpingCreature();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

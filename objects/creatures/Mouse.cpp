@@ -23,7 +23,7 @@ constexpr Sheet kSmallMouse{36, 18, 2, 108};
 }  // namespace
 
 Mouse::Mouse() {
-    type_ = ActorType::Mouse;
+    SetIdentity(kId);
 }
 
 int Mouse::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -11,6 +11,8 @@ namespace tavrel {
 // usable object (squeaking first).
 class Mouse : public MovingHazard {
   public:
+    static constexpr ActorId<Mouse> kId{ActorType::Mouse};
+
     Mouse();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

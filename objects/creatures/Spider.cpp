@@ -20,7 +20,7 @@ constexpr int kShortThread = 20;     // rows of the thread shown close under the
 }  // namespace
 
 Spider::Spider() {
-    type_ = ActorType::Spider;
+    SetIdentity(kId);
 }
 
 int Spider::GetFrame() const {
@@ -30,9 +30,7 @@ int Spider::GetFrame() const {
 int Spider::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kWhite))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 int Spider::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

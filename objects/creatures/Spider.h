@@ -9,6 +9,8 @@ namespace tavrel {
 // its range, wriggling through three frames and hissing every 1.5 s.
 class Spider : public MovingHazard {
   public:
+    static constexpr ActorId<Spider> kId{ActorType::Spider};
+
     Spider();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -23,7 +23,7 @@ constexpr Sheet kEagle{60, 240};
 }  // namespace
 
 WalkingCreature::WalkingCreature() {
-    type_ = ActorType::WalkingCreature;
+    SetIdentity(kId);
 }
 
 int WalkingCreature::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -13,6 +13,8 @@ namespace tavrel {
 // moves towards its range maximum.
 class WalkingCreature : public MovingHazard {
   public:
+    static constexpr ActorId<WalkingCreature> kId{ActorType::WalkingCreature};
+
     WalkingCreature();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -25,7 +25,7 @@ constexpr float kBottom = 293.0f;
 }  // namespace
 
 BigBall::BigBall() {
-    type_ = ActorType::BigBall;
+    SetIdentity(kId);
     SetBitmapName(kPicture);
     SetSound1Name(kSound);
     speed_ = 20.0f;
@@ -36,8 +36,7 @@ int BigBall::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         return 1;
     if (!gfx)
         return 0;
-    surface_ = gfx->LoadSurface(nullptr, kPicture);
-    if (surface_ == -1 || !gfx->UseColorKey(surface_, kTopLeftColor))
+    if ((surface_ = LoadKeyedPicture(*gfx, kPicture)) == -1)
         return 0;
     SetRect(459, 293, 493, 327);
     SetPosition(459.0f, 293.0f);
@@ -59,9 +58,7 @@ int BigBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         return 0;
     }
     // A saved ball is not set up again: its sheet takes its key here.
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return SetUp(gfx, sfx, 1);
+    return KeyAfterRead(write, gfx) && SetUp(gfx, sfx, 1);
 }
 
 int BigBall::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

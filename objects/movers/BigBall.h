@@ -11,6 +11,8 @@ namespace tavrel {
 // picks the circuit up where it was.
 class BigBall : public RollingBall {
   public:
+    static constexpr ActorId<BigBall> kId{ActorType::BigBall};
+
     BigBall();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -18,7 +18,7 @@ constexpr int kBounceTops[] = {34, 29, 24};
 }  // namespace
 
 Bouncer::Bouncer() {
-    type_ = ActorType::Bouncer;
+    SetIdentity(kId);
 }
 
 int Bouncer::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
@@ -30,9 +30,7 @@ int Bouncer::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         LogError("Bad bouncer phase.");
         return 0;
     }
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 void Bouncer::BackToTop() {

@@ -10,6 +10,8 @@ namespace tavrel {
 // than the last, and waits at the top to drop again. It hurts once per drop.
 class Bouncer : public MovingHazard {
   public:
+    static constexpr ActorId<Bouncer> kId{ActorType::Bouncer};
+
     Bouncer();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

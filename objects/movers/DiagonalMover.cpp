@@ -11,7 +11,7 @@
 namespace tavrel {
 
 DiagonalMover::DiagonalMover() {
-    type_ = ActorType::DiagonalMover;
+    SetIdentity(kId);
 }
 
 bool DiagonalMover::ComputeAxisSpeeds() {
@@ -46,7 +46,7 @@ int DiagonalMover::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, S
         return 1;
     }
     movingUp_ = up;
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     if (!ComputeAxisSpeeds()) {
         LogError("Diagonal mover without a speed divisor.");

@@ -12,6 +12,8 @@ namespace tavrel {
 // of the two moves at the record speed.
 class DiagonalMover : public MovingHazard {
   public:
+    static constexpr ActorId<DiagonalMover> kId{ActorType::DiagonalMover};
+
     DiagonalMover();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -7,7 +7,7 @@
 namespace tavrel {
 
 NoisyMover::NoisyMover() {
-    type_ = ActorType::NoisyMover;
+    SetIdentity(kId);
 }
 
 int NoisyMover::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -8,6 +8,8 @@ namespace tavrel {
 // is heard by distance.
 class NoisyMover : public MovingHazard {
   public:
+    static constexpr ActorId<NoisyMover> kId{ActorType::NoisyMover};
+
     NoisyMover();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

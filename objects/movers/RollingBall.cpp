@@ -21,7 +21,7 @@ constexpr float kRollRate = 10.0f;
 }  // namespace
 
 RollingBall::RollingBall() {
-    type_ = ActorType::RollingBall;
+    SetIdentity(kId);
     frameSource_.top = 0;
     frameSource_.bottom = kFrameHeight;
 }

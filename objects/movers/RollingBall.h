@@ -9,6 +9,8 @@ namespace tavrel {
 // few rooms it drops down a shaft once it reaches a set spot.
 class RollingBall : public MovingHazard {
   public:
+    static constexpr ActorId<RollingBall> kId{ActorType::RollingBall};
+
     RollingBall();
 
     int Activate(Actor* source) override;

@@ -45,7 +45,7 @@ Layout LayoutFor(int level) {
 }  // namespace
 
 BowShot::BowShot() {
-    type_ = ActorType::BowShot;
+    SetIdentity(kId);
 }
 
 int BowShot::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
@@ -75,9 +75,7 @@ int BowShot::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             SetSound1Name(kShotSound);
         }
     }
-    if (!gfx)
-        return 1;
-    return gfx->UseColorKey(surface_, kTopLeftColor);
+    return KeyAfterRead(0, gfx);
 }
 
 int BowShot::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -11,6 +11,8 @@ namespace tavrel {
 // the way) and the key-press sprite of levels 20 and 25.
 class BowShot : public ActionActor {
   public:
+    static constexpr ActorId<BowShot> kId{ActorType::BowShot};
+
     BowShot();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

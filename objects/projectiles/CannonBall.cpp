@@ -83,7 +83,7 @@ constexpr int kNarrowBow = 7;  // the level-24 bow's arrow is widened to this
 }  // namespace
 
 CannonBall::CannonBall() {
-    type_ = ActorType::CannonBall;
+    SetIdentity(kId);
     oneWay_ = 1;
 }
 
@@ -92,7 +92,7 @@ int CannonBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Soun
         return 0;
     if (write)
         return 1;
-    if (gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     // A thin arrow is widened across its flight by a pixel on each side.
     if (EqualNoCase(bitmapName_, "cannon_bow.bmp")) {

@@ -11,6 +11,8 @@ namespace tavrel {
 // the same sheet, laid out by the sheet's name.
 class CannonBall : public MovingHazard {
   public:
+    static constexpr ActorId<CannonBall> kId{ActorType::CannonBall};
+
     CannonBall();
 
     int Activate(Actor* source) override;

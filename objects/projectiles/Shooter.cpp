@@ -10,7 +10,7 @@
 namespace tavrel {
 
 Shooter::Shooter() {
-    type_ = ActorType::Shooter;
+    SetIdentity(kId);
     damage_ = 0.0f;
 }
 
@@ -21,9 +21,7 @@ int Shooter::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         !IoFloat(file, write, timer_)) {
         return 0;
     }
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 int Shooter::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

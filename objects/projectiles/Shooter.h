@@ -8,6 +8,8 @@ namespace tavrel {
 // the actor pass drops a pair of bullets from its two lower corners.
 class Shooter : public Hazard {
   public:
+    static constexpr ActorId<Shooter> kId{ActorType::Shooter};
+
     Shooter();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -27,7 +27,7 @@ constexpr float kDamage = 10.0f;
 }  // namespace
 
 ShooterBullet::ShooterBullet() {
-    type_ = ActorType::ShooterBullet;
+    SetIdentity(kId);
     motionAxis_ = 2;
     direction_ = 1;
 }
@@ -43,9 +43,7 @@ int ShooterBullet::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             SetSound1Name(kSound);
         }
     }
-    if (!gfx)
-        return 1;
-    return gfx->UseColorKey(surface_, kTopLeftColor);
+    return KeyAfterRead(0, gfx);
 }
 
 int ShooterBullet::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

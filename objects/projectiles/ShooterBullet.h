@@ -11,6 +11,8 @@ namespace tavrel {
 // sound is over turns inactive so the actor pass removes it.
 class ShooterBullet : public MovingHazard {
   public:
+    static constexpr ActorId<ShooterBullet> kId{ActorType::ShooterBullet};
+
     ShooterBullet();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

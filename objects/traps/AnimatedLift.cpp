@@ -16,7 +16,7 @@ constexpr int kFrames = 3;
 }  // namespace
 
 AnimatedLift::AnimatedLift() {
-    type_ = ActorType::AnimatedLift;
+    SetIdentity(kId);
 }
 
 int AnimatedLift::Activate(Actor*) {

@@ -11,6 +11,8 @@ namespace tavrel {
 // its bottom stays.
 class AnimatedLift : public Hazard {
   public:
+    static constexpr ActorId<AnimatedLift> kId{ActorType::AnimatedLift};
+
     AnimatedLift();
 
     int Activate(Actor* source) override;

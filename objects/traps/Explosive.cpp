@@ -16,7 +16,7 @@ constexpr int kNarrowCharge = 17;  // drawn exactly into its rect
 }  // namespace
 
 Explosive::Explosive() {
-    type_ = ActorType::Explosive;
+    SetIdentity(kId);
 }
 
 void Explosive::Release(GraphicsEngine* gfx, SoundEngine*) {
@@ -27,7 +27,8 @@ void Explosive::Release(GraphicsEngine* gfx, SoundEngine*) {
 int Explosive::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!Hazard::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write && gfx && (explosionSurface_ = ExplosionSheet::Load(*gfx)) == -1)
+    if (!write && gfx &&
+        (explosionSurface_ = LoadKeyedPicture(*gfx, ExplosionSheet::kPicture)) == -1)
         return 0;
     return 1;
 }

@@ -12,6 +12,8 @@ namespace tavrel {
 // takes a 51 x 51 square standing on the charge's bottom.
 class Explosive : public Hazard {
   public:
+    static constexpr ActorId<Explosive> kId{ActorType::Explosive};
+
     Explosive();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;

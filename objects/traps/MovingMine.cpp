@@ -21,7 +21,7 @@ constexpr int kMine = 22;
 }  // namespace
 
 MovingMine::MovingMine() {
-    type_ = ActorType::MovingMine;
+    SetIdentity(kId);
     motionAxis_ = 2;
     direction_ = 1;
 }
@@ -41,9 +41,9 @@ int MovingMine::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Soun
     if (write)
         return 1;
     if (gfx) {
-        if (surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
+        if (!KeyAfterRead(write, gfx))
             return 0;
-        if ((explosionSurface_ = ExplosionSheet::Load(*gfx)) == -1)
+        if ((explosionSurface_ = LoadKeyedPicture(*gfx, ExplosionSheet::kPicture)) == -1)
             return 0;
     }
     if (soundEnabled_ && sfx && (extraSound_ = sfx->LoadSound(kExtraSound)) == -1)

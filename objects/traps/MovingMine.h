@@ -13,6 +13,8 @@ namespace tavrel {
 // at the top and sinks again, armed, once its rest is over.
 class MovingMine : public MovingHazard {
   public:
+    static constexpr ActorId<MovingMine> kId{ActorType::MovingMine};
+
     MovingMine();
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;

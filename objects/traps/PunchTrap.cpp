@@ -16,7 +16,7 @@ constexpr float kPunchDamage = 100.0f;
 }  // namespace
 
 PunchTrap::PunchTrap() {
-    type_ = ActorType::PunchTrap;
+    SetIdentity(kId);
 }
 
 // The edge starts where the rectangle's side stands.

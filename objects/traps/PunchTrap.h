@@ -12,6 +12,8 @@ namespace tavrel {
 // or a plain piston by its picture. The touch rules push the hero back out.
 class PunchTrap : public MovingHazard {
   public:
+    static constexpr ActorId<PunchTrap> kId{ActorType::PunchTrap};
+
     enum Edge { kBottom = 1, kLeft = 2, kTop = 3, kRight = 4 };
 
     PunchTrap();

@@ -17,15 +17,13 @@ constexpr int kJaws = 21;         // the upper part's height
 }  // namespace
 
 SnapTrap::SnapTrap() {
-    type_ = ActorType::SnapTrap;
+    SetIdentity(kId);
 }
 
 int SnapTrap::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx) || !IoFloat(file, write, openCounter_))
         return 0;
-    if (!write && gfx && surface_ != -1 && !gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
-    return 1;
+    return KeyAfterRead(write, gfx);
 }
 
 int SnapTrap::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -11,6 +11,8 @@ namespace tavrel {
 // armed until it has snapped once.
 class SnapTrap : public MovingHazard {
   public:
+    static constexpr ActorId<SnapTrap> kId{ActorType::SnapTrap};
+
     SnapTrap();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

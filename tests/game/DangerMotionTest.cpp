@@ -89,7 +89,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          },
          10.0,
          2,
-         [](Actor& a) { return std::vector<int>{static_cast<BigBall&>(a).GetPhase()}; },
+         [](Actor& a) { return std::vector<int>{As<BigBall>(a)->GetPhase()}; },
          {395, 225, 429, 259}},
         {"bouncer through its three bounces",
          [&] {
@@ -101,7 +101,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          },
          5.0,
          8,  // each bounce's top overshoots by up to a frame's fall
-         [](Actor& a) { return std::vector<int>{static_cast<Bouncer&>(a).GetPhase()}; },
+         [](Actor& a) { return std::vector<int>{As<Bouncer>(a)->GetPhase()}; },
          {100, 124, 119, 143}},
         {"diagonal mover",
          [&] {
@@ -117,7 +117,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          3.0,
          2,
          [](Actor& a) {
-             return std::vector<int>{a.GetDirection(), static_cast<DiagonalMover&>(a).IsMovingUp()};
+             return std::vector<int>{a.GetDirection(), As<DiagonalMover>(a)->IsMovingUp()};
          },
          {250, 150, 274, 174}},
         {"noisy mover",
@@ -141,7 +141,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          4.0,
          3,
          [](Actor& a) {
-             return std::vector<int>{a.GetDirection(), static_cast<WalkingCreature&>(a).GetFrame()};
+             return std::vector<int>{a.GetDirection(), As<WalkingCreature>(a)->GetFrame()};
          },
          {352, 400, 386, 430}},
         {"spider on its thread",
@@ -165,8 +165,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          3.0,
          3,
          [](Actor& a) {
-             return std::vector<int>{a.GetDirection(),
-                                     static_cast<JumpingCreature&>(a).IsSplashing()};
+             return std::vector<int>{a.GetDirection(), As<JumpingCreature>(a)->IsSplashing()};
          },
          {300, 382, 314, 400}},
         {"mouse",
@@ -189,7 +188,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          },
          2.5,
          6,
-         [](Actor& a) { return std::vector<int>{static_cast<CannonBall&>(a).IsPausing()}; },
+         [](Actor& a) { return std::vector<int>{As<CannonBall>(a)->IsPausing()}; },
          {228, 300, 245, 317}},
         {"punch trap edge",
          [&] {
@@ -220,7 +219,7 @@ TEST_F(DangerMotionTest, TracksAndCyclesEndAlikeAt30And120Fps) {
          4.0,
          2,
          [](Actor& a) {
-             auto& m = static_cast<MovingMine&>(a);
+             auto& m = *As<MovingMine>(a);
              return std::vector<int>{m.IsPausing(), m.IsArmed(), m.IsExploding()};
          },
          {400, 278, 422, 300}},

@@ -72,20 +72,20 @@ std::vector<Case> Cases() {
     std::vector<Case> cases;
     cases.push_back({"rolling ball", Make<RollingBall>(),
                      MoverOf(21, "bigball.bmp").Bytes().Bytes(), 1,
-                     [](Actor& a) { EXPECT_EQ(static_cast<RollingBall&>(a).GetSpeed(), 60.0f); }});
+                     [](Actor& a) { EXPECT_EQ(As<RollingBall>(a)->GetSpeed(), 60.0f); }});
     cases.push_back({"big ball", Make<BigBall>(),
                      MoverOf(49, "bigball.bmp").Bytes().Int32(2).Bytes(), 9,
-                     [](Actor& a) { EXPECT_EQ(static_cast<BigBall&>(a).GetPhase(), 2); }});
+                     [](Actor& a) { EXPECT_EQ(As<BigBall>(a)->GetPhase(), 2); }});
     cases.push_back({"bouncer", Make<Bouncer>(),
                      MoverOf(67, "bouncer.png", 2).Bytes().Int32(5).Bytes(), 1,
-                     [](Actor& a) { EXPECT_EQ(static_cast<Bouncer&>(a).GetPhase(), 5); }});
+                     [](Actor& a) { EXPECT_EQ(As<Bouncer>(a)->GetPhase(), 5); }});
     {
         Mover m = MoverOf(26, "diagonal.png", 0);
         m.rect = {100, 100, 124, 124};
         cases.push_back({"diagonal mover", Make<DiagonalMover>(),
                          m.Bytes().Word(40).Word(-2 + 0x10000).Word(300).Word(0).Bytes(), 1,
                          [](Actor& a) {
-                             auto& d = static_cast<DiagonalMover&>(a);
+                             auto& d = *As<DiagonalMover>(a);
                              EXPECT_EQ(d.IsMovingUp(), 0);
                              // half 150 > travel -2 - 24 - 40: x at speed
                              EXPECT_EQ(d.GetXSpeed(), 60.0f);
@@ -104,8 +104,8 @@ std::vector<Case> Cases() {
     cases.push_back({"eagle", Make<Eagle>(),
                      MoverOf(60, "eagle.png").Bytes().Float(3.5f).Float(1.25f).Bytes(), 1,
                      [](Actor& a) {
-                         EXPECT_EQ(static_cast<Eagle&>(a).GetPeriod(), 3.5f);
-                         EXPECT_EQ(static_cast<Eagle&>(a).GetClock(), 1.25f);
+                         EXPECT_EQ(As<Eagle>(a)->GetPeriod(), 3.5f);
+                         EXPECT_EQ(As<Eagle>(a)->GetClock(), 1.25f);
                      }});
     cases.push_back({"eagle egg", Make<EagleEgg>(),
                      [] {
@@ -115,21 +115,21 @@ std::vector<Case> Cases() {
                      }(),
                      1,
                      [](Actor& a) {
-                         EXPECT_EQ(static_cast<EagleEgg&>(a).IsBreaking(), 1);
-                         EXPECT_EQ(static_cast<EagleEgg&>(a).GetBreakClock(), 2.5f);
+                         EXPECT_EQ(As<EagleEgg>(a)->IsBreaking(), 1);
+                         EXPECT_EQ(As<EagleEgg>(a)->GetBreakClock(), 2.5f);
                      }});
     cases.push_back({"spider", Make<Spider>(), MoverOf(30, "spider.bmp", 2).Bytes().Bytes()});
     cases.push_back(
         {"jumping creature", Make<JumpingCreature>(), MoverOf(19, "fish.png", 2).Bytes().Bytes()});
     cases.push_back({"small mouse", Make<Mouse>(), MoverOf(50, "L25_Mouse.png").Bytes().Bytes(), 25,
-                     [](Actor& a) { EXPECT_EQ(static_cast<Mouse&>(a).IsSmall(), 1); }});
+                     [](Actor& a) { EXPECT_EQ(As<Mouse>(a)->IsSmall(), 1); }});
     cases.push_back({"bird", Make<Bird>(),
                      ActorRecord(73, 51, 102, 242, 293, "l21_bird.png", 0, 0, "bird.wav").Bytes(),
-                     21, [](Actor& a) { EXPECT_NE(static_cast<Bird&>(a).GetWingSurface(), -1); }});
+                     21, [](Actor& a) { EXPECT_NE(As<Bird>(a)->GetWingSurface(), -1); }});
     cases.push_back({"snap trap", Make<SnapTrap>(),
                      MoverOf(46, "snaptrap.png").Bytes().Float(2.75f).Bytes(), 1, [](Actor& a) {
-                         EXPECT_EQ(static_cast<SnapTrap&>(a).GetOpenCounter(), 2.75f);
-                         EXPECT_EQ(static_cast<SnapTrap&>(a).IsArmed(), 0);  // not saved
+                         EXPECT_EQ(As<SnapTrap>(a)->GetOpenCounter(), 2.75f);
+                         EXPECT_EQ(As<SnapTrap>(a)->IsArmed(), 0);  // not saved
                      }});
     cases.push_back({"punch trap", Make<PunchTrap>(),
                      MoverOf(18, "BoxGlove.bmp", 0)
@@ -141,7 +141,7 @@ std::vector<Case> Cases() {
                          .Word(1)
                          .Bytes(),
                      1, [](Actor& a) {
-                         auto& p = static_cast<PunchTrap&>(a);
+                         auto& p = *As<PunchTrap>(a);
                          EXPECT_EQ(p.GetArmRect(), (Rect{-3, 150, 23, 190}));
                          EXPECT_EQ(p.IsGlove(), 1);
                          EXPECT_EQ(p.GetEdgePosition(), 220.0f);  // the rect's bottom
@@ -149,7 +149,7 @@ std::vector<Case> Cases() {
     cases.push_back({"moving mine", Make<MovingMine>(),
                      MoverOf(58, "mine.png", 2).Bytes().Int32(0).Int32(1).Float(7.5f).Bytes(), 1,
                      [](Actor& a) {
-                         auto& m = static_cast<MovingMine&>(a);
+                         auto& m = *As<MovingMine>(a);
                          EXPECT_EQ(m.IsArmed(), 0);
                          EXPECT_EQ(m.IsExploding(), 1);
                          EXPECT_EQ(m.GetExplosionClock(), 7.5f);
@@ -160,19 +160,19 @@ std::vector<Case> Cases() {
         {"animated lift", Make<AnimatedLift>(), HazardOf(28, "animlift.png", 5.0f).Bytes()});
     cases.push_back({"cannon ball", Make<CannonBall>(),
                      MoverOf(17, "cannon_ball.bmp").Bytes().Bytes(), 1,
-                     [](Actor& a) { EXPECT_EQ(static_cast<CannonBall&>(a).IsOneWay(), 1); }});
+                     [](Actor& a) { EXPECT_EQ(As<CannonBall>(a)->IsOneWay(), 1); }});
     cases.push_back({"shooter", Make<Shooter>(),
                      HazardOf(69, "shooter.png", 0.0f).Float(3.0f).Float(1.5f).Bytes(), 1,
                      [](Actor& a) {
-                         EXPECT_EQ(static_cast<Shooter&>(a).GetInterval(), 3.0f);
-                         EXPECT_EQ(static_cast<Shooter&>(a).GetTimer(), 1.5f);
+                         EXPECT_EQ(As<Shooter>(a)->GetInterval(), 3.0f);
+                         EXPECT_EQ(As<Shooter>(a)->GetTimer(), 1.5f);
                      }});
     cases.push_back(
         {"shooter bullet", Make<ShooterBullet>(),
          MoverOf(70, "shooter_bullet.png", 2).Bytes().Int32(1).Float(3.0f).Int32(0).Bytes(), 1,
          [](Actor& a) {
-             EXPECT_EQ(static_cast<ShooterBullet&>(a).IsHit(), 1);
-             EXPECT_EQ(static_cast<ShooterBullet&>(a).GetFlightDirection(), 0);
+             EXPECT_EQ(As<ShooterBullet>(a)->IsHit(), 1);
+             EXPECT_EQ(As<ShooterBullet>(a)->GetFlightDirection(), 0);
          }});
     // The usable object's record: no targets, no items, active, one-shot, menu 8,
     // no close-up, no message; in level 24 the balloons shot down follow.
@@ -186,7 +186,7 @@ std::vector<Case> Cases() {
         return b.Bytes();
     };
     cases.push_back({"balloon shot", Make<BowShot>(), bow(24), 24,
-                     [](Actor& a) { EXPECT_EQ(static_cast<BowShot&>(a).GetHits(), 1); }});
+                     [](Actor& a) { EXPECT_EQ(As<BowShot>(a)->GetHits(), 1); }});
     cases.push_back({"bow shot", Make<BowShot>(), bow(14), 14});
     return cases;
 }
