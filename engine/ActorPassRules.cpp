@@ -2,15 +2,101 @@
 // objects that the objects themselves do not know of.
 #include "engine/ActorPassRules.h"
 
+#include <memory>
+#include <new>
+
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
+#include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
 #include "objects/terrain/PushBox.h"
+#include "objects/creatures/Eagle.h"
+#include "objects/creatures/EagleEgg.h"
+#include "objects/projectiles/Shooter.h"
+#include "objects/projectiles/ShooterBullet.h"
+#include "objects/traps/MovingMine.h"
+#include "platform/Log.h"
 
 namespace tavrel {
 
 namespace at = ActorType;
+
+namespace {
+
+// A failure of the pass: the teleporting state asks for the exit itself, the
+// playing state only ends its frame.
+int Fail(PlayContext& play, const char* teleportingText) {
+    if (play.teleporting)
+        play.engine.RequestExit(teleportingText);
+    return 0;
+}
+
+// Memory running out is told apart: logged while playing, an exit while teleporting.
+int OutOfMemory(PlayContext& play, const char* playingLine, const char* teleportingText) {
+    if (play.teleporting) {
+        play.engine.RequestExit(teleportingText);
+    } else if (Log* log = play.engine.GetLog()) {
+        log->Write(playingLine);
+    }
+    return 0;
+}
+
+// An egg or a bullet made during play: the engine's sound flag, then its
+// set-up.
+template <class Spawned>
+std::unique_ptr<Spawned> Spawn(PlayContext& play) {
+    std::unique_ptr<Spawned> actor(new (std::nothrow) Spawned);
+    if (actor)
+        actor->SetSoundEnabled(play.soundOn);
+    return actor;
+}
+
+int SetUpSpawned(Actor& actor, PlayContext& play) {
+    GraphicsEngine* gfx = play.engine.GetGraphicsEngine();
+    SoundEngine* sfx = play.engine.GetSoundEngine();
+    if (EagleEgg* egg = As<EagleEgg>(actor))
+        return egg->SetUp(gfx, sfx, 0);
+    if (ShooterBullet* bullet = As<ShooterBullet>(actor))
+        return bullet->SetUp(gfx, sfx, 0);
+    return 0;
+}
+
+// Placed by its rectangle and appended behind the part's other actors, so it
+// is first moved and drawn in the next frame.
+int Append(std::unique_ptr<Actor> actor, const Rect& r, PlayContext& play) {
+    actor->SetRect(r.left, r.top, r.right, r.bottom);
+    actor->SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    return play.engine.GetActors(play.part).AddNode(std::move(actor));
+}
+
+// Whether `type` is one of `passed`.
+template <size_t N>
+bool IsOneOf(int type, const int (&passed)[N]) {
+    for (int t : passed) {
+        if (t == type)
+            return true;
+    }
+    return false;
+}
+
+// What stops a falling egg or bullet: a wall, the first object it overlaps
+// unless that lets it through, or the edge of the play area.
+template <class LetsThrough>
+bool MeetsSomething(Actor& projectile, PlayContext& play, LetsThrough letsThrough) {
+    Rect wall;
+    int pos = 0;
+    if (play.engine.GetNextWallHit(wall, &pos, &projectile))
+        return true;
+    pos = 0;
+    if (Actor* other = play.engine.GetNextActorHit(&pos, &projectile);
+        other && !letsThrough(*other))
+        return true;
+    const Rect& b = play.levelBounds;
+    return projectile.GetOutsideSide(b.left, b.top, b.right, b.bottom) != RectSide::None;
+}
+
+}  // namespace
 
 int PassTouchSwitch(Actor& actor, PlayContext& play) {
     const ActionActor* trigger = As<ActionActor>(actor);
@@ -49,6 +135,90 @@ int PassPushBox(Actor& actor, PlayContext& play) {
     play.engine.CollideActorWithWalls(actor);
     play.engine.CollideActorWithActors(actor);
     play.engine.ApplyActorGravity(actor);
+int PassEagle(Actor& actor, PlayContext& play) {
+    Eagle* eagle = As<Eagle>(actor);
+    if (!eagle || !(eagle->GetPeriod() < eagle->GetClock()))
+        return 1;
+    std::unique_ptr<EagleEgg> egg = Spawn<EagleEgg>(play);
+    if (!egg)
+        return OutOfMemory(play, "Out of Memory.\n", "pEgg is NULL: Out of Memory");
+    if (!SetUpSpawned(*egg, play))
+        return Fail(play, "Actor SetUp failed");
+    const Rect r = eagle->GetRect();
+    if (!Append(std::move(egg), {r.left + 25, r.bottom + 2, r.left + 33, r.bottom + 12}, play))
+        return Fail(play, "Can't add Node");
+    eagle->SetClock(0.0f);
+    return 1;
+}
+
+int PassEagleEgg(Actor& actor, PlayContext& play) {
+    EagleEgg* egg = As<EagleEgg>(actor);
+    if (!egg || !egg->IsActive() || egg->IsBreaking())
+        return 1;
+    // Ladders, ropes, items and pads let it fall on, and a gravel pile until
+    // the egg is low on the screen.
+    const int bottom = egg->GetRect().bottom;
+    const bool hit = MeetsSomething(*egg, play, [bottom](const Actor& other) {
+        static constexpr int kPassed[] = {at::Ladder, at::Rope, at::Item, at::Teleport,
+                                          at::TeleportDest};
+        return IsOneOf(other.GetType(), kPassed) ||
+               (other.GetType() == at::GravelPile && bottom <= 225);
+    });
+    if (hit)
+        egg->Break();
+    return 1;
+}
+
+int PassShooter(Actor& actor, PlayContext& play) {
+    Shooter* shooter = As<Shooter>(actor);
+    if (!shooter || !(shooter->GetInterval() < shooter->GetTimer()))
+        return 1;
+    // Both or none: the pair is made only when both could be.
+    std::unique_ptr<ShooterBullet> left = Spawn<ShooterBullet>(play);
+    std::unique_ptr<ShooterBullet> right = Spawn<ShooterBullet>(play);
+    if (!left || !right)
+        return OutOfMemory(play, "Out of memory.\n", "pBullet is NULL, Out of Memory");
+    if (!SetUpSpawned(*left, play) || !SetUpSpawned(*right, play))
+        return Fail(play, "Actor SetUp failed");
+    const Rect r = shooter->GetRect();
+    left->SetDirection(0);
+    right->SetDirection(1);
+    if (!Append(std::move(left), {r.left - 7, r.bottom + 1, r.left + 5, r.bottom + 9}, play) ||
+        !Append(std::move(right), {r.right - 5, r.bottom + 1, r.right + 7, r.bottom + 9}, play)) {
+        return Fail(play, "Can't add Node");
+    }
+    shooter->SetTimer(0.0f);
+    shooter->RequestSound1();
+    return 1;
+}
+
+int PassShooterBullet(Actor& actor, PlayContext& play) {
+    ShooterBullet* bullet = As<ShooterBullet>(actor);
+    if (!bullet || !bullet->IsActive() || bullet->IsHit())
+        return 1;
+    // Ladders, ropes, items, other bullets, plain usable objects, the safe's
+    // code picture and pads let it fly on.
+    const bool hit = MeetsSomething(*bullet, play, [](const Actor& other) {
+        static constexpr int kPassed[] = {at::Ladder,        at::Rope,        at::Item,
+                                          at::ShooterBullet, at::ActionActor, at::SafeCodePicture,
+                                          at::Teleport,      at::TeleportDest};
+        return IsOneOf(other.GetType(), kPassed);
+    });
+    if (hit)
+        bullet->StartHit();
+    return 1;
+}
+
+int PassMovingMine(Actor& actor, PlayContext& play) {
+    MovingMine* mine = As<MovingMine>(actor);
+    if (!mine || !mine->IsExploding())
+        return 1;
+    const float energy = play.hero.GetEnergy();
+    mine->Touch(&play.hero, play.engine.GetFrameTimer());
+    if (play.keepEnergy) {
+        play.hero.SetEnergy(energy);
+        play.hero.SetDead(0);
+    }
     return 1;
 }
 

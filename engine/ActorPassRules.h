@@ -16,5 +16,15 @@ int PassExplosive(Actor& actor, PlayContext& play);
 int PassMouse(Actor& actor, PlayContext& play);
 // A push box free to fall: out of the walls, against the other objects, then gravity.
 int PassPushBox(Actor& actor, PlayContext& play);
+// An eagle whose egg clock has passed its period lays an egg under itself.
+int PassEagle(Actor& actor, PlayContext& play);
+// A falling egg breaks on a wall, on most objects and at the level's edge.
+int PassEagleEgg(Actor& actor, PlayContext& play);
+// A shooter whose timer has passed its interval drops a pair of bullets.
+int PassShooter(Actor& actor, PlayContext& play);
+// A flying bullet bursts on a wall, on most objects and at the level's edge.
+int PassShooterBullet(Actor& actor, PlayContext& play);
+// An exploding mine reaches the hero every frame of its blast.
+int PassMovingMine(Actor& actor, PlayContext& play);
 
 }  // namespace tavrel

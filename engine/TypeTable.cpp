@@ -36,6 +36,13 @@
 #include "objects/climbing/MetalBridge.h"
 #include "objects/climbing/Rope.h"
 #include "objects/climbing/RopeLadder.h"
+#include "objects/creatures/Bird.h"
+#include "objects/creatures/Eagle.h"
+#include "objects/creatures/EagleEgg.h"
+#include "objects/creatures/JumpingCreature.h"
+#include "objects/creatures/Mouse.h"
+#include "objects/creatures/Spider.h"
+#include "objects/creatures/WalkingCreature.h"
 #include "objects/doors/Barrier.h"
 #include "objects/doors/Door.h"
 #include "objects/doors/DoorEx.h"
@@ -51,9 +58,18 @@
 #include "objects/machines/Car.h"
 #include "objects/machines/MagnetChain.h"
 #include "objects/machines/Vases.h"
+#include "objects/movers/BigBall.h"
+#include "objects/movers/Bouncer.h"
+#include "objects/movers/DiagonalMover.h"
+#include "objects/movers/NoisyMover.h"
+#include "objects/movers/RollingBall.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/MotorMover.h"
 #include "objects/platforms/Transporter.h"
+#include "objects/projectiles/BowShot.h"
+#include "objects/projectiles/CannonBall.h"
+#include "objects/projectiles/Shooter.h"
+#include "objects/projectiles/ShooterBullet.h"
 #include "objects/switches/DelayedTrigger.h"
 #include "objects/switches/Lamps.h"
 #include "objects/switches/SafeCodePicture.h"
@@ -67,6 +83,11 @@
 #include "objects/terrain/SinkingPlatform.h"
 #include "objects/terrain/Spring.h"
 #include "objects/terrain/Strip.h"
+#include "objects/traps/AnimatedLift.h"
+#include "objects/traps/Explosive.h"
+#include "objects/traps/MovingMine.h"
+#include "objects/traps/PunchTrap.h"
+#include "objects/traps/SnapTrap.h"
 
 namespace tavrel {
 namespace {
@@ -183,15 +204,20 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
     {.type = at::MovingHazard, .name = "MovingHazard", .level = Make<MovingHazard>,
      .save = Saved<MovingHazard>, .flags = f::kLevelFile},
-    {.type = at::Explosive, .name = "Explosive", .pass = PassExplosive, .flags = f::kLevelFile},
-    {.type = at::CannonBall, .name = "CannonBall", .flags = f::kLevelFile},
-    {.type = at::PunchTrap, .name = "PunchTrap", .flags = f::kLevelFile},
-    {.type = at::JumpingCreature, .name = "JumpingCreature", .flags = f::kLevelFile},
+    {.type = at::Explosive, .name = "Explosive", .level = Make<Explosive>, .save = Saved<Explosive>,
+     .pass = PassExplosive, .flags = f::kLevelFile},
+    {.type = at::CannonBall, .name = "CannonBall", .level = Make<CannonBall>,
+     .save = Saved<CannonBall>, .flags = f::kLevelFile},
+    {.type = at::PunchTrap, .name = "PunchTrap", .level = Make<PunchTrap>, .save = Saved<PunchTrap>,
+     .flags = f::kLevelFile},
+    {.type = at::JumpingCreature, .name = "JumpingCreature", .level = Make<JumpingCreature>,
+     .save = Saved<JumpingCreature>, .flags = f::kLevelFile},
     {.type = at::InvisibleWall, .name = "InvisibleWall", .level = Make<InvisibleWall>,
      .save = Saved<InvisibleWall>, .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop,
      .flags = f::kLevelFile | f::kSkipInPlay | f::kSoftLanding | f::kPushesOut},
-    {.type = at::RollingBall, .name = "RollingBall", .heroSupport = HeroSupport::Always,
+    {.type = at::RollingBall, .name = "RollingBall", .level = Make<RollingBall>,
+     .save = Saved<RollingBall>, .heroSupport = HeroSupport::Always,
      .flags = f::kLevelFile | f::kTouchedBySupportProbe | f::kPressesSwitchInLevel19},
     {.type = at::CrumblingTile, .name = "CrumblingTile", .level = Make<CrumblingTile>,
      .save = Saved<CrumblingTile>, .heroSupport = HeroSupport::OnTop,
@@ -204,15 +230,18 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::Spring, .name = "Spring", .level = Make<Spring>, .save = Saved<Spring>,
      .heroSupport = HeroSupport::OnTop,
      .actorSupport = ActorSupport::OnTop, .flags = f::kLevelFile | f::kPushesOut},
-    {.type = at::DiagonalMover, .name = "DiagonalMover", .flags = f::kLevelFile},
+    {.type = at::DiagonalMover, .name = "DiagonalMover", .level = Make<DiagonalMover>,
+     .save = Saved<DiagonalMover>, .flags = f::kLevelFile},
     {.type = 27, .name = ""},
-    {.type = at::AnimatedLift, .name = "AnimatedLift",
+    {.type = at::AnimatedLift, .name = "AnimatedLift", .level = Make<AnimatedLift>,
+     .save = Saved<AnimatedLift>,
      .actorSupport = ActorSupport::OnTopInLevels23And24,
      .flags = f::kLevelFile | f::kRunsHiddenInCastle | f::kPushesBoxInLevels23And24},
     {.type = at::MotorMover, .name = "MotorMover", .level = Make<MotorMover>,
      .save = Saved<MotorMover>, .heroSupport = HeroSupport::MotorMover,
      .actorSupport = ActorSupport::MotorMover, .flags = f::kLevelFile | f::kPushesOut},
-    {.type = at::Spider, .name = "Spider", .flags = f::kLevelFile},
+    {.type = at::Spider, .name = "Spider", .level = Make<Spider>, .save = Saved<Spider>,
+     .flags = f::kLevelFile},
     {.type = at::SavePoint, .name = "SavePoint", .level = Make<SavePoint>, .save = Saved<SavePoint>,
      .touch = TouchUsable, .flags = f::kLevelFile | f::kSkipInPlay},
     {.type = at::AssembleWindow, .name = "AssembleWindow", .save = SavedPuzzle,
@@ -242,15 +271,18 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
               f::kSlowFall},
     {.type = at::SafeCodePicture, .name = "SafeCodePicture", .level = Make<SafeCodePicture>,
      .save = Saved<SafeCodePicture>, .touch = TouchUsable, .flags = f::kLevelFile},
-    {.type = at::WalkingCreature, .name = "WalkingCreature", .flags = f::kLevelFile},
-    {.type = at::SnapTrap, .name = "SnapTrap", .flags = f::kLevelFile},
+    {.type = at::WalkingCreature, .name = "WalkingCreature", .level = Make<WalkingCreature>,
+     .save = Saved<WalkingCreature>, .flags = f::kLevelFile},
+    {.type = at::SnapTrap, .name = "SnapTrap", .level = Make<SnapTrap>, .save = Saved<SnapTrap>,
+     .flags = f::kLevelFile},
     {.type = at::Strip, .name = "Strip", .level = Make<Strip>, .save = Saved<Strip>,
      .heroSupport = HeroSupport::BoardAlways,
      .flags = f::kLevelFile},
     {.type = at::GravelPile, .name = "GravelPile", .touch = TouchUsable,
      .heroSupport = HeroSupport::GravelPile},
-    {.type = at::BigBall, .name = "BigBall"},
-    {.type = at::Mouse, .name = "Mouse", .pass = PassMouse, .flags = f::kLevelFile},
+    {.type = at::BigBall, .name = "BigBall", .save = Saved<BigBall>},
+    {.type = at::Mouse, .name = "Mouse", .level = Make<Mouse>, .save = Saved<Mouse>,
+     .pass = PassMouse, .flags = f::kLevelFile},
     {.type = at::SlidingDoor, .name = "SlidingDoor", .save = Saved<SlidingDoor>},
     {.type = at::LightSwitches, .name = "LightSwitches"},
     {.type = at::ToggleActor, .name = "ToggleActor", .level = Make<ToggleActor>,
@@ -263,23 +295,30 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::MeltingIce, .name = "MeltingIce"},
     {.type = at::DoorEx, .name = "DoorEx", .level = Make<DoorEx>, .save = Saved<DoorEx>,
      .touch = TouchDoor, .flags = f::kLevelFile},
-    {.type = at::MovingMine, .name = "MovingMine", .flags = f::kLevelFile},
-    {.type = at::NoisyMover, .name = "NoisyMover", .flags = f::kLevelFile},
-    {.type = at::Eagle, .name = "Eagle", .flags = f::kLevelFile},
-    {.type = at::EagleEgg, .name = "EagleEgg", .flags = f::kLevelFile | f::kSpentWhenInactive},
+    {.type = at::MovingMine, .name = "MovingMine", .level = Make<MovingMine>,
+     .save = Saved<MovingMine>, .pass = PassMovingMine, .flags = f::kLevelFile},
+    {.type = at::NoisyMover, .name = "NoisyMover", .level = Make<NoisyMover>,
+     .save = Saved<NoisyMover>, .flags = f::kLevelFile},
+    {.type = at::Eagle, .name = "Eagle", .level = Make<Eagle>, .save = Saved<Eagle>,
+     .pass = PassEagle, .flags = f::kLevelFile},
+    {.type = at::EagleEgg, .name = "EagleEgg", .level = Make<EagleEgg>, .save = Saved<EagleEgg>,
+     .pass = PassEagleEgg, .flags = f::kLevelFile | f::kSpentWhenInactive},
     {.type = at::RiflePlace, .name = "RiflePlace", .save = Saved<RiflePlace>, .touch = TouchUsable},
     {.type = at::Cross, .name = "Cross", .save = Saved<Cross>, .touch = TouchUsable},
     {.type = at::HangingBell, .name = "HangingBell", .save = Saved<HangingBell>,
      .touch = TouchUsable},
-    {.type = at::BowShot, .name = "BowShot", .touch = TouchUsable},
+    {.type = at::BowShot, .name = "BowShot", .save = Saved<BowShot>, .touch = TouchUsable},
     {.type = at::BigPig, .name = "BigPig", .touch = TouchUsable},
-    {.type = at::Bouncer, .name = "Bouncer", .flags = f::kLevelFile},
+    {.type = at::Bouncer, .name = "Bouncer", .level = Make<Bouncer>, .save = Saved<Bouncer>,
+     .flags = f::kLevelFile},
     {.type = at::Waterfall, .name = "Waterfall", .save = SavedWaterfall},
-    {.type = at::Shooter, .name = "Shooter", .flags = f::kLevelFile},
-    {.type = at::ShooterBullet, .name = "ShooterBullet", .flags = f::kSpentWhenInactive},
+    {.type = at::Shooter, .name = "Shooter", .level = Make<Shooter>, .save = Saved<Shooter>,
+     .pass = PassShooter, .flags = f::kLevelFile},
+    {.type = at::ShooterBullet, .name = "ShooterBullet", .save = Saved<ShooterBullet>,
+     .pass = PassShooterBullet, .flags = f::kSpentWhenInactive},
     {.type = at::OrderLock, .name = "OrderLock"},
     {.type = at::Ventilator, .name = "Ventilator", .touch = TouchUsable},
-    {.type = at::Bird, .name = "Bird"},
+    {.type = at::Bird, .name = "Bird", .save = Saved<Bird>},
     {.type = at::MagnetChain, .name = "MagnetChain", .save = Saved<MagnetChain>,
      .touch = TouchUsable,
      .heroSupport = HeroSupport::SwitchedOnTop},

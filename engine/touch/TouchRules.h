@@ -55,8 +55,10 @@ void TouchLadderPlace(TouchTurn& turn, PlayContext& play);
 void TouchRope(TouchTurn& turn, PlayContext& play);
 
 // Hazards (HazardTouch.cpp). An active hazard hurts by this rule whatever its
-// type; it joins with the hazards.
-inline constexpr TouchRule kHazardTouchRule = nullptr;
+// type: the punch trap also pushes him back, the rolling balls block him and
+// crush him against walls, doors and the edge of the play area.
+void TouchHazard(TouchTurn& turn, PlayContext& play);
+inline constexpr TouchRule kHazardTouchRule = TouchHazard;
 
 // Holes, water and gas (HoleWaterGasTouch.cpp).
 
