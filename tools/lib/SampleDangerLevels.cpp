@@ -76,13 +76,14 @@ void AddFloorDanger(int level, Actors& actors) {
         case 1: {  // a mouse scurrying to and fro in front of the pad
             auto mouse = Mover<Mouse>("mouse.png", {490, kFloor - 34, 539, kFloor}, 1, 480, 560,
                                       50.0f, 2.0f, 0.3f);
+            mouse->SetPauseAtEnds(0);  // a pause would ask for its squeak, and it would hide
             mouse->SetSound1Name("mouse.wav");
             actors.push_back(std::move(mouse));
             break;
         }
         case 2: {  // a ball dropping from a holder and bouncing on the floor
-            auto b = Mover<Bouncer>("bouncer.png", {520, 250, 539, 269}, 2, 250, kFloor, 120.0f,
-                                    2.0f, 1.5f);
+            auto b = Mover<Bouncer>("bouncer.png", {520, 360, 539, 379}, 2, 360, kFloor, 60.0f,
+                                    2.0f, 0.3f);
             b->SetSound1Name("bouncer_drop.wav");
             b->SetSound2Name("bounce.wav");
             actors.push_back(std::move(b));
@@ -97,7 +98,7 @@ void AddFloorDanger(int level, Actors& actors) {
         }
         case 4: {  // a creature leaping out of a crack in the floor
             auto jumper = Mover<JumpingCreature>("fish.png", {520, kFloor - 18, 534, kFloor}, 2,
-                                                 300, kFloor, 150.0f, 2.0f, 1.0f);
+                                                 380, kFloor, 60.0f, 2.0f, 0.5f);
             jumper->SetPausing(1);
             jumper->SetSound1Name("splash.wav");
             actors.push_back(std::move(jumper));
@@ -175,8 +176,10 @@ void AddOverheadDanger(int level, Actors& actors, int part) {
             break;
         }
         case 8: {  // a mine on a chain over the ledge
+            // It blows up 2 s into its 4-second rest; a rest ending within the
+            // 1.5 s blast would re-arm it while it still explodes.
             auto mine = Mover<MovingMine>("mine.png", {330, 60, 352, 82}, 2, 60, kLedgeTop, 60.0f,
-                                          20.0f, 3.0f);
+                                          20.0f, 4.0f);
             mine->SetSound1Name("mine_start.wav");
             mine->SetSound2Name("explosion.wav");
             actors.push_back(std::move(mine));
@@ -210,6 +213,7 @@ void AddOverheadDanger(int level, Actors& actors, int part) {
             // A mouse on the ledge runs into a charge and sets it off.
             auto mouse = Mover<Mouse>("mouse.png", {260, kLedgeTop - 34, 309, kLedgeTop}, 1,
                                       kLedgeLeft, kLedgeRight, 30.0f, 2.0f);
+            mouse->SetPauseAtEnds(0);
             actors.push_back(std::move(mouse));
             auto charge = std::make_unique<Explosive>();
             Place(*charge, "dynamite.png", {360, kLedgeTop - 30, 377, kLedgeTop});

@@ -10,6 +10,7 @@
 #include "objects/switches/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleDoorLevels.h"
+#include "tools/lib/SampleDangerLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatformLevels.h"
@@ -169,6 +170,7 @@ LevelData SampleLevel(int level) {
     AddOperateObjects(level, data);
     AddPlatformObjects(level, data);
     AddDoorObjects(level, data);
+    AddDangerObjects(level, data);
     return data;
 }
 

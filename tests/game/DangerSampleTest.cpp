@@ -1,0 +1,64 @@
+// The moving dangers in the sample game: every class a level file can hold
+// stands in some sample level, and those on the hero's floor cost him only a
+// little as he walks through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "GameTestSupport.h"
+#include "actors/ActorType.h"
+#include "actors/Player.h"
+#include "tools/lib/SampleLevels.h"
+
+namespace tavrel {
+namespace {
+
+namespace at = ActorType;
+namespace gs = game_state;
+
+TEST(DangerSample, EveryDangerALevelFileCanHoldStandsInASampleLevel) {
+    std::set<int> placed;
+    for (int level = 1; level <= 25; ++level) {
+        LevelData data = SampleLevel(level);
+        for (const LevelPartData& part : data.parts)
+            for (const auto& actor : part.actors)
+                placed.insert(actor->GetType());
+    }
+    for (int type : {at::RollingBall, at::Bouncer, at::DiagonalMover, at::NoisyMover,
+                     at::WalkingCreature, at::Eagle, at::EagleEgg, at::Spider, at::JumpingCreature,
+                     at::Mouse, at::SnapTrap, at::PunchTrap, at::MovingMine, at::Explosive,
+                     at::AnimatedLift, at::CannonBall, at::Shooter}) {
+        EXPECT_EQ(placed.count(type), 1u) << type;
+    }
+}
+
+// Each level starts him at full energy again.
+TEST(DangerSample, TheFloorDangersOfTheFirstLevelsCostTheWalkingHeroALittle) {
+    GameDriver game;
+    ASSERT_TRUE(test::StartAtMainMenu(game));
+    game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
+    ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
+    // The mouse, the bouncer, the jaws, the jumper.
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        float lowest = 100.0f;
+        while (game.Engine().GetLevel() == level) {
+            game.HoldKey(DIK_RIGHT);
+            ASSERT_TRUE(game.StepUntil(
+                [&] {
+                    if (game.State() == gs::kPlaying)
+                        lowest = std::min(lowest, game.Engine().GetPlayer()->GetEnergy());
+                    return game.State() != gs::kPlaying;
+                },
+                30 * 40));
+            game.ReleaseKey(DIK_RIGHT);
+            ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
+        }
+        EXPECT_LT(lowest, 100.0f);
+        EXPECT_GT(lowest, 85.0f);
+    }
+}
+
+}  // namespace
+}  // namespace tavrel
