@@ -33,17 +33,19 @@ TEST(DangerSample, EveryDangerALevelFileCanHoldStandsInASampleLevel) {
     }
 }
 
-// Each level starts him at full energy again.
-TEST(DangerSample, TheFloorDangersOfTheFirstLevelsCostTheWalkingHeroALittle) {
+// Each level starts him at full energy again. The floor dangers of levels 1 to 4
+// and 13 cost him a little; those overhead nothing.
+TEST(DangerSample, FloorDangersCostTheWalkingHeroALittleAndTheOthersNothing) {
     GameDriver game;
     ASSERT_TRUE(test::StartAtMainMenu(game));
     game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
-    // The mouse, the bouncer, the jaws, the jumper.
-    for (int level = 1; level <= 4; ++level) {
+    // The mouse, the bouncer, the jaws, the jumper, the charge.
+    const std::set<int> floorDangers = {1, 2, 3, 4, 13};
+    for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
         float lowest = 100.0f;
-        while (game.Engine().GetLevel() == level) {
+        while (game.Engine().GetLevel() == level && game.State() == gs::kPlaying) {
             game.HoldKey(DIK_RIGHT);
             ASSERT_TRUE(game.StepUntil(
                 [&] {
@@ -53,10 +55,17 @@ TEST(DangerSample, TheFloorDangersOfTheFirstLevelsCostTheWalkingHeroALittle) {
                 },
                 30 * 40));
             game.ReleaseKey(DIK_RIGHT);
-            ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
+            ASSERT_TRUE(game.StepUntil(
+                [&] { return game.State() == gs::kPlaying || game.State() == gs::kOutro; }, 300));
+            if (game.State() == gs::kOutro)
+                break;
         }
-        EXPECT_LT(lowest, 100.0f);
-        EXPECT_GT(lowest, 85.0f);
+        if (floorDangers.count(level)) {
+            EXPECT_LT(lowest, 100.0f);
+            EXPECT_GT(lowest, 90.0f);
+        } else {
+            EXPECT_EQ(lowest, 100.0f);
+        }
     }
 }
 
