@@ -174,7 +174,7 @@ std::unique_ptr<Actor> Danger(int kind, int x, int y) {
             return mover(std::make_unique<WalkingCreature>(), "walker.png", 1, 34, 30, x, across);
         case 5: {
             auto e = mover(std::make_unique<Eagle>(), "eagle.png", 1, 60, 40, x, across + 20);
-            e->SetPeriod(0.7f);
+            e->SetPeriod(2.5f);
             return e;
         }
         case 6:
@@ -211,7 +211,7 @@ std::unique_ptr<Actor> Danger(int kind, int x, int y) {
             auto s = std::make_unique<Shooter>();
             s->SetBitmapName("shooter.png");
             s->SetRect(x, y, x + 40, y + 16);
-            s->SetInterval(0.5f);
+            s->SetInterval(2.0f);
             return s;
         }
     }
@@ -253,15 +253,17 @@ bool LoadThroughRecords(GameEngine& engine) {
             return false;
         std::vector<uint8_t> bytes = out.Bytes();
         MemoryStream in(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()));
-        a.SetSoundEnabled(1);
+        a.SetSoundEnabled(0);  // no sound device
         if (!a.Serialize(in, 0, &gfx, &sfx))
             return false;
     }
     return true;
 }
 
+// Without a sound device, so spent eggs and bullets go as soon as their
+// frames are over: nothing pulls the mixer between the frames measured here.
 void BM_DangerFrame(benchmark::State& state) {
-    GameDriver game;
+    GameDriver game(GameDriverOptions().NoSoundDevice());
     const int count = static_cast<int>(state.range(0));
     if (!game.StartAtMainMenu() || !PlayRoom::Enter(game.Engine(), DangerRoom(count)) ||
         !LoadThroughRecords(game.Engine())) {
@@ -275,7 +277,7 @@ void BM_DangerFrame(benchmark::State& state) {
         a.SetSurface(picture);
     game.Step();
     game.HoldKey(DIK_RIGHT);
-    game.Step(60);  // two seconds: eggs and bullets are under way
+    game.Step(300);  // ten seconds: eggs and bullets come and go steadily
     for (auto _ : state) {
         engine.InGame();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
