@@ -33,6 +33,41 @@ int AnimatedLift::Activate(Actor*) {
     return 0;
 }
 
+bool AnimatedLift::TravelEnd(int& top, int& hidden) const {
+    hidden = hidden_;
+    switch (level_) {
+        case 20:
+            top = rect_.bottom;
+            hidden = 1;
+            return true;
+        case 23:
+            top = 123;
+            return true;
+        case 24:
+            top = 412;
+            return true;
+        case 25:
+            top = 130;
+            return true;
+        default:
+            return false;
+    }
+}
+
+int AnimatedLift::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
+    int top = 0, hidden = 0;
+    if (!write || !travelling_ || !TravelEnd(top, hidden))
+        return Hazard::Serialize(file, write, gfx, sfx);
+    const Rect now = rect_;
+    const int wasHidden = hidden_;
+    rect_.top = top;
+    hidden_ = hidden;
+    const int written = Hazard::Serialize(file, write, gfx, sfx);
+    rect_ = now;
+    hidden_ = wasHidden;
+    return written;
+}
+
 void AnimatedLift::Travel(SoundEngine& sfx, float ft) {
     const float bottom = static_cast<float>(rect_.bottom);
     if (level_ == 20) {

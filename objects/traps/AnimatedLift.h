@@ -17,12 +17,17 @@ class AnimatedLift : public Hazard {
 
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
+    // Its travel is not in its record: a lift saved on its way is saved where
+    // the travel ends, so a loaded game does not find it stuck halfway.
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
 
     int IsTravelling() const { return travelling_; }
     int GetFrame() const { return frame_; }
 
   private:
     void Travel(SoundEngine& sfx, float frameTime);
+    // Where the travel of its level ends: its top, and whether it is gone.
+    bool TravelEnd(int& top, int& hidden) const;
 
     float frameClock_ = 0.0f;
     int32_t frame_ = 0;

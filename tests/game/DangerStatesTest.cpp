@@ -306,5 +306,29 @@ TEST_F(DangerStatesTest, AnAnimatedLiftTravelsWhereItsLevelSays) {
     EXPECT_EQ(lift.IsHidden(), 1);
 }
 
+// Saved on its way, a lift is saved where its travel ends: a loaded game
+// would otherwise find it stuck halfway, its travel not being in its record.
+TEST_F(DangerStatesTest, ALiftSavedOnItsWayIsSavedWhereItsTravelEnds) {
+    const struct {
+        int level, part;
+        Rect saved;
+        int hidden;
+    } cases[] = {{23, 1, {300, 123, 330, 480}, 0}, {20, 3, {300, 480, 330, 480}, 1}};
+    for (const auto& c : cases) {
+        RecordBytes b = test::ActorRecord(28, 300, 330, 300, 480, "animlift.png");
+        AnimatedLift lift;
+        ASSERT_EQ(ReadRecord(lift, b.Float(5.0f).Word(1).Bytes(), c.level, c.part), 1);
+        lift.Activate(nullptr);
+        Run(lift, 0.5, 30.0);
+        ASSERT_EQ(lift.IsTravelling(), 1);
+        const Rect midway = lift.GetRect();
+        AnimatedLift loaded;
+        ASSERT_EQ(ReadRecord(loaded, Written(lift), c.level, c.part), 1);
+        EXPECT_EQ(loaded.GetRect(), c.saved) << c.level;
+        EXPECT_EQ(loaded.IsHidden(), c.hidden) << c.level;
+        EXPECT_EQ(lift.GetRect(), midway);  // the running lift goes on from where it is
+    }
+}
+
 }  // namespace
 }  // namespace tavrel
