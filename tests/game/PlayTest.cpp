@@ -12,6 +12,8 @@
 #include "actors/Player.h"
 #include "objects/platforms/Lift.h"
 #include "objects/terrain/PushBox.h"
+#include "objects/creatures/EagleEgg.h"
+#include "objects/projectiles/ShooterBullet.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
@@ -380,13 +382,12 @@ class Recorder : public Actor {
     std::string name_;
 };
 
-class SpentEgg : public Hazard {
+// A hazard of a real class whose activity the test ends.
+template <class Base>
+class Spendable : public Base {
   public:
-    explicit SpentEgg(int type) {
-        type_ = type;
-        rect_ = {20, 60, 28, 70};
-    }
-    void Spend() { active_ = 0; }
+    Spendable() { this->rect_ = {20, 60, 28, 70}; }
+    void Spend() { this->active_ = 0; }
 };
 
 TEST_F(PlayTest, ThePassUpdatesAndDrawsInListOrderAndTheHeroLast) {
@@ -440,10 +441,10 @@ TEST_F(PlayTest, SpentEggsAndBulletsAreRemovedTogether) {
     RoomSpec room;
     room.walls = {kFloor};
     room.heroTop = kStandTop;
-    room.actors.push_back(std::make_unique<SpentEgg>(ActorType::EagleEgg));
+    room.actors.push_back(std::make_unique<Spendable<EagleEgg>>());
     room.actors.push_back(std::make_unique<Recorder>("keep", ActorType::TwoFrameObject, Rect{}));
-    room.actors.push_back(std::make_unique<SpentEgg>(ActorType::ShooterBullet));
-    room.actors.push_back(std::make_unique<SpentEgg>(ActorType::Hazard));  // not a projectile
+    room.actors.push_back(std::make_unique<Spendable<ShooterBullet>>());
+    room.actors.push_back(std::make_unique<Spendable<Hazard>>());  // not a projectile
     Enter(std::move(room));
     NodeList<Actor>& actors = PlayRoom::Actors(game.Engine());
     SoundEngine& sfx = *game.Engine().GetSoundEngine();
@@ -451,9 +452,9 @@ TEST_F(PlayTest, SpentEggsAndBulletsAreRemovedTogether) {
     actors.At(0)->SetSound1(sound);
     game.Step();
     EXPECT_EQ(actors.GetCount(), 4);  // active ones stay
-    static_cast<SpentEgg*>(actors.At(0))->Spend();
-    static_cast<SpentEgg*>(actors.At(2))->Spend();
-    static_cast<SpentEgg*>(actors.At(3))->Spend();
+    static_cast<Spendable<EagleEgg>*>(actors.At(0))->Spend();
+    static_cast<Spendable<ShooterBullet>*>(actors.At(2))->Spend();
+    static_cast<Spendable<Hazard>*>(actors.At(3))->Spend();
     game.Step();
     ASSERT_EQ(actors.GetCount(), 2);
     EXPECT_EQ(actors.At(0)->GetType(), ActorType::TwoFrameObject);
