@@ -386,7 +386,11 @@ class Recorder : public Actor {
 template <class Base>
 class Spendable : public Base {
   public:
-    Spendable() { this->rect_ = {20, 60, 28, 70}; }
+    // Inside the play area and clear of the others: a falling egg or bullet flies on.
+    explicit Spendable(int left) {
+        this->rect_ = {left, 60, left + 8, 70};
+        this->SetPosition(static_cast<float>(left), 60.0f);
+    }
     void Spend() { this->active_ = 0; }
 };
 
@@ -441,10 +445,10 @@ TEST_F(PlayTest, SpentEggsAndBulletsAreRemovedTogether) {
     RoomSpec room;
     room.walls = {kFloor};
     room.heroTop = kStandTop;
-    room.actors.push_back(std::make_unique<Spendable<EagleEgg>>());
+    room.actors.push_back(std::make_unique<Spendable<EagleEgg>>(20));
     room.actors.push_back(std::make_unique<Recorder>("keep", ActorType::TwoFrameObject, Rect{}));
-    room.actors.push_back(std::make_unique<Spendable<ShooterBullet>>());
-    room.actors.push_back(std::make_unique<Spendable<Hazard>>());  // not a projectile
+    room.actors.push_back(std::make_unique<Spendable<ShooterBullet>>(60));
+    room.actors.push_back(std::make_unique<Spendable<Hazard>>(100));  // not a projectile
     Enter(std::move(room));
     NodeList<Actor>& actors = PlayRoom::Actors(game.Engine());
     SoundEngine& sfx = *game.Engine().GetSoundEngine();
