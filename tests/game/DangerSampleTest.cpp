@@ -19,7 +19,8 @@ namespace gs = game_state;
 
 TEST(DangerSample, EveryDangerALevelFileCanHoldStandsInASampleLevel) {
     std::set<int> placed;
-    for (int level = 1; level <= 25; ++level) {
+    // Up to level 13 (the last floor danger): the whole game is the play-through's.
+    for (int level = 1; level <= 13; ++level) {
         LevelData data = SampleLevel(level);
         for (const LevelPartData& part : data.parts)
             for (const auto& actor : part.actors)
@@ -34,7 +35,7 @@ TEST(DangerSample, EveryDangerALevelFileCanHoldStandsInASampleLevel) {
 }
 
 // Each level starts him at full energy again. The floor dangers of levels 1 to 4
-// and 13 cost him a little; those overhead nothing.
+// and 13 cost him a little; those overhead (levels 2 to 12) nothing.
 TEST(DangerSample, FloorDangersCostTheWalkingHeroALittleAndTheOthersNothing) {
     GameDriver game;
     ASSERT_TRUE(test::StartAtMainMenu(game));
@@ -42,7 +43,8 @@ TEST(DangerSample, FloorDangersCostTheWalkingHeroALittleAndTheOthersNothing) {
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
     // The mouse, the bouncer, the jaws, the jumper, the charge.
     const std::set<int> floorDangers = {1, 2, 3, 4, 13};
-    for (int level = 1; level <= 25; ++level) {
+    // Up to level 13 (the last floor danger): the whole game is the play-through's.
+    for (int level = 1; level <= 13; ++level) {
         SCOPED_TRACE(level);
         float lowest = 100.0f;
         while (game.Engine().GetLevel() == level && game.State() == gs::kPlaying) {
