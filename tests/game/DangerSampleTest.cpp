@@ -19,8 +19,7 @@ namespace gs = game_state;
 
 TEST(DangerSample, EveryDangerALevelFileCanHoldStandsInASampleLevel) {
     std::set<int> placed;
-    // Up to level 13 (the last floor danger): the whole game is the play-through's.
-    for (int level = 1; level <= 13; ++level) {
+    for (int level = 1; level <= 25; ++level) {
         LevelData data = SampleLevel(level);
         for (const LevelPartData& part : data.parts)
             for (const auto& actor : part.actors)
