@@ -135,6 +135,9 @@ int PassPushBox(Actor& actor, PlayContext& play) {
     play.engine.CollideActorWithWalls(actor);
     play.engine.CollideActorWithActors(actor);
     play.engine.ApplyActorGravity(actor);
+    return 1;
+}
+
 int PassEagle(Actor& actor, PlayContext& play) {
     Eagle* eagle = As<Eagle>(actor);
     if (!eagle || !(eagle->GetPeriod() < eagle->GetClock()))

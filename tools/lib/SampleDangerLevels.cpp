@@ -82,7 +82,7 @@ void AddFloorDanger(int level, Actors& actors) {
             break;
         }
         case 2: {  // a ball dropping from a holder and bouncing on the floor
-            auto b = Mover<Bouncer>("bouncer.png", {520, 360, 539, 379}, 2, 360, kFloor, 60.0f,
+            auto b = Mover<Bouncer>("bouncer.png", {460, 360, 479, 379}, 2, 360, kFloor, 60.0f,
                                     2.0f, 0.3f);
             b->SetSound1Name("bouncer_drop.wav");
             b->SetSound2Name("bounce.wav");
