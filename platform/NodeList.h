@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tavrel {
 
@@ -22,7 +23,9 @@ class ListNode {
 
 // The program's one container: a singly linked list that owns its blocks, with
 // append at the tail, delete at an index, clear, count and a walk from the head.
-// Appending and indexed access walk from the head, as the game's lists are short.
+// Counts read from files can make a list long, so the list also keeps a table
+// of its nodes: appending and indexed access take constant time, deleting at an
+// index is linear.
 template <class T>
 class NodeList {
   public:
@@ -34,7 +37,7 @@ class NodeList {
         if (this != &other) {
             Clear();
             head_ = std::move(other.head_);
-            count_ = std::exchange(other.count_, 0);
+            nodes_ = std::exchange(other.nodes_, {});
         }
         return *this;
     }
@@ -47,61 +50,41 @@ class NodeList {
             return 0;
         auto node = std::make_unique<ListNode<T>>();
         node->data_ = std::move(data);
-        std::unique_ptr<ListNode<T>>* slot = &head_;
-        while (*slot)
-            slot = &(*slot)->next_;
-        *slot = std::move(node);
-        ++count_;
+        nodes_.push_back(node.get());
+        (nodes_.size() > 1 ? nodes_[nodes_.size() - 2]->next_ : head_) = std::move(node);
         return 1;
     }
 
     // Unlinks the node at the zero-based `index` and destroys it with its block;
     // 0 with nothing changed when the index is outside 0 .. count - 1.
     int DeleteNode(int index) {
-        if (!head_ || index < 0)
+        if (index < 0 || index >= GetCount())
             return 0;
-        std::unique_ptr<ListNode<T>>* slot = &head_;
-        for (int i = 0; i < index; ++i) {
-            if (!(*slot)->next_)
-                return 0;
-            slot = &(*slot)->next_;
-        }
-        std::unique_ptr<ListNode<T>> gone = std::move(*slot);
-        *slot = std::move(gone->next_);
-        --count_;
+        Unlink(index);
         return 1;
     }
 
     // Deletes every node; done front to back so a long list cannot recurse deep.
     void Clear() {
-        while (count_ > 0)
-            DeleteNode(0);
+        std::unique_ptr<ListNode<T>> chain = std::move(head_);
+        nodes_.clear();
+        while (chain)
+            chain = std::move(chain->next_);
     }
 
     ListNode<T>* GetHead() const { return head_.get(); }
-    int GetCount() const { return count_; }
+    int GetCount() const { return static_cast<int>(nodes_.size()); }
 
     // The block at `index`, or null.
     T* At(int index) const {
-        if (index < 0)
-            return nullptr;
-        ListNode<T>* node = head_.get();
-        for (int i = 0; node && i < index; ++i)
-            node = node->GetNext();
-        return node ? node->GetData() : nullptr;
+        return index >= 0 && index < GetCount() ? nodes_[index]->GetData() : nullptr;
     }
 
     // Takes the block at `index` out of the list without destroying it.
     std::unique_ptr<T> Release(int index) {
-        if (index < 0 || index >= count_)
+        if (index < 0 || index >= GetCount())
             return nullptr;
-        std::unique_ptr<ListNode<T>>* slot = &head_;
-        for (int i = 0; i < index; ++i)
-            slot = &(*slot)->next_;
-        std::unique_ptr<ListNode<T>> gone = std::move(*slot);
-        *slot = std::move(gone->next_);
-        --count_;
-        return std::move(gone->data_);
+        return std::move(Unlink(index)->data_);
     }
 
     // Walks from the head: `for (T& item : list)`.
@@ -123,8 +106,17 @@ class NodeList {
     Iterator end() const { return Iterator(nullptr); }
 
   private:
+    // Takes the node at a valid `index` out of the chain and the table.
+    std::unique_ptr<ListNode<T>> Unlink(int index) {
+        std::unique_ptr<ListNode<T>>& slot = index == 0 ? head_ : nodes_[index - 1]->next_;
+        std::unique_ptr<ListNode<T>> gone = std::move(slot);
+        slot = std::move(gone->next_);
+        nodes_.erase(nodes_.begin() + index);
+        return gone;
+    }
+
     std::unique_ptr<ListNode<T>> head_;
-    int count_ = 0;
+    std::vector<ListNode<T>*> nodes_;  // every node in order, for appends and indices
 };
 
 }  // namespace tavrel

@@ -41,6 +41,30 @@ TEST(NodeList, EmptiesAndRefills) {
     EXPECT_EQ(*list.GetHead()->GetData(), 8);
 }
 
+// Appends go straight to the tail: removing the last node,
+// by delete or by release, must leave the next append at the right place.
+TEST(NodeList, AppendsAfterTheTailIsRemoved) {
+    NodeList<int> list;
+    for (int i = 0; i < 3; ++i)
+        list.AddNode(std::make_unique<int>(i));
+    list.DeleteNode(2);
+    list.AddNode(std::make_unique<int>(5));
+    EXPECT_EQ(Walk(list), (std::vector<int>{0, 1, 5}));
+    list.Release(2);
+    list.Release(0);
+    list.AddNode(std::make_unique<int>(6));
+    EXPECT_EQ(Walk(list), (std::vector<int>{1, 6}));
+    list.DeleteNode(0);
+    list.DeleteNode(0);
+    list.AddNode(std::make_unique<int>(7));
+    EXPECT_EQ(Walk(list), (std::vector<int>{7}));
+    NodeList<int> moved = std::move(list);
+    moved.AddNode(std::make_unique<int>(8));
+    list.AddNode(std::make_unique<int>(9));
+    EXPECT_EQ(Walk(moved), (std::vector<int>{7, 8}));
+    EXPECT_EQ(Walk(list), (std::vector<int>{9}));
+}
+
 // Counts how many blocks are alive, to show each one is destroyed once.
 struct Counted {
     explicit Counted(int& alive) : alive(alive) { ++alive; }
