@@ -11,9 +11,6 @@ namespace tavrel {
 
 namespace {
 
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 25;
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -46,10 +43,8 @@ std::string ReadSaveSlotLabel(const std::string& path) {
     uint8_t word[2];
     if (std::fread(word, 1, 2, file.get()) != 2)
         return {};
-    const int level = word[0] | (word[1] << 8);
-    if (level < kFirstLevel || level > kLastLevel)
-        return {};
-    return FormatSaveSlotLabel(level, local);
+    // Listed whatever level it names; loading it refuses a level the game lacks.
+    return FormatSaveSlotLabel(word[0] | (word[1] << 8), local);
 }
 
 }  // namespace tavrel

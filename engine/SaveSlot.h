@@ -16,9 +16,9 @@ std::string SaveSlotPath(std::string_view programDir, int slot);
 // local time of its last write.
 std::string FormatSaveSlotLabel(int level, const std::tm& local);
 
-// The label the load and save screen shows for the file at `path`. A missing
-// file, and one that cannot be read as a save (unreadable, shorter than its
-// level word, or a level the game does not have), shows as an empty slot.
+// The label the load and save screen shows for the file at `path`, from its
+// first two bytes read unsigned, whatever level they name. A missing file, and
+// one that cannot be read that far, shows as an empty slot.
 std::string ReadSaveSlotLabel(const std::string& path);
 
 }  // namespace tavrel

@@ -85,8 +85,8 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
     WriteSlot(dir, 0, {7, 0}, when);      // only the level: still listed
     WriteSlot(dir, 1, {25, 0, 1, 0, 0xFF}, when + 3600);
     WriteSlot(dir, 2, {7}, when);     // shorter than the level word
-    WriteSlot(dir, 3, {0, 0}, when);  // no level 0
-    WriteSlot(dir, 4, {26, 0}, when);
+    WriteSlot(dir, 3, {0, 0}, when);  // levels the game lacks are listed, and refused on load
+    WriteSlot(dir, 4, {0xFF, 0xFF}, when);
     WriteSlot(dir, 5, {}, when);
     std::filesystem::create_directory(SaveSlotPath(dir, 6));  // not a file
     game.ClickAt(kLoadGame[0], kLoadGame[1]);
@@ -96,7 +96,10 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
     const auto& labels = game.Engine().GetSaveSlotLabels();
     EXPECT_EQ(labels[0], ExpectedLabel(7, when));
     EXPECT_EQ(labels[1], ExpectedLabel(25, when + 3600));
-    for (int i = 2; i < 8; ++i)
+    EXPECT_EQ(labels[2], "");
+    EXPECT_EQ(labels[3], ExpectedLabel(0, when));
+    EXPECT_EQ(labels[4], ExpectedLabel(65535, when));
+    for (int i = 5; i < 8; ++i)
         EXPECT_EQ(labels[i], "") << i;
     EXPECT_EQ(game.Engine().GetSelectedSaveSlot(), -1);
 

@@ -397,5 +397,24 @@ TEST_F(DamagedSave, TheLoadScreenReturnsToTheMainMenuAndAnotherSlotStillLoads) {
     EXPECT_EQ(game.Engine().GetLevel(), 1);
 }
 
+// A level the game lacks is listed by its number and refused when chosen.
+TEST_F(DamagedSave, ALevelOutsideTheGameIsListedAndRefusedFromTheScreen) {
+    for (const uint8_t level : {0, 26}) {
+        Bytes bad = good;
+        bad[0] = level;
+        WriteAll(SaveSlotPath(game.Dir(), 0), bad);
+        LoadThroughScreen(game, 0);
+        EXPECT_EQ(game.State(), game_state::kMainMenu) << int{level};
+        EXPECT_FALSE(game.Engine().IsExitRequested());
+        EXPECT_EQ(
+            game.Engine().GetSaveSlotLabels()[0].rfind("Level " + std::to_string(level) + "  ", 0),
+            0u)
+            << game.Engine().GetSaveSlotLabels()[0];
+        EXPECT_NE(game.LogText().find("Wrong level nr.\nLoadGame failed.\n"), std::string::npos)
+            << game.LogText();
+        game.Step(5);
+    }
+}
+
 }  // namespace
 }  // namespace tavrel
