@@ -99,6 +99,9 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
         return;
     const int* map = cols.data() + c0;
     const int n = c1 - c0;
+    // Stretched in height only (a room's picture fitted under the status bar):
+    // each row is a straight copy of its source row.
+    const bool sameColumns = source.Width() == destination.Width();
     const uint16_t* previous = nullptr;  // the last target row drawn unkeyed, and its source row
     int previousSy = -1;
     for (int y = t; y < b; ++y) {
@@ -107,7 +110,12 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
             continue;
         const uint16_t* s = src.pixels + static_cast<std::ptrdiff_t>(sy) * src.pitch;
         uint16_t* d = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.pitch + l + c0;
-        if (keyed) {
+        if (sameColumns) {
+            if (keyed)
+                CopyRowKeyed(d, s + map[0], n, key);
+            else
+                std::memcpy(d, s + map[0], static_cast<size_t>(n) * sizeof(uint16_t));
+        } else if (keyed) {
             for (int i = 0; i < n; ++i) {
                 const uint16_t p = s[map[i]];
                 if (p != key)

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/NodeList.h"
 #include "platform/PackFile.h"
+#include "platform/PictureCache.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
 
@@ -118,6 +119,7 @@ class GraphicsEngine {
     std::vector<uint16_t> back_;
     std::vector<uint16_t> copy_;
     NodeList<Surface> surfaces_;
+    PictureCache decoded_;  // pictures freed lately, for loading them again quickly
     std::string cacheDir_;
     std::string programDir_;
     ColorRef textColor_ = 0;

@@ -1,6 +1,11 @@
 // The picture table: loading by name through the pack and its cache, ids, release.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/CacheDir.h"
 #include "platform/GraphicsEngine.h"
@@ -10,7 +15,39 @@
 namespace tavrel {
 
 namespace {
+
 enum LoadKind { kPlain, kRotated, kScaled };
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The file's bytes, for finding its picture among those decoded lately; empty
+// when it cannot be read or is too large to keep.
+std::vector<uint8_t> ReadForCache(const std::string& path) {
+    struct stat info;
+    std::vector<uint8_t> bytes;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+        static_cast<uint64_t>(info.st_size) > PictureCache::kDefaultLimit / 8)
+        return bytes;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return bytes;
+    bytes.resize(static_cast<size_t>(info.st_size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+        std::fgetc(file.get()) != EOF)
+        bytes.clear();
+    return bytes;
+}
+
+// How a picture is loaded, which with its file's bytes fixes the pixels.
+std::string HowLoaded(int kind, int arg, std::string_view fileName) {
+    std::string how = std::to_string(kind) + ":" + std::to_string(kind == kPlain ? 0 : arg) + ":";
+    for (const char c : fileName)
+        how += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    return how;
+}
+
 }  // namespace
 
 SurfID GraphicsEngine::NextId() const {
@@ -31,6 +68,12 @@ std::unique_ptr<Surface> GraphicsEngine::LoadRecord(const char* dir, std::string
         return nullptr;
     auto surface = std::make_unique<Surface>();
     surface->SetName(fileName);
+    // Levels load the same pictures again and again: a file whose bytes were
+    // decoded lately the same way is not decoded again.
+    const std::vector<uint8_t> file = ReadForCache(*path);
+    const std::string how = HowLoaded(kind, arg, fileName);
+    if (!file.empty() && decoded_.Fill(how, file, *surface))
+        return surface;
     int ok = 0;
     switch (kind) {
         case kPlain:
@@ -48,6 +91,8 @@ std::unique_ptr<Surface> GraphicsEngine::LoadRecord(const char* dir, std::string
             log_.Write("Can't load bitmap.\n");
         return nullptr;
     }
+    if (!file.empty())
+        decoded_.Keep(how, file, *surface);
     return surface;
 }
 

@@ -1,22 +1,50 @@
 #include "platform/SoundEngine.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "platform/CacheDir.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
 
+namespace {
+
+constexpr size_t kRetiredLimit = 8u << 20;
+
+// Whether the file at `path` holds exactly `kept`.
+bool HoldsExactly(const std::string& path, std::span<const uint8_t> kept) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<uint64_t>(info.st_size) != kept.size())
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::vector<uint8_t> bytes(kept.size() + 1);
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return got == kept.size() && std::equal(kept.begin(), kept.end(), bytes.begin());
+}
+
+}  // namespace
+
 SoundEngine::~SoundEngine() {
     pack_.Close();
     sounds_.Clear();
+    retired_.clear();
     device_.reset();
 }
 
 int SoundEngine::Init(int channels, int samplesPerSecond, int bitsPerSample) {
     sounds_.Clear();
+    retired_.clear();
+    retiredBytes_ = 0;
     device_.reset(new (std::nothrow) SoundDevice(log_, audio_));
     if (!device_)
         return 0;
@@ -48,10 +76,16 @@ int SoundEngine::LoadSound(std::string_view fileName) {
         const std::optional<std::string> path = cache_dir::Locate(pack_, cacheDir_, fileName);
         if (!path)
             return -1;
-        const SoundResult r = device_->CreateSample(&sample, *path, 1);
-        if (!SoundSucceeded(r)) {
-            lastResult_ = r;
-            return -1;
+        if (SoundSample* retired = FindRetired(fileName, *path)) {
+            sample = std::make_unique<SoundSample>();
+            if (!sample->CreateDuplicate(*device_->GetDirectSound(), *retired))
+                return -1;
+        } else {
+            const SoundResult r = device_->CreateSample(&sample, *path, 1);
+            if (!SoundSucceeded(r)) {
+                lastResult_ = r;
+                return -1;
+            }
         }
         sample->SetName(fileName);
     }
@@ -122,8 +156,7 @@ int SoundEngine::ReleaseSound(int& id) {
         if (sample.GetId() == id) {
             if (sample.IsPlaying())
                 sample.Stop();
-            sample.Free();
-            sounds_.DeleteNode(index);
+            Retire(sounds_.Release(index));
             id = -1;
             return 1;
         }
@@ -137,6 +170,8 @@ int SoundEngine::KillAllSounds() {
     for (SoundSample& sample : sounds_)
         sample.Free();
     sounds_.Clear();
+    retired_.clear();
+    retiredBytes_ = 0;
     log_.Write(std::to_string(count) + " sound(s) killed.\n");
     return 1;
 }
@@ -144,6 +179,8 @@ int SoundEngine::KillAllSounds() {
 int SoundEngine::ReleaseAll() {
     const int count = sounds_.GetCount();
     sounds_.Clear();
+    retired_.clear();
+    retiredBytes_ = 0;
     log_.Write(std::to_string(count) + " object(s) released.\n");
     device_.reset();
     return 1;
@@ -165,6 +202,41 @@ SoundSample* SoundEngine::FindSoundByName(std::string_view fileName) {
             return &sample;
     }
     return nullptr;
+}
+
+SoundSample* SoundEngine::FindRetired(std::string_view fileName, const std::string& path) {
+    auto same = [&](const std::unique_ptr<SoundSample>& s) {
+        return EqualNoCase(s->GetName(), fileName);
+    };
+    const auto found = std::find_if(retired_.begin(), retired_.end(), same);
+    if (found == retired_.end())
+        return nullptr;
+    // Only the very bytes it was made from: the file may have been replaced.
+    if (!HoldsExactly(path, (*found)->GetWaveFile()->GetBytes()))
+        return nullptr;
+    return found->get();
+}
+
+void SoundEngine::Retire(std::unique_ptr<SoundSample> sample) {
+    if (!sample || sample->GetName().empty() || !sample->GetWaveFile() || !sample->GetBuffer(0))
+        return;
+    const auto same = [&](const std::unique_ptr<SoundSample>& s) {
+        return EqualNoCase(s->GetName(), sample->GetName());
+    };
+    const auto older = std::find_if(retired_.begin(), retired_.end(), same);
+    if (older != retired_.end()) {
+        retiredBytes_ -= (*older)->GetWaveFile()->GetBytes().size();
+        retired_.erase(older);
+    }
+    const size_t bytes = sample->GetWaveFile()->GetBytes().size();
+    if (bytes > kRetiredLimit / 4)
+        return;
+    retired_.push_back(std::move(sample));
+    retiredBytes_ += bytes;
+    while (retiredBytes_ > kRetiredLimit) {
+        retiredBytes_ -= retired_.front()->GetWaveFile()->GetBytes().size();
+        retired_.erase(retired_.begin());
+    }
 }
 
 bool SoundEngine::IsFileInCacheDir(std::string_view name) {

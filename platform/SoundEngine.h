@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
@@ -70,6 +71,10 @@ class SoundEngine {
 
   private:
     int NextId() const;
+    // A sound released lately from the same file bytes, to share instead of
+    // reading and converting the file again; null when none.
+    SoundSample* FindRetired(std::string_view fileName, const std::string& path);
+    void Retire(std::unique_ptr<SoundSample> sample);
 
     Log& log_;
     AudioDevice& audio_;
@@ -77,6 +82,10 @@ class SoundEngine {
     std::unique_ptr<SoundDevice> device_;
     // Declared after the device: the sounds' voices go before the mixer.
     NodeList<SoundSample> sounds_;
+    // Sounds released lately, silent, kept while their wave data stays under a
+    // limit: a level loads the same sounds each time it starts.
+    std::vector<std::unique_ptr<SoundSample>> retired_;
+    size_t retiredBytes_ = 0;
     std::string cacheDir_;
     std::string programDir_;
     PackFile pack_;

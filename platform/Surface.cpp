@@ -63,6 +63,16 @@ int Surface::FromBitmap(const Bitmap& bitmap) {
     return 1;
 }
 
+int Surface::CopyPicture(const Surface& other) {
+    if (!other.HasPixels())
+        return 0;
+    pixels_ = other.pixels_;
+    width_ = other.width_;
+    height_ = other.height_;
+    scaled_ = other.scaled_;
+    return 1;
+}
+
 int Surface::Load(const std::string& path, int /*ignored*/) {
     TransformBitmap bitmap;
     if (!Decode(path, bitmap))

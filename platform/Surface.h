@@ -35,6 +35,9 @@ class Surface {
     int LoadScaled(const std::string& path, int height, int ignored = 0);
     // Makes the surface from a decoded picture, one pixel per pixel.
     int FromBitmap(const Bitmap& bitmap);
+    // Takes the size, pixels and scaled mark of `other` (not its name, id or
+    // colour key); 0 when `other` has no pixels.
+    int CopyPicture(const Surface& other);
 
     // Sets the source colour key; 1 on success, 0 when there is no surface.
     int SetColorKey(ColorRef colour);

@@ -48,6 +48,8 @@ class RiffWaveFile {
     // Bytes of wave data (whole frames only); 0 when nothing is open.
     uint32_t GetSize() const { return dataSize_; }
     const WaveFormat& GetFormat() const { return format_; }
+    // The whole file as read; empty when nothing is open.
+    std::span<const uint8_t> GetBytes() const { return bytes_; }
     // Why the last Open failed, for the log.
     const std::string& GetError() const { return error_; }
 

@@ -89,6 +89,27 @@ TEST_F(GraphicsEngineTest, TurnedAndResizedLoadsAreNeverShared) {
     EXPECT_EQ(gfx.FindSurfaceByName("WIDE.png"), gfx.FindSurface(plain));
 }
 
+// A picture loaded again is not decoded again, yet a file rewritten in place
+// (same name, size and, within the clock's step, time) shows its new pixels.
+TEST_F(GraphicsEngineTest, LoadingAgainGivesTheFilesCurrentPixels) {
+    const char* dir = temp.Path().c_str();
+    for (const uint32_t colour : {0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u}) {
+        testing::WriteFile(temp / "same.bmp", EncodeBmp(Image(3, 2, colour)));
+        SurfID plain = gfx.LoadSurface(dir, "same.bmp");
+        SurfID turned = gfx.LoadSurfaceRotated(dir, "same.bmp", 90);
+        ASSERT_GE(plain, 0);
+        ASSERT_GE(turned, 0);
+        EXPECT_EQ(gfx.FindSurface(plain)->PixelAt(2, 1),
+                  RgbToPixel(colour >> 16, colour >> 8, colour));
+        EXPECT_EQ(gfx.GetSurfaceWidth(plain), 3);
+        EXPECT_EQ(gfx.GetSurfaceWidth(turned), 2);
+        EXPECT_FALSE(gfx.FindSurface(plain)->IsScaled());
+        EXPECT_TRUE(gfx.FindSurface(turned)->IsScaled());
+        gfx.FreeSurface(plain);
+        gfx.FreeSurface(turned);
+    }
+}
+
 TEST_F(GraphicsEngineTest, FailedLoadsLeaveTheTableAlone) {
     EXPECT_EQ(gfx.LoadSurface(nullptr, "missing.png"), -1);
     EXPECT_EQ(LogText(), "");  // a missing file is the holder's to report

@@ -198,6 +198,24 @@ TEST_F(SoundEngineTest, ReleasingAPlayingSoundStopsIt) {
     EXPECT_EQ(Pull(2), (std::vector<int>{0, 0}));
 }
 
+// A sound loaded again after its release starts from the beginning, and from
+// the file as it is now when the file was replaced meanwhile.
+TEST_F(SoundEngineTest, ASoundLoadedAgainPlaysTheFileAsItIsNow) {
+    int id = sfx.LoadSound("door_move.wav");
+    sfx.Play(id, 0);
+    EXPECT_EQ(Pull(2), (std::vector<int>{10, 20}));
+    ASSERT_EQ(sfx.ReleaseSound(id), 1);
+    id = sfx.LoadSound("door_move.wav");
+    EXPECT_EQ(sfx.IsPlaying(id), 0);
+    sfx.Play(id, 0);
+    EXPECT_EQ(Pull(3), (std::vector<int>{10, 20, 30}));
+    ASSERT_EQ(sfx.ReleaseSound(id), 1);
+    testing::WriteFile(cache + "door_move.wav", Wave(Ramp(8, 7)));
+    id = sfx.LoadSound("door_move.wav");
+    sfx.Play(id, 0);
+    EXPECT_EQ(Pull(3), (std::vector<int>{7, 14, 21}));
+}
+
 TEST_F(SoundEngineTest, MissingAndBadFilesGiveNoId) {
     EXPECT_EQ(sfx.LoadSound("nothere.wav"), -1);
     EXPECT_EQ(sfx.LoadSound("../s.pk"), -1);
