@@ -170,8 +170,11 @@ int GameEngine::LoadGame() {
         m_ActorLists[p] = std::move(game.actors[p]);
     m_InventoryPartList.Clear();
     m_InventoryActorList.Clear();
+    // The reader has dropped repeated pairs, so each one is appended as it
+    // stands, without searching the lists for it again.
     for (const auto& [part, index] : game.inventory) {
-        if (!AddItemToInventory(part, index)) {
+        if (!m_InventoryPartList.AddNode(std::make_unique<int32_t>(part)) ||
+            !m_InventoryActorList.AddNode(std::make_unique<int32_t>(index))) {
             m_pLog->Write("AddItemToInventory failed.\n");
             UnloadLevel();
             return 0;

@@ -103,6 +103,9 @@ int SavedGameReader::Read(ByteStream& file, SavedGame& game) const {
         return Fail("Can't read collected items count.\n");
     if (itemCount < 0)
         return Fail("Wrong collected items count.\n");
+    // A pair already carried is not added twice; a set keeps that check quick
+    // for the longest list a file can hold.
+    std::set<std::pair<int, int>> carried;
     for (int i = 0; i < itemCount; ++i) {
         int actor = 0, part = 0;
         if (!ReadShort(file, actor))
@@ -110,10 +113,7 @@ int SavedGameReader::Read(ByteStream& file, SavedGame& game) const {
         if (!ReadShort(file, part))
             return Fail("Can't read nLP.\n");
         const std::pair<int, int> entry{part, actor};
-        bool present = false;
-        for (const auto& carried : game.inventory)
-            present = present || carried == entry;
-        if (!present)
+        if (carried.insert(entry).second)
             game.inventory.push_back(entry);
     }
 
@@ -190,12 +190,13 @@ int SavedGameReader::CheckInventory(const SavedGame& game) const {
 }
 
 void SavedGameReader::Discard(SavedGame& game, const std::set<SurfID>& keep) const {
+    // The objects let go of their sounds here; their pictures are freed below
+    // all at once, as every picture loaded since the read began, because a
+    // record may name a picture the game had already (a plain load shares it)
+    // and that one must stay.
     for (NodeList<Actor>& part : game.actors) {
         for (Actor& actor : part) {
-            SurfID picture = actor.GetSurface();
-            if (gfx && picture != -1 && !keep.count(picture))
-                gfx->FreeSurface(picture);
-            actor.Release(gfx, sfx);
+            actor.Release(nullptr, sfx);
             if (soundOn && sfx) {
                 int sound1 = actor.GetSound1(), sound2 = actor.GetSound2();
                 sfx->ReleaseSound(sound1);
@@ -208,12 +209,14 @@ void SavedGameReader::Discard(SavedGame& game, const std::set<SurfID>& keep) con
     }
     game.menus.Clear();
     game.inventory.clear();
-    if (game.hero) {
-        SurfID sheet = game.hero->GetSurface();
-        if (gfx && sheet != -1 && !keep.count(sheet))
-            gfx->FreeSurface(sheet);
-        if (soundOn && sfx)
-            game.hero->ReleaseSounds(*sfx);
+    if (game.hero && soundOn && sfx)
+        game.hero->ReleaseSounds(*sfx);
+    if (!gfx)
+        return;
+    for (SurfID id = gfx->GetLastId(); id >= 0; --id) {
+        SurfID added = id;
+        if (!keep.count(id) && gfx->FindSurface(id))
+            gfx->FreeSurface(added);
     }
 }
 
