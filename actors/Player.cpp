@@ -328,7 +328,10 @@ int Player::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
 }
 
 int Player::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
-    if (!Actor::Serialize(file, write, gfx, sfx))
+    // The hero always draws from its own sheet, which SetUp loads below: the
+    // picture the record names is not loaded, so a record naming another one
+    // leaves nothing behind.
+    if (!Actor::Serialize(file, write, nullptr, sfx))
         return 0;
     int32_t state = state_, facing = facing_;
     if (!IoInt32(file, write, state) || !IoInt32(file, write, facing) ||
@@ -342,8 +345,6 @@ int Player::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEng
     // Without a graphics engine only the record is wanted.
     if (!gfx)
         return 1;
-    if (!gfx->UseColorKey(surface_, kTopLeftColor))
-        return 0;
     return SetUp(gfx, sfx);
 }
 
