@@ -68,6 +68,8 @@ class GraphicsEngine {
     int GetSurfaceWidth(SurfID id) const;
     int GetSurfaceHeight(SurfID id) const;
     int GetSurfaceCount() const { return surfaces_.GetCount(); }
+    // The largest id in use, -1 with none: every record loaded later has a larger one.
+    SurfID GetLastId() const { return NextId() - 1; }
     // Gives the picture a source colour key; 0 when there is no such picture.
     int UseColorKey(SurfID id, ColorRef colour);
 
