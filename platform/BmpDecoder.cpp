@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/ImageDecoder.h"
 
@@ -187,9 +188,11 @@ bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
         return Fail(why, "bad BMP size");
 
     if (h.compression == kRle8 || h.compression == kRle4) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                out.SetPixel(x, y, 0xFF000000u);
+        // Pixels no run reaches are opaque black: one row is made, then copied.
+        for (int x = 0; x < width; ++x)
+            out.SetPixel(x, 0, 0xFF000000u);
+        for (int y = 1; y < height; ++y)
+            std::memcpy(out.Row(y), out.Row(0), static_cast<size_t>(width) * 4);
         if (!DecodeRle(data, pixelsAt, h.compression == kRle4, width, height, palette, colours,
                        out)) {
             out = Bitmap();

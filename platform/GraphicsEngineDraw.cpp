@@ -1,5 +1,6 @@
 // Drawing on the back buffer: blits, the saved copy, fills and the flip.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Blit.h"
 #include "platform/GraphicsEngine.h"
@@ -24,7 +25,8 @@ int GraphicsEngine::BlitToBack(SurfID id, const Rect* source, const Rect* destin
         return 1;
     }
     const Rect whole{0, 0, s->GetWidth(), s->GetHeight()};
-    const ConstPixelView pic{s->Pixels().data(), s->GetWidth(), s->GetHeight(), s->GetWidth()};
+    const Surface& picture = *s;  // read only: shared pixels stay shared
+    const ConstPixelView pic{picture.Pixels().data(), s->GetWidth(), s->GetHeight(), s->GetWidth()};
     BlitPixels(pic, source ? *source : whole, back, destination ? *destination : screen,
                useColorKey != 0 && s->IsKeyed(), s->GetKeyPixel());
     return 1;
@@ -45,8 +47,8 @@ int GraphicsEngine::ClearBackBuffer(uint16_t pixel) {
 int GraphicsEngine::ClearScreen() {
     if (back_.empty())
         return 1;
-    std::fill(front_.begin(), front_.end(), uint16_t{0});
-    std::fill(back_.begin(), back_.end(), uint16_t{0});
+    std::memset(front_.data(), 0, front_.size() * sizeof(uint16_t));
+    std::memset(back_.data(), 0, back_.size() * sizeof(uint16_t));
     presenter_.Present(front_.data(), kScreenWidth, kScreenHeight, kScreenWidth);
     return 1;
 }

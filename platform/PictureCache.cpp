@@ -1,6 +1,6 @@
 #include "platform/PictureCache.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace tavrel {
 
@@ -9,7 +9,8 @@ bool PictureCache::Fill(std::string_view how, std::span<const uint8_t> file, Sur
     if (found == byHow_.end())
         return false;
     const Entry& entry = **found->second;
-    if (!std::equal(file.begin(), file.end(), entry.file.begin(), entry.file.end()))
+    if (file.size() != entry.file.size() ||
+        (!file.empty() && std::memcmp(file.data(), entry.file.data(), file.size()) != 0))
         return false;
     if (!surface.CopyPicture(entry.picture))
         return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
@@ -29,7 +30,8 @@ bool HoldsExactly(const std::string& path, std::span<const uint8_t> kept) {
     std::vector<uint8_t> bytes(kept.size() + 1);
     const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
-    return got == kept.size() && std::equal(kept.begin(), kept.end(), bytes.begin());
+    return got == kept.size() &&
+           (kept.empty() || std::memcmp(kept.data(), bytes.data(), kept.size()) == 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void Surface::SetName(std::string_view name) {
 int Surface::Create(int width, int height) {
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide)
         return 0;
-    pixels_.assign(static_cast<size_t>(width) * height, 0);
+    pixels_ = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(width) * height, 0);
     width_ = width;
     height_ = height;
     return 1;
@@ -48,7 +48,7 @@ void Surface::DrawBitmap(const Bitmap& bitmap, int srcX, int w, int dstX, int ds
         if (ty < 0 || ty >= height_)
             continue;
         const uint8_t* src = bitmap.Row(y);
-        uint16_t* dst = pixels_.data() + static_cast<size_t>(ty) * width_;
+        uint16_t* dst = pixels_->data() + static_cast<size_t>(ty) * width_;
         for (int x = x0; x < x1; ++x) {
             const uint8_t* p = src + static_cast<size_t>(x) * 4;
             dst[dstX - srcX + x] = RgbToPixel(p[2], p[1], p[0]);
@@ -61,6 +61,14 @@ int Surface::FromBitmap(const Bitmap& bitmap) {
         return 0;
     DrawBitmap(bitmap, 0, bitmap.GetWidth(), 0, 0);
     return 1;
+}
+
+std::span<uint16_t> Surface::Pixels() {
+    if (!pixels_)
+        return {};
+    if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<uint16_t>>(*pixels_);
+    return *pixels_;
 }
 
 int Surface::CopyPicture(const Surface& other) {
@@ -122,15 +130,15 @@ int Surface::LoadScaled(const std::string& path, int height, int /*ignored*/) {
 }
 
 int32_t Surface::GdiColorToPixel(ColorRef colour) const {
-    if (pixels_.empty())
+    if (!HasPixels())
         return -1;
     if (colour == kTopLeftColor)
-        return pixels_[0];
+        return (*pixels_)[0];
     return ColorToPixel(colour);
 }
 
 int Surface::SetColorKey(ColorRef colour) {
-    if (pixels_.empty())
+    if (!HasPixels())
         return 0;
     key_ = static_cast<uint16_t>(GdiColorToPixel(colour));
     keyed_ = true;

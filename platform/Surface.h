@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,8 +36,8 @@ class Surface {
     int LoadScaled(const std::string& path, int height, int ignored = 0);
     // Makes the surface from a decoded picture, one pixel per pixel.
     int FromBitmap(const Bitmap& bitmap);
-    // Takes the size, pixels and scaled mark of `other` (not its name, id or
-    // colour key); 0 when `other` has no pixels.
+    // Takes the size, pixels (shared until drawn on) and scaled mark of
+    // `other`, not its name, id or colour key; 0 when `other` has no pixels.
     int CopyPicture(const Surface& other);
 
     // Sets the source colour key; 1 on success, 0 when there is no surface.
@@ -45,7 +46,7 @@ class Surface {
     // the top-left pixel; -1 when there is no surface.
     int32_t GdiColorToPixel(ColorRef colour) const;
 
-    bool HasPixels() const { return !pixels_.empty(); }
+    bool HasPixels() const { return pixels_ && !pixels_->empty(); }
     SurfID GetId() const { return id_; }
     void SetId(SurfID id) { id_ = id; }
     const std::string& GetName() const { return name_; }
@@ -56,16 +57,21 @@ class Surface {
     bool IsKeyed() const { return keyed_; }
     uint16_t GetKeyPixel() const { return key_; }
 
-    // Rows of `GetWidth()` pixels, top to bottom.
-    std::span<uint16_t> Pixels() { return pixels_; }
-    std::span<const uint16_t> Pixels() const { return pixels_; }
-    uint16_t PixelAt(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    // Rows of `GetWidth()` pixels, top to bottom. Writing through the first
+    // makes the pixels this surface's own when they are shared.
+    std::span<uint16_t> Pixels();
+    std::span<const uint16_t> Pixels() const {
+        return pixels_ ? std::span<const uint16_t>(*pixels_) : std::span<const uint16_t>();
+    }
+    uint16_t PixelAt(int x, int y) const { return (*pixels_)[static_cast<size_t>(y) * width_ + x]; }
 
   private:
     // Draws columns [srcX, srcX + w) of `bitmap` at (dstX, dstY), clipped.
     void DrawBitmap(const Bitmap& bitmap, int srcX, int w, int dstX, int dstY);
 
-    std::vector<uint16_t> pixels_;
+    // Shared with the surfaces and cached pictures loaded from the same bytes
+    // until one of them is drawn on.
+    std::shared_ptr<std::vector<uint16_t>> pixels_;
     std::string name_;
     bool keyed_ = false;
     uint16_t key_ = 0;
