@@ -17,6 +17,7 @@
 #include "actors/TeleportDest.h"
 #include "actors/ToggleActor.h"
 #include "engine/GameEngine.h"
+#include "platform/ByteStream.h"
 #include "tools/lib/GameDriver.h"
 #include "tools/lib/LevelWriter.h"
 
@@ -155,6 +156,83 @@ void BM_ReadLevelBytes(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ReadLevelBytes)->Unit(benchmark::kMicrosecond);
+
+// The largest counts the formats allow: six rooms of 65,535 walls each, and a
+// save of 32,767 inventory pairs (refused once read: they name no items).
+// Both must take well under a second.
+void BM_LoadLevelOfMostWalls(benchmark::State& state) {
+    Fixture& f = Shared();
+    LevelData level;
+    level.startX = 40;
+    level.startY = 409;
+    for (int p = 0; p < kParts; ++p) {
+        LevelPartData part;
+        part.background = "room1.jpg";
+        for (int w = 0; w < 65535; ++w)
+            part.walls.push_back({w % 600, 440, w % 600 + 10, 450});
+        level.parts.push_back(std::move(part));
+    }
+    const std::string path = f.game.Dir() + "level3.lvl";
+    if (!f.ready || !WriteLevelFile(path, level)) {
+        state.SkipWithError("no level");
+        return;
+    }
+    GameEngine& engine = f.game.Engine();
+    for (auto _ : state) {
+        if (!engine.LoadLevel(3, 0)) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        engine.UnloadLevel();
+    }
+    state.counters["walls"] = kParts * 65535;
+}
+BENCHMARK(BM_LoadLevelOfMostWalls)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseSaveOfMostPairs(benchmark::State& state) {
+    Fixture& f = Shared();
+    GameEngine& engine = f.game.Engine();
+    // A save of level 1 with its (empty) inventory replaced.
+    engine.UnloadLevel();
+    engine.SetSelectedSaveSlot(0);
+    const std::string path = f.game.Dir() + "s0.sav";
+    if (!f.ready || !engine.LoadLevel(1, 0) || !engine.SaveGame()) {
+        state.SkipWithError("no save");
+        return;
+    }
+    // The inventory count follows the level, part, hero and menu records.
+    MemoryStream records;
+    engine.GetPlayer()->Serialize(records, 1, engine.GetGraphicsEngine(), engine.GetSoundEngine());
+    for (int i = 0; i < engine.GetActionMenus().GetCount(); ++i)
+        const_cast<ActionMenu&>(*engine.GetActionMenus().At(i)).Serialize(records, 1);
+    const size_t inventory = 4 + records.Bytes().size() + 2;
+    engine.UnloadLevel();
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    std::vector<unsigned char> save(1 << 16);
+    save.resize(std::fread(save.data(), 1, save.size(), in));
+    std::fclose(in);
+    std::vector<unsigned char> big(save.begin(), save.begin() + static_cast<long>(inventory));
+    big.push_back(0xFF);
+    big.push_back(0x7F);
+    for (int i = 0; i < 32767; ++i) {
+        big.push_back(static_cast<unsigned char>(i));
+        big.push_back(static_cast<unsigned char>(i >> 8));
+        big.push_back(0);
+        big.push_back(0);
+    }
+    big.insert(big.end(), save.begin() + static_cast<long>(inventory) + 2, save.end());
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::fwrite(big.data(), 1, big.size(), out);
+    std::fclose(out);
+    for (auto _ : state) {
+        if (engine.LoadGame()) {
+            state.SkipWithError("a save of pairs naming no items loaded");
+            break;
+        }
+    }
+    state.counters["pairs"] = 32767;
+}
+BENCHMARK(BM_RefuseSaveOfMostPairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrel

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole suite twice:
-# optimised, then under ASan and UBSan. JOBS limits the parallel jobs.
+# optimised, then under ASan and UBSan; then builds the fuzz targets with
+# clang and runs each briefly (scripts/fuzz.sh). JOBS limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,3 +16,4 @@ run() {
 run build-release -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_SANITIZE=ON -DTAVREL_BUILD_BENCH=OFF
+scripts/fuzz.sh

@@ -37,8 +37,10 @@ const std::vector<SampleFile>& Sounds() {
 GameDriver::GameDriver(GameDriverOptions options)
     : options_(std::move(options)), audio_(options_.soundDevice) {
     std::error_code error;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(error) / "tavrel-game-XXXXXX").string();
+    const std::filesystem::path root = options_.tempRoot.empty()
+                                           ? std::filesystem::temp_directory_path(error)
+                                           : std::filesystem::path(options_.tempRoot);
+    std::string pattern = (root / "tavrel-game-XXXXXX").string();
     // Without a directory of its own the driver would write into a shared one
     // and remove it afterwards: it stops instead.
     if (error || !mkdtemp(pattern.data()))

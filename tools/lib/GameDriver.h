@@ -27,6 +27,9 @@ struct GameDriverOptions {
     bool unwritableDir = false;         // the program directory can hold no files
     // Further files of the program directory, written before the start: name and bytes.
     std::vector<std::pair<std::string, std::string>> files;
+    // Where the temporary program directory is made; empty: the system's
+    // temporary directory.
+    std::string tempRoot;
 
     GameDriverOptions& NoSoundDevice() { return soundDevice = false, *this; }
     GameDriverOptions& NoGraphicsPack() { return graphicsPack = false, *this; }
@@ -38,6 +41,7 @@ struct GameDriverOptions {
     GameDriverOptions& WithFile(std::string name, std::string bytes) {
         return files.emplace_back(std::move(name), std::move(bytes)), *this;
     }
+    GameDriverOptions& InTempRoot(std::string root) { return tempRoot = std::move(root), *this; }
 };
 
 // Runs the real game over the headless backends in a temporary program
