@@ -47,6 +47,14 @@ const char* DecodePngInto(PngSource* src, Bitmap& out) {
     png_set_read_fn(png, src, ReadPngBytes);
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_set_chunk_malloc_max(png, 64u << 20);
+    // Only the size, the palette, transparency and the pixels make the picture;
+    // every other chunk is skipped unread, so a length field claiming megabytes
+    // in a small file costs nothing.
+    static const png_byte kSkipped[] =
+        "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0pCAL\0sCAL\0hIST\0"
+        "tIME\0pHYs\0oFFs\0sBIT\0cHRM\0gAMA\0sRGB\0bKGD\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 17);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
