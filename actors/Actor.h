@@ -153,6 +153,9 @@ class Actor {
     // After a read (write 0) with a graphics engine, the picture's colour key;
     // 1 when there is nothing to key.
     int KeyAfterRead(int write, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
+    // The same for an object that cannot be drawn without its picture: a
+    // record naming none fails, as keying a missing picture does.
+    int KeyPictureAfterRead(int write, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
     // A picture from the graphics pack with its colour key, -1 when it cannot
     // be loaded or keyed (nothing is left loaded then).
     static SurfID LoadKeyedPicture(GraphicsEngine& gfx, std::string_view name,
