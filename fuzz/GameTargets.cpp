@@ -93,6 +93,8 @@ Outcome Level(std::span<const uint8_t> bytes) {
     outcome.loaded = engine.LoadLevel(1, 0) == 1;
     if (outcome.loaded)
         game.Play();
+    if (engine.IsExitRequested() || game.Driver().ExitCode())
+        Fault("the game ended while playing a level it loaded:\n" + ReadFrom(game.LogPath(), from));
     engine.UnloadLevel();
     // A new game's level start loads nothing the unload does not free.
     if (!outcome.loaded && gfx.GetSurfaceCount() != pictures)
@@ -120,6 +122,9 @@ Outcome Save(std::span<const uint8_t> bytes) {
     outcome.loaded = engine.LoadGame() == 1;
     if (outcome.loaded) {
         game.Play();
+        if (engine.IsExitRequested() || game.Driver().ExitCode())
+            Fault("the game ended while playing a game it loaded:\n" +
+                  ReadFrom(game.LogPath(), from));
         engine.UnloadLevel();
     } else {
         if (engine.GetLevelPartCount() != 0 || engine.GetActionMenus().GetCount() != 0)
