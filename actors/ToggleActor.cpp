@@ -50,6 +50,13 @@ void ToggleActor::StartExplosion() {
     frameClock_ = 0.0f;
 }
 
+int ToggleActor::LoadExplosionSheet(GraphicsEngine* gfx) {
+    if (!gfx)
+        return 1;
+    explosion_ = LoadKeyedPicture(*gfx, kExplosionPicture);
+    return explosion_ == -1 ? 0 : 1;
+}
+
 int ToggleActor::Activate(Actor* source) {
     if (oneShot_)
         active_ = 0;

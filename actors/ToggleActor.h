@@ -31,8 +31,15 @@ class ToggleActor : public ActionActor {
     int IsDeactivationDelayed() const { return delayedDeactivation_; }
     SurfID GetExplosion() const { return explosion_; }
 
-  private:
+  protected:
+    // For the classes built on it: the pig flag, the explosion sheet and its start.
+    void MakeBigPig() { bigPig_ = 1; }
+    void SetExplosion(SurfID id) { explosion_ = id; }
+    // Loads the explosion sheet with its colour key; 1 without a graphics engine.
+    int LoadExplosionSheet(GraphicsEngine* gfx);
     void StartExplosion();
+
+  private:
     int UpdatePig(GraphicsEngine& gfx, float ft);
     int UpdateFan(GraphicsEngine& gfx, SoundEngine& sfx, float ft);
     int UpdateBricksFloor(GraphicsEngine& gfx);

@@ -5,6 +5,7 @@
 #include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
 #include "objects/terrain/PushBox.h"
+#include "objects/holes/Hole.h"
 #include "platform/FrameTimer.h"
 
 namespace tavrel {
@@ -352,7 +353,11 @@ void GameEngine::CheckPlayerSupport() {
                 }
                 break;
             case HeroSupport::HoleFloor:
-                // An open hole of the "hole2.png" kind is no floor; its class says when it is open.
+                // An open hole of the "hole2.png" kind is no floor.
+                if (const Hole* hole = As<Hole>(a);
+                    hole && hole->IsSecondKind() && !hole->IsClosed()) {
+                    break;
+                }
                 if (side == RectSide::Bottom) {
                     a->Touch(&hero, nullptr);
                     supported = true;
@@ -366,7 +371,10 @@ void GameEngine::CheckPlayerSupport() {
                     supported = true;
                 break;
             case HeroSupport::GravelPile:
-                // Only while active: its class tells; until then every pile holds him.
+                // Only while it stands: a dug-away pile holds nobody.
+                if (const ActionActor* heap = As<ActionActor>(a); !heap || !heap->IsActive()) {
+                    break;
+                }
                 if (const PileFoot* pile = PileFootOf(m_nLevel);
                     pile && probe.bottom >= pile->foot.top) {
                     supported = true;

@@ -48,12 +48,23 @@
 #include "objects/doors/DoorEx.h"
 #include "objects/doors/DoorExplosion.h"
 #include "objects/doors/SlidingDoor.h"
+#include "objects/explosions/BigPig.h"
+#include "objects/explosions/ExplosiveBarrel.h"
+#include "objects/explosions/FloorExplosion.h"
+#include "objects/explosions/OilBarrel.h"
+#include "objects/explosions/TNTBoxes.h"
+#include "objects/fire/ExtinguishableFire.h"
+#include "objects/fire/Fire.h"
+#include "objects/fire/MeltingIce.h"
 #include "objects/holders/Cross.h"
 #include "objects/holders/HangingBell.h"
 #include "objects/holders/Magnet.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "objects/holders/Shop.h"
+#include "objects/holes/GravelHole.h"
+#include "objects/holes/GravelPile.h"
+#include "objects/holes/Hole.h"
 #include "objects/machines/CannonBow.h"
 #include "objects/machines/Car.h"
 #include "objects/machines/MagnetChain.h"
@@ -88,6 +99,10 @@
 #include "objects/traps/MovingMine.h"
 #include "objects/traps/PunchTrap.h"
 #include "objects/traps/SnapTrap.h"
+#include "objects/water/FallingWater.h"
+#include "objects/water/GasClouds.h"
+#include "objects/water/Water.h"
+#include "objects/water/Waterfall.h"
 
 namespace tavrel {
 namespace {
@@ -107,9 +122,11 @@ std::unique_ptr<Actor> Saved(const SavePlace&, int&) {
 
 // The save-file rules of the ids whose class depends on where it stands.
 
-// Level 5 makes a GravelHole, any other level a Hole; both join with their classes.
-std::unique_ptr<Actor> SavedHole(const SavePlace&, int&) {
-    return nullptr;
+// Level 5 makes a GravelHole, any other level a Hole.
+std::unique_ptr<Actor> SavedHole(const SavePlace& at, int&) {
+    if (at.level == 5)
+        return std::make_unique<GravelHole>();
+    return std::make_unique<Hole>();
 }
 
 // Only the levels whose set-up makes lamps.
@@ -144,27 +161,34 @@ std::unique_ptr<Actor> SavedHolder(const SavePlace& at, int&) {
     return std::make_unique<ItemHolder>();
 }
 
-// Type 53: the level variants by level, part and position.
+// Type 53: the level variants by level, part and position, first match.
 std::unique_ptr<Actor> SavedToggle(const SavePlace& at, int&) {
     const int level = at.level, part = at.part;
-    const bool variant = level == 13 || (level == 14 && (part == 0 || part == 2)) ||
-                         (level == 15 && part == 3 && at.position > 37) ||
-                         (level == 17 && part == 1) || (level == 18 && part == 2) ||
-                         (level == 24 && part == 1) || (level == 23 && part == 1);
+    if (level == 13)
+        return std::make_unique<ExplosiveBarrel>();
+    if (level == 14 && part == 0)
+        return std::make_unique<TNTBoxes>();
+    if (level == 14 && part == 2)
+        return std::make_unique<ExtinguishableFire>();
+    if (level == 15 && part == 3 && at.position > 37)
+        return std::make_unique<OilBarrel>();
+    if (level == 17 && part == 1)
+        return std::make_unique<ExtinguishableFire>();
     if (level == 18 && part == 2)
         return std::make_unique<Vases>();
     if (level == 24 && part == 1)
         return std::make_unique<CannonBow>();
-    // The other variants (barrels, boxes, fires, the floor explosion) join
-    // with their levels' objects.
-    if (variant)
-        return nullptr;
+    if (level == 23 && part == 1)
+        return std::make_unique<FloorExplosion>();
     return std::make_unique<ToggleActor>();
 }
 
-// Level 17 makes a Waterfall, level 23 a FallingWater, any other level none;
-// both join with their classes.
-std::unique_ptr<Actor> SavedWaterfall(const SavePlace&, int&) {
+// Level 17 makes a Waterfall, level 23 a FallingWater, any other level none.
+std::unique_ptr<Actor> SavedWaterfall(const SavePlace& at, int&) {
+    if (at.level == 17)
+        return std::make_unique<Waterfall>();
+    if (at.level == 23)
+        return std::make_unique<FallingWater>();
     return nullptr;
 }
 
@@ -195,8 +219,9 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .save = Saved<TeleportDest>, .flags = f::kLevelFile | f::kSkipInPlay | f::kSkipInTeleport},
     {.type = at::TwoFrameObject, .name = "TwoFrameObject", .level = Make<TwoFrameObject>,
      .save = Saved<TwoFrameObject>, .touch = TouchUsable, .flags = f::kLevelFile},
-    {.type = at::Hole, .name = "Hole", .save = SavedHole, .heroSupport = HeroSupport::HoleFloor,
-     .actorSupport = ActorSupport::HoleFloor, .flags = f::kLevelFile},
+    {.type = at::Hole, .name = "Hole", .level = Make<Hole>, .save = SavedHole, .touch = TouchHole,
+     .heroSupport = HeroSupport::HoleFloor, .actorSupport = ActorSupport::HoleFloor,
+     .flags = f::kLevelFile},
     {.type = at::Door, .name = "Door", .level = Make<Door>, .save = Saved<Door>, .touch = TouchDoor,
      .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::Lamps, .name = "Lamps", .save = SavedLamps},
@@ -246,13 +271,13 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .touch = TouchUsable, .flags = f::kLevelFile | f::kSkipInPlay},
     {.type = at::AssembleWindow, .name = "AssembleWindow", .save = SavedPuzzle,
      .touch = TouchPuzzle},
-    {.type = at::Fire, .name = "Fire"},
+    {.type = at::Fire, .name = "Fire", .save = Saved<Fire>},
     {.type = at::MetalBridge, .name = "MetalBridge", .save = Saved<MetalBridge>,
      .touch = TouchMetalBridge, .heroSupport = HeroSupport::Always},
     {.type = at::DoorExplosion, .name = "DoorExplosion", .level = Make<DoorExplosion>,
      .save = Saved<DoorExplosion>, .touch = TouchDoor, .heroSupport = HeroSupport::OnTop,
      .flags = f::kLevelFile | f::kPushesOut},
-    {.type = at::GasClouds, .name = "GasClouds"},
+    {.type = at::GasClouds, .name = "GasClouds", .save = Saved<GasClouds>, .touch = TouchGas},
     {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube},
     {.type = at::Barrier, .name = "Barrier", .level = Make<Barrier>, .save = Saved<Barrier>,
      .touch = TouchDoor, .flags = f::kLevelFile},
@@ -261,7 +286,7 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .flags = f::kLevelFile | f::kTouchedBySupportProbe},
     {.type = at::LadderPlace, .name = "LadderPlace", .save = SavedLadderPlace,
      .touch = TouchLadderPlace, .heroSupport = HeroSupport::ClimbOrPlace},
-    {.type = at::Water, .name = "Water"},
+    {.type = at::Water, .name = "Water", .save = Saved<Water>, .touch = TouchWater},
     {.type = at::ItemHolder, .name = "ItemHolder", .level = Make<ItemHolder>, .save = SavedHolder,
      .touch = TouchUsable, .flags = f::kLevelFile},
     {.type = at::PushBox, .name = "PushBox", .level = Make<PushBox>, .save = Saved<PushBox>,
@@ -278,8 +303,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::Strip, .name = "Strip", .level = Make<Strip>, .save = Saved<Strip>,
      .heroSupport = HeroSupport::BoardAlways,
      .flags = f::kLevelFile},
-    {.type = at::GravelPile, .name = "GravelPile", .touch = TouchUsable,
-     .heroSupport = HeroSupport::GravelPile},
+    {.type = at::GravelPile, .name = "GravelPile", .save = Saved<GravelPile>,
+     .touch = TouchUsable, .heroSupport = HeroSupport::GravelPile},
     {.type = at::BigBall, .name = "BigBall", .save = Saved<BigBall>},
     {.type = at::Mouse, .name = "Mouse", .level = Make<Mouse>, .save = Saved<Mouse>,
      .pass = PassMouse, .flags = f::kLevelFile},
@@ -292,7 +317,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .save = Saved<MultiItemHolder>, .touch = TouchUsable,
      .flags = f::kLevelFile},
     {.type = at::Gun, .name = "Gun", .touch = TouchUsable},
-    {.type = at::MeltingIce, .name = "MeltingIce"},
+    {.type = at::MeltingIce, .name = "MeltingIce", .save = Saved<MeltingIce>,
+     .touch = TouchMeltingIce},
     {.type = at::DoorEx, .name = "DoorEx", .level = Make<DoorEx>, .save = Saved<DoorEx>,
      .touch = TouchDoor, .flags = f::kLevelFile},
     {.type = at::MovingMine, .name = "MovingMine", .level = Make<MovingMine>,
@@ -308,7 +334,7 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::HangingBell, .name = "HangingBell", .save = Saved<HangingBell>,
      .touch = TouchUsable},
     {.type = at::BowShot, .name = "BowShot", .save = Saved<BowShot>, .touch = TouchUsable},
-    {.type = at::BigPig, .name = "BigPig", .touch = TouchUsable},
+    {.type = at::BigPig, .name = "BigPig", .save = Saved<BigPig>, .touch = TouchUsable},
     {.type = at::Bouncer, .name = "Bouncer", .level = Make<Bouncer>, .save = Saved<Bouncer>,
      .flags = f::kLevelFile},
     {.type = at::Waterfall, .name = "Waterfall", .save = SavedWaterfall},

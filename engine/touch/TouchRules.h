@@ -61,10 +61,14 @@ void TouchHazard(TouchTurn& turn, PlayContext& play);
 inline constexpr TouchRule kHazardTouchRule = TouchHazard;
 
 // Holes, water and gas (HoleWaterGasTouch.cpp).
+void TouchHole(TouchTurn& turn, PlayContext& play);
+void TouchWater(TouchTurn& turn, PlayContext& play);
+void TouchGas(TouchTurn& turn, PlayContext& play);
 
 // Usable objects, touch switches and puzzle objects (UsableTouch.cpp).
 void TouchUsable(TouchTurn& turn, PlayContext& play);
 void TouchSwitch(TouchTurn& turn, PlayContext& play);
 void TouchPuzzle(TouchTurn& turn, PlayContext& play);
+void TouchMeltingIce(TouchTurn& turn, PlayContext& play);
 
 }  // namespace tavrel

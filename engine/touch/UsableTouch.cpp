@@ -14,6 +14,7 @@
 #include "engine/PileFoot.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/machines/MagnetChain.h"
+#include "objects/fire/MeltingIce.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
@@ -168,6 +169,17 @@ void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
         PlaceBeside(turn, play);
     else
         Block(turn, play);
+}
+
+// The ice is offered at the fireplace beside it; lit or not, he stops at its sides.
+void TouchMeltingIce(TouchTurn& turn, PlayContext& play) {
+    MeltingIce* ice = As<MeltingIce>(turn.object);
+    if (!ice)
+        return;
+    if (ice->IsActive() && ice->TouchesFire(play.hero))
+        OfferObject(*ice, "Menu not found", play);
+    if (OnHisRight(turn.side) || OnHisLeft(turn.side))
+        PlaceBeside(turn, play);
 }
 
 }  // namespace tavrel

@@ -22,10 +22,10 @@ const std::set<int> kLevelFileIds = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
     26, 28, 29, 30, 31, 35, 38, 39, 42, 43, 44, 45, 46, 47, 50, 53, 54, 57, 58, 59, 60, 61, 67, 69};
 // The classes built so far.
-const std::set<int> kBuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14, 15, 16, 17,
-                              18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 34, 35,
-                              38, 39, 40, 42, 43, 44, 45, 46, 47, 49, 50, 51, 53, 54, 57,
-                              58, 59, 60, 61, 62, 63, 64, 65, 67, 69, 70, 73, 74, 76, 78};
+const std::set<int> kBuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18,
+                              19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 33, 34, 35, 36, 38,
+                              39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 53, 54, 56, 57,
+                              58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 73, 74, 76, 78};
 
 TEST(ActorFactoryTest, LevelFileMakesExactlyItsKnownIdsThatHaveClasses) {
     for (int id = -1; id <= 300; ++id) {
@@ -45,7 +45,8 @@ TEST(ActorFactoryTest, SaveFileMakesEveryBuiltClassAndRefusesTheRest) {
     int puzzles = 0;
     for (int id = -1; id <= 100; ++id) {
         std::unique_ptr<Actor> actor = CreateSaveFileActor(id, 1, 0, 0, puzzles);
-        if (kBuilt.count(id) || id == ActorType::Lamps) {  // level 1 has lamps
+        // Level 1 has lamps and no waterfall.
+        if ((kBuilt.count(id) && id != ActorType::Waterfall) || id == ActorType::Lamps) {
             ASSERT_NE(actor, nullptr) << id;
             EXPECT_EQ(actor->GetType(), id);
         } else {
@@ -56,33 +57,43 @@ TEST(ActorFactoryTest, SaveFileMakesEveryBuiltClassAndRefusesTheRest) {
 }
 
 TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
+    namespace at = ActorType;
+    using K = ActorKind;
     struct Case {
         int type, level, part, position;
-        bool made;  // a class that is built, not a variant yet to come
+        bool made;  // false: none, or a variant that is yet to come
+        ActorKind kind = K::Plain;
     };
     const Case cases[] = {
-        {ActorType::ItemHolder, 7, 0, 0, true},  // the magnet
-        {ActorType::ItemHolder, 7, 1, 0, true},
-        {ActorType::ItemHolder, 8, 0, 0, true},
-        {ActorType::ToggleActor, 13, 2, 0, false},  // barrels
-        {ActorType::ToggleActor, 14, 0, 0, false},
-        {ActorType::ToggleActor, 14, 1, 0, true},
-        {ActorType::ToggleActor, 14, 2, 0, false},
-        {ActorType::ToggleActor, 15, 3, 37, true},
-        {ActorType::ToggleActor, 15, 3, 38, false},  // oil barrels from position 38 on
-        {ActorType::ToggleActor, 15, 2, 40, true},
-        {ActorType::ToggleActor, 17, 1, 0, false},
-        {ActorType::ToggleActor, 18, 2, 0, true},  // the vases
-        {ActorType::ToggleActor, 23, 1, 0, false},
-        {ActorType::ToggleActor, 24, 1, 0, true},  // the cannon bow
-        {ActorType::ToggleActor, 24, 0, 0, true},
-        {ActorType::ToggleActor, 19, 1, 0, true},
-        {ActorType::Lamps, 1, 0, 0, true},
-        {ActorType::Lamps, 18, 2, 0, true},
-        {ActorType::Lamps, 20, 3, 0, true},
-        {ActorType::Lamps, 24, 1, 0, true},
-        {ActorType::Lamps, 2, 0, 0, false},
-        {ActorType::Lamps, 25, 0, 0, false},
+        {at::ItemHolder, 7, 0, 0, true, K::Magnet},
+        {at::ItemHolder, 7, 1, 0, true},
+        {at::ItemHolder, 8, 0, 0, true},
+        {at::ToggleActor, 13, 2, 0, true, K::ExplosiveBarrel},
+        {at::ToggleActor, 14, 0, 0, true, K::TNTBoxes},
+        {at::ToggleActor, 14, 1, 0, true},
+        {at::ToggleActor, 14, 2, 0, true, K::ExtinguishableFire},
+        {at::ToggleActor, 15, 3, 37, true},
+        {at::ToggleActor, 15, 3, 38, true, K::OilBarrel},  // oil barrels from position 38 on
+        {at::ToggleActor, 15, 2, 40, true},
+        {at::ToggleActor, 17, 1, 0, true, K::ExtinguishableFire},
+        {at::ToggleActor, 17, 0, 0, true},
+        {at::ToggleActor, 18, 2, 0, true, K::Vases},
+        {at::ToggleActor, 23, 1, 0, true, K::FloorExplosion},
+        {at::ToggleActor, 24, 1, 0, true, K::CannonBow},
+        {at::ToggleActor, 24, 0, 0, true},
+        {at::ToggleActor, 19, 1, 0, true},
+        {at::Hole, 5, 0, 0, true, K::GravelHole},
+        {at::Hole, 4, 0, 0, true},
+        {at::Hole, 6, 2, 0, true},
+        {at::Waterfall, 17, 0, 0, true},
+        {at::Waterfall, 23, 0, 0, true, K::FallingWater},
+        {at::Waterfall, 8, 0, 0, false},
+        {at::Lamps, 1, 0, 0, true},
+        {at::Lamps, 18, 2, 0, true},
+        {at::Lamps, 20, 3, 0, true},
+        {at::Lamps, 24, 1, 0, true},
+        {at::Lamps, 2, 0, 0, false},
+        {at::Lamps, 25, 0, 0, false},
     };
     for (const Case& c : cases) {
         int puzzles = 0;
@@ -92,6 +103,7 @@ TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
             << c.type << " level " << c.level << " part " << c.part << " position " << c.position;
         if (actor) {
             EXPECT_EQ(actor->GetType(), c.type);
+            EXPECT_EQ(actor->GetKind(), c.kind) << c.type << " level " << c.level;
         }
     }
     int puzzles = 0;
@@ -103,8 +115,9 @@ TEST(ActorFactoryTest, SaveFilePicksTheLevelVariantsByLevelPartAndPosition) {
               nullptr);
     EXPECT_NE(As<CannonBow>(CreateSaveFileActor(ActorType::ToggleActor, 24, 1, 0, puzzles).get()),
               nullptr);
-    // A level file's type 53 is the plain toggle in every level.
-    EXPECT_EQ(CreateLevelFileActor(ActorType::ToggleActor)->GetType(), ActorType::ToggleActor);
+    // A level file's type 53 is the plain toggle in every level, its 11 the plain hole.
+    EXPECT_EQ(CreateLevelFileActor(at::ToggleActor)->GetKind(), K::Plain);
+    EXPECT_EQ(CreateLevelFileActor(at::Hole)->GetKind(), K::Plain);
 }
 
 TEST(ActorFactoryTest, SavedTypeFortyIsALadderPlaceInLevelsFiveAndTwentyFourElseARopeLadder) {

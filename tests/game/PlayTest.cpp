@@ -14,6 +14,7 @@
 #include "objects/terrain/PushBox.h"
 #include "objects/creatures/EagleEgg.h"
 #include "objects/projectiles/ShooterBullet.h"
+#include "objects/holes/GravelPile.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
@@ -536,7 +537,13 @@ TEST_F(PlayTest, TheSupportProbeHoldsHimWhereHisLevelsObjectsDo) {
         PlayRoom::LeavePlatform(e);
         NodeList<Actor>& actors = PlayRoom::Actors(e);
         actors.Clear();
-        actors.AddNode(std::make_unique<Recorder>("object", c.type, c.object));
+        if (c.type == at::GravelPile) {
+            auto pile = std::make_unique<GravelPile>();
+            pile->SetRect(c.object.left, c.object.top, c.object.right, c.object.bottom);
+            actors.AddNode(std::move(pile));
+        } else {
+            actors.AddNode(std::make_unique<Recorder>("object", c.type, c.object));
+        }
         const int top = c.heroBottom - Player::kHeight;
         Hero().SetRect(120, top, 120 + Player::kWidth, c.heroBottom);
         Hero().SetPosition(120.0f, static_cast<float>(top));
@@ -545,6 +552,20 @@ TEST_F(PlayTest, TheSupportProbeHoldsHimWhereHisLevelsObjectsDo) {
         EXPECT_EQ(Hero().GetState(), c.held ? ps::Idle : ps::Falling) << c.what;
         EXPECT_EQ(HeroRect().bottom, c.heroBottom) << c.what;  // the probe puts him back
     }
+    // A pile dug away holds nobody, even at its foot.
+    PlayRoom::SetLevel(e, 7);
+    PlayRoom::LeavePlatform(e);
+    NodeList<Actor>& actors = PlayRoom::Actors(e);
+    actors.Clear();
+    auto dug = std::make_unique<GravelPile>();
+    dug->SetRect(100, 300, 200, 420);
+    dug->SetActive(0);
+    actors.AddNode(std::move(dug));
+    Hero().SetRect(120, 330, 120 + Player::kWidth, 360);
+    Hero().SetPosition(120.0f, 330.0f);
+    Hero().SetState(ps::Idle);
+    e.CheckPlayerSupport();
+    EXPECT_EQ(Hero().GetState(), ps::Falling);
     PlayRoom::LeavePlatform(e);
     PlayRoom::Actors(e).Clear();
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/Rect.h"
+
+namespace tavrel {
+
+class ActionActor;
+class GraphicsEngine;
+class SoundEngine;
+
+// How a level's set-up builds one of the objects that blow up.
+struct BlastLayout {
+    std::string_view picture;
+    int menuId = 0;
+    std::initializer_list<std::string_view> items;
+    std::string_view message;  // empty: none
+    Rect rect;
+    std::string_view sound1;
+    std::string_view sound2;  // empty: none
+};
+
+// Builds the object as its layout says (the set-up's reload 0); 1 or 0.
+int BuildBlast(ActionActor& object, GraphicsEngine* gfx, SoundEngine* sfx,
+               const BlastLayout& layout);
+
+}  // namespace tavrel
+
+#include "objects/common/ExplosionSheet.h"
+
+namespace tavrel {
+
+// One update of a blast under way: the sheet advances and its cell is drawn
+// into `destination`; past its last cell the blast is over (exploding 0).
+int RunBlast(GraphicsEngine& gfx, int& exploding, ExplosionSheet& sheet, SurfID picture,
+             const Rect& destination, float frameTime);
+
+}  // namespace tavrel

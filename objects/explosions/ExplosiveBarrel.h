@@ -1,0 +1,38 @@
+#pragma once
+
+#include "actors/ToggleActor.h"
+#include "objects/common/ExplosionSheet.h"
+
+namespace tavrel {
+
+// The level-13 barrel, lit with the "Lighter" while the gun beside it fires.
+class ExplosiveBarrel : public ToggleActor {
+  public:
+    static constexpr ActorId<ExplosiveBarrel> kId{ActorType::ToggleActor,
+                                                  ActorKind::ExplosiveBarrel};
+
+    ExplosiveBarrel();
+
+    void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
+    int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    int OnItemUsed() override;
+
+    // Reload 0 builds it for its level's set-up; 1 (after a read) keys the
+    // picture and loads the pictures the record does not name.
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int IsBlasting() const { return exploding_; }
+    const ExplosionSheet& GetSheet() const { return sheet_; }
+    int IsGunAnimating() const { return gunAnimating_; }
+    float GetGunPosition() const { return gunPosition_; }
+
+  private:
+    int exploding_ = 0;
+    ExplosionSheet sheet_;
+    SurfID gun_ = -1;
+    int gunAnimating_ = 0;
+    float gunPosition_ = 0.0f;
+    int gunBackwards_ = 0;
+};
+
+}  // namespace tavrel
