@@ -10,6 +10,7 @@
 #include "tools/lib/SampleDoors.h"
 #include "tools/lib/SampleDangers.h"
 #include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleFireWater.h"
 #include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleKeypadPictures.h"
 #include "tools/lib/SampleLevels.h"
@@ -330,6 +331,7 @@ std::vector<SampleFile> SamplePictures() {
     AddDoorPictures(p.files);
     AddDangerPictures(p.files);
     AddPlay(p);
+    AddFireWaterPictures(p.files);
     return std::move(p.files);
 }
 
@@ -356,6 +358,7 @@ std::vector<SampleFile> SampleSounds() {
     AddPlatformSounds(files);
     AddDoorSounds(files);
     AddDangerSounds(files);
+    AddFireWaterSounds(files);
     return files;
 }
 

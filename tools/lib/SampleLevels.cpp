@@ -12,6 +12,7 @@
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleDangerLevels.h"
 #include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleFireWater.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatformLevels.h"
 
@@ -171,6 +172,7 @@ LevelData SampleLevel(int level) {
     AddPlatformObjects(level, data);
     AddDoorObjects(level, data);
     AddDangerObjects(level, data);
+    AddHoleObjects(level, data);
     return data;
 }
 

@@ -1,0 +1,211 @@
+// Placeholder sheets for the fires, explosions, water and gas, holes and
+// gravel: every cell where its class cuts it, on a magenta key (white where
+// the class keys white), flames in reds and yellows, water in blues.
+#include "tools/lib/SampleFireWater.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "objects/holes/Hole.h"
+#include "objects/switches/Trigger.h"
+#include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleEncoding.h"
+
+namespace tavrel {
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kInk = 0x202020;
+constexpr uint32_t kFlame = 0xF05020;
+constexpr uint32_t kGlow = 0xF0E040;
+constexpr uint32_t kWater = 0x4080F0;
+constexpr uint32_t kFoam = 0xC0E0FF;
+constexpr uint32_t kStone = 0x807060;
+constexpr uint32_t kGravel = 0xA09070;
+constexpr uint32_t kPit = 0x101010;
+constexpr int kRate = 22050;
+
+void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
+    const bool present = std::any_of(files.begin(), files.end(),
+                                     [&](const SampleFile& f) { return f.name == name; });
+    if (!present)
+        files.push_back({name, EncodePicture(name, canvas)});
+}
+
+SampleCanvas Block(int w, int h, uint32_t background, uint32_t colour, std::string_view label) {
+    SampleCanvas c(w, h, background);
+    c.Fill(1, 1, w - 1, h - 1, colour);
+    c.Label(1, 1, w - 1, h - 1, label, kInk, 1);
+    return c;
+}
+
+// `frames` cells of w x h side by side, each a flame or a stream that grows with its number.
+SampleCanvas Strip(int frames, int w, int h, uint32_t colour, uint32_t tip) {
+    SampleCanvas c(frames * w, h, kKey);
+    for (int f = 0; f < frames; ++f) {
+        const int x = f * w;
+        c.Fill(x + 4, h / 3 - f, x + w - 4, h - 2, colour);
+        c.Fill(x + 10, h / 3 - f, x + w - 10, h / 3 + 6, tip);
+        c.Text(x + 2, h - 9, std::to_string(f), kInk, 1);
+    }
+    return c;
+}
+
+// Two halves side by side on `background`: the left one, then the right one.
+SampleCanvas Halves(int w, int h, uint32_t background, uint32_t left, uint32_t right,
+                    std::string_view leftLabel, std::string_view rightLabel) {
+    SampleCanvas c(2 * w, h, background);
+    c.Fill(1, 1, w - 1, h - 1, left);
+    c.Label(1, 1, w - 1, h - 1, leftLabel, kWhite, 1);
+    c.Fill(w + 1, 1, 2 * w - 1, h - 1, right);
+    c.Label(w + 1, 1, 2 * w - 1, h - 1, rightLabel, kInk, 1);
+    return c;
+}
+
+void AddFires(std::vector<SampleFile>& files) {
+    Add(files, "fire.bmp", Strip(5, 34, 54, kFlame, kGlow));
+    Add(files, "waterfall.jpg", Strip(5, 34, 76, kWater, kFoam));
+    Add(files, "l10_ice.bmp", Block(49, 36, kKey, 0xB0E0F0, "ICE"));
+}
+
+void AddExplosions(std::vector<SampleFile>& files) {
+    SampleCanvas blast(4 * 51, 4 * 51, kKey);  // 16 cells, the blast growing then fading
+    for (int k = 0; k < 16; ++k) {
+        const int x = 51 * (k % 4), y = 51 * (k / 4);
+        const int r = 4 + (k < 8 ? 3 * k : 3 * (15 - k));
+        blast.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, k % 2 ? kFlame : kGlow);
+    }
+    Add(files, "bigexp1s.bmp", blast);
+    SampleCanvas floor(68, 31, kKey);  // soaked floor, then the blown-away floor
+    floor.Fill(0, 0, 34, 31, 0x806040);
+    floor.Fill(0, 20, 34, 31, 0x604020);
+    floor.Fill(34, 24, 68, 31, kStone);
+    Add(files, "l23_floorexp.png", floor);
+    Add(files, "l15_oil_barrel.bmp", Block(49, 43, kKey, 0x406020, "OIL"));
+    Add(files, "l14_TNT_boxes.png", Block(56, 32, kKey, kFlame, "TNT"));
+    Add(files, "l13_barrell.bmp", Block(47, 46, kKey, 0x805020, "BOOM"));
+    SampleCanvas gun(4 * 60, 40, kKey);
+    for (int f = 0; f < 4; ++f) {
+        gun.Fill(60 * f + 4, 14, 60 * f + 40, 26, 0x505860);
+        gun.Fill(60 * f + 40, 17, 60 * f + 44 + 4 * f, 23, kGlow);
+    }
+    Add(files, "gun2.png", gun);
+    SampleCanvas pig(6 * 58, 51, kKey);
+    for (int f = 0; f < 6; ++f) {
+        pig.Fill(58 * f + 6, 12 + f % 2, 58 * f + 52, 46, 0xF0A0B0);
+        pig.Text(58 * f + 20, 24, "PIG", kInk, 1);
+    }
+    Add(files, "bigpig.png", pig);
+    Add(files, "l16_TNTBox.png", Block(32, 18, kKey, kFlame, "TNT"));
+}
+
+void AddWaterAndGas(std::vector<SampleFile>& files) {
+    SampleCanvas water(3 * 119, 34, kKey);
+    for (int f = 0; f < 3; ++f) {
+        water.Fill(119 * f, 0, 119 * f + 119, 34, kWater);
+        for (int x = 119 * f + 8 * f; x < 119 * (f + 1); x += 24)
+            water.Fill(x, 3, x + 12, 6, kFoam);
+    }
+    Add(files, "water.bmp", water);
+    SampleCanvas clouds(54, 20, kWhite);
+    clouds.Fill(2, 3, 25, 17, 0x60C040);
+    clouds.Fill(29, 2, 52, 18, 0x80D050);
+    Add(files, "l4_clouds.png", clouds);
+}
+
+void AddHoles(std::vector<SampleFile>& files) {
+    Add(files, "hole.png", Halves(51, 17, kWhite, kPit, kStone, "HOLE", "SHUT"));
+    Add(files, "hole2.png", Halves(34, 12, kWhite, kPit, kStone, "HOLE", "SHUT"));
+    Add(files, "hole_switch.png", Halves(16, 4, kKey, 0xE0C020, 0x40C040, "", ""));
+    SampleCanvas gravel(82, 37, kKey);  // the heap, the falling block and the ledge
+    gravel.Fill(2, 4, 49, 35, kGravel);
+    gravel.Fill(51, 0, 82, 30, kGravel);
+    gravel.Fill(51, 30, 82, 37, kStone);
+    Add(files, "l5_specgravel.bmp", gravel);
+    Add(files, "l7_gravelspec.png", Halves(51, 17, kWhite, kGravel, kStone, "GRAVEL", ""));
+}
+
+std::vector<uint8_t> Sound(double seconds, double hz, bool noise) {
+    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
+    uint32_t seed = 777;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
+        double v;
+        if (noise) {
+            seed = seed * 1103515245u + 12345u;
+            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
+        } else {
+            v = std::sin(2.0 * M_PI * hz * t);
+        }
+        out[i] = static_cast<int16_t>(v * 0.3 * fade * 32767.0);
+    }
+    return EncodeWave(out, kRate);
+}
+
+// A hole in the floor before the pad and the switch that closes it.
+constexpr Rect kFloorHole{520, 440, 554, 452};
+constexpr Rect kHoleSwitch{488, 436, 504, 440};
+constexpr Rect kLedgeHole{300, 330, 334, 342};
+
+}  // namespace
+
+void AddFireWaterPictures(std::vector<SampleFile>& files) {
+    AddFires(files);
+    AddExplosions(files);
+    AddWaterAndGas(files);
+    AddHoles(files);
+}
+
+void AddFireWaterSounds(std::vector<SampleFile>& files) {
+    struct Tone {
+        const char* name;
+        double seconds, hz;
+        bool noise;
+    };
+    const Tone tones[] = {
+        {"fire.wav", 1.0, 0, true},        {"afterfire.wav", 0.4, 0, true},
+        {"waterfall.wav", 1.0, 0, true},   {"extinguish_fire.wav", 0.5, 0, true},
+        {"t_wobble.wav", 0.3, 180, false}, {"explosion1.wav", 0.8, 0, true},
+        {"explode.wav", 0.3, 0, true},     {"water.wav", 1.0, 220, false},
+        {"gravelfall.wav", 0.5, 0, true},
+    };
+    for (const Tone& t : tones) {
+        const bool present = std::any_of(files.begin(), files.end(),
+                                         [&](const SampleFile& f) { return f.name == t.name; });
+        if (!present)
+            files.push_back({t.name, Sound(t.seconds, t.hz, t.noise)});
+    }
+}
+
+void AddHoleObjects(int level, LevelData& data) {
+    // Level 5's holes are gravel holes, which its own set-up makes.
+    if (level == 5 || data.parts.empty())
+        return;
+    LevelPartData& part = data.parts.front();
+    if (level % 4 == 2) {
+        auto hole = std::make_unique<Hole>();
+        hole->SetRect(kFloorHole.left, kFloorHole.top, kFloorHole.right, kFloorHole.bottom);
+        hole->SetBitmapName("hole.png");
+        part.actors.push_back(std::move(hole));
+        const int holeNumber = static_cast<int>(part.actors.size());
+        auto step = std::make_unique<Trigger>();
+        step->SetRect(kHoleSwitch.left, kHoleSwitch.top, kHoleSwitch.right, kHoleSwitch.bottom);
+        step->SetBitmapName("hole_switch.png");
+        step->SetMenuID(0);
+        step->AddTarget(1, holeNumber);
+        part.actors.push_back(std::move(step));
+    }
+    if (level % 4 == 3) {
+        auto hole = std::make_unique<Hole>();
+        hole->SetRect(kLedgeHole.left, kLedgeHole.top, kLedgeHole.right, kLedgeHole.bottom);
+        hole->SetBitmapName("hole2.png");
+        part.actors.push_back(std::move(hole));
+    }
+}
+
+}  // namespace tavrel
