@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OperateRoom.h"
-#include "actors/ItemOrder.h"
+#include "objects/explosions/OilBarrel.h"
 
 namespace tavrel {
 namespace {
@@ -104,30 +104,20 @@ TEST_F(ActionMenuHandlingTest, AViewDuringAnUnfinishedUseKeepsItsItems) {
     EXPECT_EQ(Carried(), Names({"Hook", "Rope"}));
 }
 
-// An object that takes its items in a fixed order, as the oil barrel does.
-class OrderedBox : public ActionActor, public ItemOrder {
-  public:
-    OrderedBox() { orderedItems_ = 1; }
-    ItemOrder* GetItemOrder() override { return this; }
-    int GetItemStep() const override { return step_; }
-    void SetItemStep(int step) override { step_ = step; }
-
-  private:
-    int step_ = 0;
-};
-
 TEST_F(ActionMenuHandlingTest, OrderedItemsAreTakenOnlyInTheirTurn) {
     const int matches = PlaceItem("Matches", "item_key.png");
     const int cable = PlaceItem("Cable", "item_rope.png");
     Enter();
     Carry(matches);
     Carry(cable);
-    auto barrel = std::make_unique<OrderedBox>();
+    // The oil barrel as its level's set-up builds it, drawn with a stand-in picture.
+    auto barrel = std::make_unique<OilBarrel>();
     for (const char* n : {"Cable", "Flask of nitroglycerin", "Oily Rag", "Matches"})
         barrel->AddItemCon(n);
     barrel->SetMenuID(1);
     barrel->SetMenu(Menu({"Use an item"}));
-    OrderedBox* box = barrel.get();
+    barrel->SetSurface(Engine().GetGraphicsEngine()->LoadSurface(nullptr, "item_key.png"));
+    OilBarrel* box = barrel.get();
     PlayRoom::Actors(Engine()).AddNode(std::move(barrel));
     OpenMenuOf(PlayRoom::Actors(Engine()).GetCount() - 1);
     game.TapKey(DIK_RETURN);
