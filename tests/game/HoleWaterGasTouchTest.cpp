@@ -183,8 +183,8 @@ TEST(UsableTouch, TheGasAndTheIceAreOfferedOnlyAtTheirPlaces) {
     }
 }
 
-// The sample level 2 lays a hole before its pad and a touch switch before the
-// hole: walking right he closes it, crosses it and reaches the pad alive.
+// The sample level 2 lays a hole before its last pad and a touch switch before
+// the hole: walking right he closes it, crosses it and reaches the pad alive.
 TEST(SampleHoles, WalkingRightHeClosesTheHoleBeforeThePadAndCrossesIt) {
     namespace gs = game_state;
     GameDriver game;
@@ -197,9 +197,15 @@ TEST(SampleHoles, WalkingRightHeClosesTheHoleBeforeThePadAndCrossesIt) {
     game.StepUntil([&] { return game.State() != gs::kPlaying; }, 30 * 40);
     game.ReleaseKey(DIK_RIGHT);
     ASSERT_TRUE(game.StepUntil([&] { return playing() && game.Engine().GetLevel() == 2; }, 600));
+    // Its first room's pad leads to the second, the one with the hole.
+    game.HoldKey(DIK_RIGHT);
+    game.StepUntil([&] { return !playing(); }, 30 * 40);
+    game.ReleaseKey(DIK_RIGHT);
+    ASSERT_TRUE(game.StepUntil(playing, 300));
     GameEngine& e = game.Engine();
+    ASSERT_EQ(e.GetLevelPart(), 1);
     Hole* hole = nullptr;
-    for (Actor& actor : e.GetActors(0)) {
+    for (Actor& actor : e.GetActors(1)) {
         if (Hole* h = As<Hole>(actor))
             hole = h;
     }
@@ -210,7 +216,7 @@ TEST(SampleHoles, WalkingRightHeClosesTheHoleBeforeThePadAndCrossesIt) {
     game.ReleaseKey(DIK_RIGHT);
     EXPECT_EQ(hole->IsClosed(), 1);
     EXPECT_EQ(e.GetPlayer()->IsDead(), 0);
-    EXPECT_EQ(game.State(), gs::kTeleporting);  // the pad took him on
+    EXPECT_EQ(game.State(), gs::kLevelCompleted);  // the pad ended the level
 }
 
 }  // namespace

@@ -147,10 +147,32 @@ std::vector<uint8_t> Sound(double seconds, double hz, bool noise) {
     return EncodeWave(out, kRate);
 }
 
-// A hole in the floor before the pad and the switch that closes it.
-constexpr Rect kFloorHole{520, 440, 554, 452};
-constexpr Rect kHoleSwitch{488, 436, 504, 440};
+// A hole in the floor before the pad and, a step before it, the switch that
+// closes it; the two take a free stretch of the floor, nearest the pad.
+constexpr int kFloorTop = 440;
+constexpr int kHoleWidth = 34, kSwitchWidth = 16, kStep = 14, kGap = 6;
+constexpr int kPadLeft = 570;
 constexpr Rect kLedgeHole{300, 330, 334, 342};
+
+bool FloorFree(const LevelPartData& part, int left, int right) {
+    for (const auto& actor : part.actors) {
+        const Rect r = actor->GetRect();
+        if (r.left < right + kGap && left - kGap < r.right && r.top < kFloorTop + 12 &&
+            kFloorTop - 4 < r.bottom) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The left edge of the stretch, -1 when the floor has none.
+int FreeStretch(const LevelPartData& part, int width) {
+    for (int left = kPadLeft - kGap - width; left > 17 + kGap; --left) {
+        if (FloorFree(part, left, left + width))
+            return left;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -186,25 +208,28 @@ void AddHoleObjects(int level, LevelData& data) {
     // Level 5's holes are gravel holes, which its own set-up makes.
     if (level == 5 || data.parts.empty())
         return;
-    LevelPartData& part = data.parts.front();
-    if (level % 4 == 2) {
+    LevelPartData& last = data.parts.back();
+    const int lastPart = static_cast<int>(data.parts.size());
+    const int stretch = FreeStretch(last, kSwitchWidth + kStep + kHoleWidth);
+    if (level % 4 == 2 && stretch != -1) {
+        const int holeLeft = stretch + kSwitchWidth + kStep;
         auto hole = std::make_unique<Hole>();
-        hole->SetRect(kFloorHole.left, kFloorHole.top, kFloorHole.right, kFloorHole.bottom);
+        hole->SetRect(holeLeft, kFloorTop, holeLeft + kHoleWidth, kFloorTop + 12);
         hole->SetBitmapName("hole.png");
-        part.actors.push_back(std::move(hole));
-        const int holeNumber = static_cast<int>(part.actors.size());
+        last.actors.push_back(std::move(hole));
+        const int holeNumber = static_cast<int>(last.actors.size());
         auto step = std::make_unique<Trigger>();
-        step->SetRect(kHoleSwitch.left, kHoleSwitch.top, kHoleSwitch.right, kHoleSwitch.bottom);
+        step->SetRect(stretch, kFloorTop - 4, stretch + kSwitchWidth, kFloorTop);
         step->SetBitmapName("hole_switch.png");
         step->SetMenuID(0);
-        step->AddTarget(1, holeNumber);
-        part.actors.push_back(std::move(step));
+        step->AddTarget(lastPart, holeNumber);
+        last.actors.push_back(std::move(step));
     }
     if (level % 4 == 3) {
         auto hole = std::make_unique<Hole>();
         hole->SetRect(kLedgeHole.left, kLedgeHole.top, kLedgeHole.right, kLedgeHole.bottom);
         hole->SetBitmapName("hole2.png");
-        part.actors.push_back(std::move(hole));
+        data.parts.front().actors.push_back(std::move(hole));
     }
 }
 

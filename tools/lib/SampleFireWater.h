@@ -13,10 +13,10 @@ namespace tavrel {
 void AddFireWaterPictures(std::vector<SampleFile>& files);
 void AddFireWaterSounds(std::vector<SampleFile>& files);
 
-// Appends the holes of the sample levels to the first part: in some levels a
-// hole in the floor before the pad, closed by a touch switch he steps on just
-// before it, and an open hole in the ledge over his head, which he never
-// reaches. Appended last, so no other actor's number moves.
+// Appends the holes of the sample levels: in some levels a hole in the floor
+// of the last room before the pad, closed by a touch switch he steps on just
+// before it, and in others an open hole in the first room's ledge over his
+// head, which he never reaches. Appended last, so no other actor's number moves.
 void AddHoleObjects(int level, LevelData& data);
 
 }  // namespace tavrel
