@@ -10,12 +10,17 @@
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
-#include "objects/terrain/PushBox.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
+#include "objects/machines/GolfBall.h"
 #include "objects/projectiles/Shooter.h"
 #include "objects/projectiles/ShooterBullet.h"
+#include "objects/switches/OrderLock.h"
+#include "objects/switches/SwitchCubeLevel18.h"
+#include "objects/switches/SwitchCubeLevel24.h"
+#include "objects/terrain/PushBox.h"
 #include "objects/traps/MovingMine.h"
+#include "platform/FrameTimer.h"
 #include "platform/Log.h"
 
 namespace tavrel {
@@ -221,6 +226,86 @@ int PassMovingMine(Actor& actor, PlayContext& play) {
     if (play.keepEnergy) {
         play.hero.SetEnergy(energy);
         play.hero.SetDead(0);
+    }
+    return 1;
+}
+
+namespace {
+
+// The rate and bound of the delay, in timer units: about 0.71 s.
+constexpr float kLockRate = 150.0f;
+constexpr float kLockDelay = 106.0f;
+
+// A guarded actor by its fixed place; a level whose part holds fewer actors
+// logs it and goes on.
+void OpenGuarded(PlayContext& play, Actor& lock, int part, int index) {
+    if (Actor* guarded = play.engine.GetActor(part, index)) {
+        guarded->Activate(&lock);
+        return;
+    }
+    if (Log* log = play.engine.GetLog())
+        log->Write("->Actor not found.\n");
+}
+
+}  // namespace
+
+int PassOrderLock(Actor& actor, PlayContext& play) {
+    OrderLock* lock = As<OrderLock>(actor);
+    if (!lock)
+        return 1;
+    if (lock->TakeUnhandledCondition())
+        play.engine.ShowError("Unhandled condition.");
+    if (!lock->IsArmed() || !lock->IsActive())
+        return 1;
+    if (play.level == 20 || play.level == 25) {
+        float unbound = 0.0f;
+        float& timer = play.orderLockTimer ? *play.orderLockTimer : unbound;
+        const FrameTimer* frames = play.engine.GetFrameTimer();
+        timer += kLockRate * (frames ? frames->GetFrameTime() : 0.0f);
+        if (timer <= kLockDelay)
+            return 1;
+        if (play.level == 20) {
+            OpenGuarded(play, *lock, 0, 43);
+            OpenGuarded(play, *lock, 0, 42);
+        } else {
+            OpenGuarded(play, *lock, 5, 50);
+        }
+        timer = 0.0f;
+    } else {
+        OpenGuarded(play, *lock, 1, 53);
+    }
+    lock->SetActive(0);
+    return 1;
+}
+
+namespace {
+
+// Activates the object's targets once it asks for it.
+template <class T>
+void ServePending(T& object, PlayContext& play) {
+    if (object.IsActivatePending()) {
+        play.engine.ActivateTargets(&object);
+        object.SetActivatePending(0);
+    }
+}
+
+}  // namespace
+
+int PassActivatePending(Actor& actor, PlayContext& play) {
+    if (play.level == 22) {
+        if (GolfBall* ball = As<GolfBall>(actor))
+            ServePending(*ball, play);
+    } else if (play.level == 18) {
+        if (SwitchCubeLevel18* cube = As<SwitchCubeLevel18>(actor))
+            ServePending(*cube, play);
+    } else if (play.level == 24) {
+        if (SwitchCubeLevel24* cube = As<SwitchCubeLevel24>(actor)) {
+            ServePending(*cube, play);
+            // The rolling ball stops at the first actor in its way.
+            int pos = 0;
+            if (cube->IsBallMoving() && play.engine.GetNextActorHit(&pos, cube))
+                cube->StopBall();
+        }
     }
     return 1;
 }

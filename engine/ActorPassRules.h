@@ -26,5 +26,11 @@ int PassShooter(Actor& actor, PlayContext& play);
 int PassShooterBullet(Actor& actor, PlayContext& play);
 // An exploding mine reaches the hero every frame of its blast.
 int PassMovingMine(Actor& actor, PlayContext& play);
+// An armed order lock opens what it guards after a short delay (at once in
+// level 24), and shows the box of a zone it could not record.
+int PassOrderLock(Actor& actor, PlayContext& play);
+// The objects that ask for their targets' activation when their work is done
+// (the golf ball, the switch cubes of levels 18 and 24).
+int PassActivatePending(Actor& actor, PlayContext& play);
 
 }  // namespace tavrel

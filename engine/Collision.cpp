@@ -4,8 +4,9 @@
 #include "engine/GameEngine.h"
 #include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
-#include "objects/terrain/PushBox.h"
 #include "objects/holes/Hole.h"
+#include "objects/switches/SwitchCubeLevel24.h"
+#include "objects/terrain/PushBox.h"
 #include "platform/FrameTimer.h"
 
 namespace tavrel {
@@ -111,6 +112,15 @@ int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
     return 0;
 }
 
+// The level-24 switch cube's rolling ball meets other actors with its own rectangle.
+bool GameEngine::RollingBallHits(const Actor& asker, const Actor& other) const {
+    const SwitchCubeLevel24* cube = m_nLevel == 24 ? As<SwitchCubeLevel24>(asker) : nullptr;
+    if (!cube || !cube->IsBallMoving() || other.GetType() == ActorType::SwitchCube)
+        return false;
+    const Rect b = cube->GetBallRect();
+    return other.Intersects(b.left, b.top, b.right, b.bottom) != 0;
+}
+
 Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
     Actor* a = asker ? asker : m_pPlayer.get();
     if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
@@ -121,9 +131,8 @@ Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
             Actor* other = node->GetData();
             if (!other || other == a || other->IsHidden())
                 continue;
-            // The level-24 switch cube's rolling ball joins the test with its class.
             const Rect r = other->GetRect();
-            if (a->Intersects(r.left, r.top, r.right, r.bottom)) {
+            if (RollingBallHits(*a, *other) || a->Intersects(r.left, r.top, r.right, r.bottom)) {
                 *position = i;
                 return other;
             }

@@ -256,6 +256,7 @@ class GameEngine {
     // hit; *position is -1 when nothing more is found. A null actor is the hero.
     int GetNextWallHit(Rect& out, int* position, Actor* actor = nullptr);
     Actor* GetNextActorHit(int* position, Actor* asker = nullptr);
+    bool RollingBallHits(const Actor& asker, const Actor& other) const;
     void ApplyFallDamage();
     void CollidePlayerWithWalls();
     void CollidePlayerWithActors();

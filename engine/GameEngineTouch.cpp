@@ -32,7 +32,8 @@ PlayContext GameEngine::MakePlayContext() {
                        .keepEnergy = m_bKeepEnergy,
                        .doorPass = m_bDoorPass,
                        .levelBounds = m_LevelBounds,
-                       .selectSound = m_nSelectSoundID};
+                       .selectSound = m_nSelectSoundID,
+                       .orderLockTimer = &m_fOrderLockTimer};
 }
 
 void GameEngine::CollidePlayerWithActors() {

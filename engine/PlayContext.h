@@ -44,6 +44,8 @@ struct PlayContext {
     int selectSound;
     // The actor pass runs in the teleporting state, whose failures are worded apart.
     int teleporting = 0;
+    // The armed order lock's delay before it opens what it guards.
+    float* orderLockTimer = nullptr;
 };
 
 }  // namespace tavrel

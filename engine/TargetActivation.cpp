@@ -3,6 +3,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "objects/switches/LightSwitches.h"
 #include "platform/Log.h"
 
 namespace tavrel {
@@ -43,8 +44,11 @@ void GameEngine::PassActivation(Actor* source, int depth) {
             else
                 m_pLog->Write("->Activation passed on too deep.\n");
         }
-        // A light switch's wrong combination is told here once its class exists.
         ShowActivationBanner(*target, *source, result);
+        if (LightSwitches* lights = As<LightSwitches>(target); lights && lights->IsWrong()) {
+            ShowBanner("Wrong combination", 0);
+            lights->SetWrong(0);
+        }
     }
 }
 

@@ -67,8 +67,12 @@
 #include "objects/holes/Hole.h"
 #include "objects/machines/CannonBow.h"
 #include "objects/machines/Car.h"
+#include "objects/machines/GolfBall.h"
+#include "objects/machines/Gun.h"
+#include "objects/machines/HeavyBall.h"
 #include "objects/machines/MagnetChain.h"
 #include "objects/machines/Vases.h"
+#include "objects/machines/Ventilator.h"
 #include "objects/movers/BigBall.h"
 #include "objects/movers/Bouncer.h"
 #include "objects/movers/DiagonalMover.h"
@@ -83,8 +87,13 @@
 #include "objects/projectiles/ShooterBullet.h"
 #include "objects/switches/DelayedTrigger.h"
 #include "objects/switches/Lamps.h"
+#include "objects/switches/LightSwitches.h"
+#include "objects/switches/OrderLock.h"
 #include "objects/switches/SafeCodePicture.h"
 #include "objects/switches/SavePoint.h"
+#include "objects/switches/SwitchCubeLevel18.h"
+#include "objects/switches/SwitchCubeLevel24.h"
+#include "objects/switches/SwitchCubeLevel5.h"
 #include "objects/switches/Trigger.h"
 #include "objects/switches/TwoFrameObject.h"
 #include "objects/terrain/CrumblingTile.h"
@@ -141,10 +150,18 @@ std::unique_ptr<Actor> SavedPuzzle(const SavePlace& at, int& puzzleCount) {
     return MakePuzzleWindow(at.level, puzzleCount);
 }
 
-// Levels 5, 18 and 24 make their own cubes, any other level none; they join
-// with their classes.
-std::unique_ptr<Actor> SavedSwitchCube(const SavePlace&, int&) {
-    return nullptr;
+// Levels 5, 18 and 24 make their own cubes, any other level none.
+std::unique_ptr<Actor> SavedSwitchCube(const SavePlace& at, int&) {
+    switch (at.level) {
+        case 5:
+            return std::make_unique<SwitchCubeLevel5>();
+        case 18:
+            return std::make_unique<SwitchCubeLevel18>();
+        case 24:
+            return std::make_unique<SwitchCubeLevel24>();
+        default:
+            return nullptr;
+    }
 }
 
 // Levels 5 and 24 make a LadderPlace, any other level a RopeLadder.
@@ -278,7 +295,8 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .save = Saved<DoorExplosion>, .touch = TouchDoor, .heroSupport = HeroSupport::OnTop,
      .flags = f::kLevelFile | f::kPushesOut},
     {.type = at::GasClouds, .name = "GasClouds", .save = Saved<GasClouds>, .touch = TouchGas},
-    {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube},
+    {.type = at::SwitchCube, .name = "SwitchCube", .save = SavedSwitchCube,
+     .touch = TouchSwitchCube, .pass = PassActivatePending},
     {.type = at::Barrier, .name = "Barrier", .level = Make<Barrier>, .save = Saved<Barrier>,
      .touch = TouchDoor, .flags = f::kLevelFile},
     {.type = at::SinkingPlatform, .name = "SinkingPlatform", .level = Make<SinkingPlatform>,
@@ -309,14 +327,14 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
     {.type = at::Mouse, .name = "Mouse", .level = Make<Mouse>, .save = Saved<Mouse>,
      .pass = PassMouse, .flags = f::kLevelFile},
     {.type = at::SlidingDoor, .name = "SlidingDoor", .save = Saved<SlidingDoor>},
-    {.type = at::LightSwitches, .name = "LightSwitches"},
+    {.type = at::LightSwitches, .name = "LightSwitches", .save = Saved<LightSwitches>},
     {.type = at::ToggleActor, .name = "ToggleActor", .level = Make<ToggleActor>,
      .save = SavedToggle, .touch = TouchUsable, .heroSupport = HeroSupport::SwitchedOnTop,
      .flags = f::kLevelFile},
     {.type = at::MultiItemHolder, .name = "MultiItemHolder", .level = Make<MultiItemHolder>,
      .save = Saved<MultiItemHolder>, .touch = TouchUsable,
      .flags = f::kLevelFile},
-    {.type = at::Gun, .name = "Gun", .touch = TouchUsable},
+    {.type = at::Gun, .name = "Gun", .save = Saved<Gun>, .touch = TouchUsable},
     {.type = at::MeltingIce, .name = "MeltingIce", .save = Saved<MeltingIce>,
      .touch = TouchMeltingIce},
     {.type = at::DoorEx, .name = "DoorEx", .level = Make<DoorEx>, .save = Saved<DoorEx>,
@@ -342,15 +360,18 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .pass = PassShooter, .flags = f::kLevelFile},
     {.type = at::ShooterBullet, .name = "ShooterBullet", .save = Saved<ShooterBullet>,
      .pass = PassShooterBullet, .flags = f::kSpentWhenInactive},
-    {.type = at::OrderLock, .name = "OrderLock"},
-    {.type = at::Ventilator, .name = "Ventilator", .touch = TouchUsable},
+    {.type = at::OrderLock, .name = "OrderLock", .save = Saved<OrderLock>, .pass = PassOrderLock},
+    {.type = at::Ventilator, .name = "Ventilator", .save = Saved<Ventilator>,
+     .touch = TouchUsable},
     {.type = at::Bird, .name = "Bird", .save = Saved<Bird>},
     {.type = at::MagnetChain, .name = "MagnetChain", .save = Saved<MagnetChain>,
      .touch = TouchUsable,
      .heroSupport = HeroSupport::SwitchedOnTop},
-    {.type = at::GolfBall, .name = "GolfBall", .touch = TouchUsable},
+    {.type = at::GolfBall, .name = "GolfBall", .save = Saved<GolfBall>, .touch = TouchUsable,
+     .pass = PassActivatePending},
     {.type = at::Car, .name = "Car", .save = Saved<Car>},
-    {.type = at::HeavyBall, .name = "HeavyBall", .touch = TouchUsable},
+    {.type = at::HeavyBall, .name = "HeavyBall", .save = Saved<HeavyBall>,
+     .touch = TouchUsable},
     {.type = at::Shop, .name = "Shop", .save = Saved<Shop>, .touch = TouchUsable},
 }};
 // clang-format on

@@ -13,8 +13,10 @@
 #include "engine/GameEngine.h"
 #include "engine/PileFoot.h"
 #include "engine/touch/TouchRules.h"
-#include "objects/machines/MagnetChain.h"
 #include "objects/fire/MeltingIce.h"
+#include "objects/machines/MagnetChain.h"
+#include "objects/switches/SwitchCubeLevel24.h"
+#include "objects/switches/SwitchCubeLevel5.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
@@ -180,6 +182,18 @@ void TouchMeltingIce(TouchTurn& turn, PlayContext& play) {
         OfferObject(*ice, "Menu not found", play);
     if (OnHisRight(turn.side) || OnHisLeft(turn.side))
         PlaceBeside(turn, play);
+}
+
+void TouchSwitchCube(TouchTurn& turn, PlayContext& play) {
+    if (SwitchCubeLevel5* cube = As<SwitchCubeLevel5>(turn.object); cube && cube->IsActive()) {
+        if (SwitchCubeLevel5::IsPlayerAtCube(play.hero))
+            OfferObject(*cube, "menu not found", play);
+        if (SwitchCubeLevel5::IsPlayerAtPig(play.hero))
+            turn.x = 562.0f;
+    } else if (SwitchCubeLevel24* cube24 = As<SwitchCubeLevel24>(turn.object);
+               cube24 && cube24->IsActive()) {
+        OfferObject(*cube24, "Menu not found", play);
+    }
 }
 
 }  // namespace tavrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "actors/ActionActor.h"
+
+namespace tavrel {
+
+// The level-10 gun, fired with "Ammunition": a recoil runs through its frames
+// 2, 1, 0, 1, 2 while the engine activates its target.
+class Gun : public ActionActor {
+  public:
+    static constexpr ActorId<Gun> kId{ActorType::Gun};
+
+    Gun();
+
+    int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    int OnItemUsed() override;
+
+    // Reload 1 keys the picture again and reloads the shot's sound.
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int IsFiring() const { return firing_; }
+    float GetGunClock() const { return clock_; }
+
+  private:
+    int firing_ = 0;
+    float clock_ = 2.0f;
+    int phase_ = 1;
+};
+
+}  // namespace tavrel

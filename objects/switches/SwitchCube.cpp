@@ -1,0 +1,114 @@
+#include "objects/switches/SwitchCube.h"
+
+#include <algorithm>
+
+#include "objects/switches/CubeTrack.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/SoundEngine.h"
+
+namespace tavrel {
+
+namespace sheet = cube_sheet;
+
+void SwitchCube::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
+    if (gfx)
+        for (SurfID& id : extras_)
+            if (id != -1)
+                gfx->FreeSurface(id);
+    if (sfx && soundEnabled_ && explosionSound_ != -1)
+        sfx->ReleaseSound(explosionSound_);
+    ActionActor::Release(gfx, sfx);
+}
+
+int SwitchCube::SetUpCube(GraphicsEngine* gfx, SoundEngine* sfx, int reload,
+                          std::initializer_list<std::string_view> extras, bool explosionSound) {
+    if (!gfx)
+        return reload;
+    if (!reload) {
+        surface_ = gfx->LoadSurface(nullptr, kSheet);
+        if (surface_ == -1)
+            return 0;
+        SetBitmapName(kSheet);
+    }
+    if (!gfx->UseColorKey(surface_, kTopLeftColor))
+        return 0;
+    size_t i = 0;
+    for (std::string_view name : extras) {
+        if (extras_[i] == -1)
+            extras_[i] = LoadKeyedPicture(*gfx, name);
+        if (extras_[i++] == -1)
+            return 0;
+    }
+    if (soundEnabled_ && sfx) {
+        if (sound1_ == -1)
+            sound1_ = sfx->LoadSound("explode.wav");
+        if (sound2_ == -1)
+            sound2_ = sfx->LoadSound("dblclick2.wav");
+        if (explosionSound && explosionSound_ == -1)
+            explosionSound_ = sfx->LoadSound("explosion1.wav");
+        if (sound1_ == -1 || sound2_ == -1 || (explosionSound && explosionSound_ == -1))
+            return 0;
+    }
+    return 1;
+}
+
+int SwitchCube::DrawSwitch(GraphicsEngine& gfx, int set, int x, int y) const {
+    const Rect source = set ? sheet::kSet : sheet::kOpen;
+    Rect dest{x, y, x + 31, y + 36};
+    return gfx.BlitToBack(surface_, &source, &dest, 1);
+}
+
+int SwitchCube::DrawBall(GraphicsEngine& gfx, int x, int y) const {
+    Rect dest{x, y, x + sheet::kBallSize, y + sheet::kBallSize};
+    return gfx.BlitToBack(surface_, &sheet::kBall, &dest, 1);
+}
+
+int SwitchCube::DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest) const {
+    const int frames = std::max(1, gfx.GetSurfaceWidth(gun) / sheet::kGunWidth);
+    const int f = std::clamp(static_cast<int>(clock), 0, frames - 1);
+    const Rect source{f * sheet::kGunWidth, 0, (f + 1) * sheet::kGunWidth, sheet::kGunHeight};
+    return gfx.BlitToBack(gun, &source, &dest, 1);
+}
+
+int SwitchCube::DrawExplosion(GraphicsEngine& gfx, SurfID explosion, float clock, int x,
+                              int y) const {
+    const int f = std::clamp(static_cast<int>(clock), 0, sheet::kExplosionFrames - 1);
+    const int c = sheet::kExplosionCell;
+    const Rect source{(f % 4) * c, (f / 4) * c, (f % 4 + 1) * c, (f / 4 + 1) * c};
+    Rect dest{x, y, x + c, y + c};
+    return gfx.BlitToBack(explosion, &source, &dest, 1);
+}
+
+void SwitchCube::PlayAtListener(SoundEngine& sfx, int& request, int sound) {
+    if (!soundEnabled_ || !request)
+        return;
+    request = 0;
+    const int volume = GetListenerVolume();
+    if (volume >= -9999) {
+        sfx.SetVolume(sound, volume);
+        if (!sfx.IsPlaying(sound))
+            sfx.Play(sound, 0);
+    } else if (sfx.IsPlaying(sound)) {
+        sfx.Stop(sound);
+    }
+}
+
+bool SwitchCube::RecoilUpDown(float& clock, int& phase, float step) {
+    if (phase == 0) {
+        clock += step;
+        if (clock > 3.0f) {
+            clock = 2.0f;
+            phase = 1;
+        }
+        return false;
+    }
+    clock -= step;
+    if (clock < 0.0f) {
+        clock = 0.0f;
+        phase = 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tavrel

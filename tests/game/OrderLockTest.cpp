@@ -1,0 +1,278 @@
+// The order locks: the lamp lock of level 10 and the switch-order lock of
+// levels 20, 24 and 25, their records, and the engine's delayed opening.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameTestSupport.h"
+#include "RecordBytes.h"
+#include "actors/ActorType.h"
+#include "engine/GameEngine.h"
+#include "objects/switches/LightSwitches.h"
+#include "objects/switches/OrderLock.h"
+#include "objects/switches/Trigger.h"
+#include "platform/ByteStream.h"
+#include "tools/lib/GameDriver.h"
+#include "tools/lib/PlayRoom.h"
+
+namespace tavrel {
+namespace {
+
+using test::RecordBytes;
+
+// A switch lying in `zone`, on or off.
+std::unique_ptr<Trigger> SwitchIn(const Rect& zone, int on) {
+    auto t = std::make_unique<Trigger>();
+    t->SetRect(zone.left, zone.top, zone.right, zone.bottom);
+    t->SetOn(on);
+    return t;
+}
+
+TEST(LightSwitches, TheRightOrderSolvesItAWrongOneIsToldAndMendedByRelighting) {
+    const auto& order = LightSwitches::ExpectedOrder();
+    LightSwitches right;
+    for (int i = 0; i < 3; ++i) {
+        auto s = SwitchIn(LightSwitches::Zone(order[i]), 1);
+        EXPECT_EQ(right.Activate(s.get()), i == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(right.IsSolved(), 1);
+    auto off = SwitchIn(LightSwitches::Zone(order[0]), 0);
+    EXPECT_EQ(right.Activate(off.get()), 0);  // solved is final
+    EXPECT_EQ(right.IsLampOn(order[0]), 1);
+
+    // Lit as second, first, third: wrong, with nothing reset.
+    LightSwitches wrong;
+    const int lit[3] = {order[1], order[0], order[2]};
+    for (int zone : lit) {
+        auto s = SwitchIn(LightSwitches::Zone(zone), 1);
+        EXPECT_EQ(wrong.Activate(s.get()), 0);
+    }
+    EXPECT_EQ(wrong.IsWrong(), 1);
+    wrong.SetWrong(0);
+    // Turning the first-lit lamp off removes only it; the others keep their order.
+    auto s = SwitchIn(LightSwitches::Zone(order[1]), 0);
+    EXPECT_EQ(wrong.Activate(s.get()), 0);
+    EXPECT_EQ(wrong.GetSlot(1), order[0]);
+    EXPECT_EQ(wrong.GetSlot(2), order[2]);
+    EXPECT_EQ(wrong.GetSlot(3), 0);
+    // Off with the third, then on with the second and the third: solved.
+    const int steps[3][2] = {{order[2], 0}, {order[1], 1}, {order[2], 1}};
+    int result = 0;
+    for (const auto& [zone, on] : steps) {
+        auto t = SwitchIn(LightSwitches::Zone(zone), on);
+        result = wrong.Activate(t.get());
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(wrong.IsSolved(), 1);
+}
+
+TEST(LightSwitches, AZoneSwitchedOnTwiceIsRecordedOnceAndAStrangerWritesNothing) {
+    LightSwitches lock;
+    auto s = SwitchIn(LightSwitches::Zone(1), 1);
+    lock.Activate(s.get());
+    lock.Activate(s.get());
+    EXPECT_EQ(lock.GetSlot(1), 1);
+    EXPECT_EQ(lock.GetSlot(2), 0);
+    auto away = SwitchIn({600, 400, 620, 420}, 1);
+    EXPECT_EQ(lock.Activate(away.get()), 0);
+    EXPECT_EQ(lock.Activate(nullptr), 0);
+    EXPECT_EQ(lock.GetSlot(2), 0);
+}
+
+// Sets the zones of the level's lock in `zones` order; the last result.
+int SetInOrder(OrderLock& lock, int level, const std::vector<int>& zones) {
+    int result = 0;
+    for (int k : zones) {
+        auto s = SwitchIn(OrderLock::Zone(level, k), 1);
+        if (level == 24)
+            s->SetActive(0);  // a used switch counts there, not its on flag
+        result = lock.Activate(s.get());
+    }
+    return result;
+}
+
+TEST(OrderLock, EachLevelsLockArmsOnlyInItsOrderAndAWrongOneClearsAndPassesOn) {
+    for (int level : {20, 24, 25}) {
+        const auto expected = OrderLock::ExpectedOrder(level);
+        std::vector<int> right(expected.begin(), expected.end());
+        std::vector<int> wrong = right;
+        std::swap(wrong.front(), wrong.back());
+
+        OrderLock lock;
+        lock.SetLevel(level);
+        EXPECT_EQ(SetInOrder(lock, level, right), 0) << level;
+        EXPECT_EQ(lock.IsArmed(), 1) << level;
+        EXPECT_EQ(SetInOrder(lock, level, wrong), 0) << level;  // armed is final
+
+        OrderLock other;
+        other.SetLevel(level);
+        EXPECT_EQ(SetInOrder(other, level, wrong), 1) << level;
+        EXPECT_EQ(other.IsArmed(), 0) << level;
+        for (int k = 1; k <= other.ZoneCount(); ++k) {
+            EXPECT_EQ(other.IsZoneSet(k), 0) << level;
+            EXPECT_EQ(other.GetSlot(k), 0) << level;
+        }
+        // In level 24 an on switch that is still usable does not count.
+        if (level == 24) {
+            OrderLock l24;
+            l24.SetLevel(24);
+            auto s = SwitchIn(OrderLock::Zone(24, 1), 1);
+            l24.Activate(s.get());
+            EXPECT_EQ(l24.IsZoneSet(1), 0);
+        }
+    }
+}
+
+TEST(OrderLock, AZoneSetAgainWithEverySlotTakenIsUnhandledAndChangesNothing) {
+    OrderLock lock;
+    lock.SetLevel(20);
+    auto on1 = SwitchIn(OrderLock::Zone(20, 1), 1);
+    auto off1 = SwitchIn(OrderLock::Zone(20, 1), 0);
+    auto on2 = SwitchIn(OrderLock::Zone(20, 2), 1);
+    lock.Activate(on1.get());
+    lock.Activate(off1.get());  // keeps its slot, only the flag clears
+    lock.Activate(on1.get());
+    lock.Activate(on2.get());
+    EXPECT_EQ(lock.GetSlot(1), 1);
+    EXPECT_EQ(lock.GetSlot(2), 1);
+    EXPECT_EQ(lock.GetSlot(3), 2);
+    EXPECT_EQ(lock.TakeUnhandledCondition(), 0);
+    EXPECT_EQ(lock.Activate(on1.get()), 0);
+    EXPECT_EQ(lock.TakeUnhandledCondition(), 1);
+    EXPECT_EQ(lock.GetSlot(3), 2);
+}
+
+RecordBytes Usable(int type) {
+    RecordBytes b;
+    b.Word(type).Word(1).Word(30).Word(2).Word(40).Text("").Word(0).Word(0).Text("").Text("");
+    b.Word(1).Word(1).Word(10);         // one target: part 1, actor 10
+    b.Word(0);                          // no accepted item
+    b.Word(1).Word(1).Word(0).Word(0);  // active, one-shot, no menu, no extra bitmap
+    b.Word(0);                          // no message
+    return b;
+}
+
+int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
+    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
+    return actor.Serialize(in, 0, nullptr, nullptr);
+}
+
+TEST(OrderLockRecords, EachWritesWhatItReadsAndFailsCutShortOrWithABadSlot) {
+    struct Case {
+        int level;
+        int type;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {10, 52, Usable(52).Int32(1).Int32(0).Int32(1).Int32(3).Int32(1).Int32(0).Int32(0).Bytes()},
+        {20, 71, Usable(71).Int32(1).Int32(1).Int32(0).Int32(2).Int32(1).Int32(0).Int32(0).Bytes()},
+        {25, 71,
+         Usable(71)
+             .Int32(1)
+             .Int32(0)
+             .Int32(0)
+             .Int32(4)
+             .Int32(1)
+             .Int32(0)
+             .Int32(0)
+             .Int32(1)
+             .Int32(0)
+             .Bytes()},
+    };
+    for (const Case& c : cases) {
+        auto make = [&]() -> std::unique_ptr<Actor> {
+            std::unique_ptr<Actor> a;
+            if (c.type == 52)
+                a = std::make_unique<LightSwitches>();
+            else
+                a = std::make_unique<OrderLock>();
+            a->SetLevel(c.level);
+            return a;
+        };
+        auto actor = make();
+        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.level;
+        MemoryStream out;
+        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1);
+        EXPECT_EQ(out.Bytes(), c.bytes) << c.level;
+        for (size_t cut = 2; cut < c.bytes.size(); ++cut)
+            EXPECT_EQ(ReadBack(*make(), {c.bytes.begin(), c.bytes.begin() + cut}), 0)
+                << c.level << " cut at " << cut;
+    }
+    OrderLock l25;
+    l25.SetLevel(25);
+    ASSERT_EQ(ReadBack(l25, cases[2].bytes), 1);
+    EXPECT_EQ(l25.IsZoneSet(4), 1);
+    EXPECT_EQ(l25.GetSlot(1), 4);
+
+    // A slot naming no zone, or one zone twice, is refused.
+    LightSwitches twice;
+    EXPECT_EQ(
+        ReadBack(twice,
+                 Usable(52).Int32(1).Int32(1).Int32(0).Int32(1).Int32(1).Int32(0).Int32(0).Bytes()),
+        0);
+    OrderLock stranger;
+    stranger.SetLevel(20);
+    EXPECT_EQ(
+        ReadBack(stranger,
+                 Usable(71).Int32(1).Int32(0).Int32(0).Int32(9).Int32(0).Int32(0).Int32(0).Bytes()),
+        0);
+}
+
+// Notes its activations.
+class Guarded : public ActionActor {
+  public:
+    explicit Guarded(int& count) : count_(count) {}
+    int Activate(Actor*) override { return ++count_, 0; }
+
+  private:
+    int& count_;
+};
+
+class OrderLockPassTest : public ::testing::Test {
+  protected:
+    // A room of `level` holding `guarded` probes and then the armed lock.
+    OrderLock& Enter(int level, int guarded) {
+        EXPECT_TRUE(test::StartAtMainMenu(game_));
+        RoomSpec room;
+        room.level = level;
+        for (int i = 0; i < guarded; ++i)
+            room.actors.push_back(std::make_unique<Guarded>(opened_));
+        auto lock = std::make_unique<OrderLock>();
+        lock->SetLevel(level);
+        const auto order = OrderLock::ExpectedOrder(level);
+        SetInOrder(*lock, level, {order.begin(), order.end()});
+        EXPECT_EQ(lock->IsArmed(), 1);
+        OrderLock& placed = *lock;
+        room.actors.push_back(std::move(lock));
+        EXPECT_TRUE(PlayRoom::Enter(game_.Engine(), std::move(room)));
+        return placed;
+    }
+
+    GameDriver game_;
+    int opened_ = 0;
+};
+
+TEST_F(OrderLockPassTest, InLevel20TheGuardedPairOpensAbout0Point71SecondsAfterArming) {
+    OrderLock& lock = Enter(20, 44);
+    int& opened = opened_;
+    game_.StepSeconds(0.6);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(lock.IsActive(), 1);
+    game_.StepSeconds(0.2);
+    EXPECT_EQ(opened, 2);  // indices 43 and 42
+    EXPECT_EQ(lock.IsActive(), 0);
+    game_.StepSeconds(1.0);
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(OrderLockPassTest, APartWithoutTheGuardedActorsIsLoggedNotReached) {
+    OrderLock& lock = Enter(24, 3);  // its door is actor 53 of a second part
+    game_.Step(2);
+    EXPECT_EQ(lock.IsActive(), 0);
+    EXPECT_NE(game_.LogText().find("->Actor not found."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrel
