@@ -17,6 +17,7 @@
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePuzzlePictures.h"
 #include "tools/lib/SamplePlatforms.h"
+#include "tools/lib/SampleSwitchMachines.h"
 #include "tools/pack/PackWriter.h"
 
 namespace tavrel {
@@ -330,6 +331,7 @@ std::vector<SampleFile> SamplePictures() {
     AddPlatformPictures(p.files);
     AddDoorPictures(p.files);
     AddDangerPictures(p.files);
+    AddSwitchMachinePictures(p.files);
     AddPlay(p);
     AddFireWaterPictures(p.files);
     return std::move(p.files);
@@ -359,6 +361,7 @@ std::vector<SampleFile> SampleSounds() {
     AddDoorSounds(files);
     AddDangerSounds(files);
     AddFireWaterSounds(files);
+    AddSwitchMachineSounds(files);
     return files;
 }
 
