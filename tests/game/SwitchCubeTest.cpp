@@ -9,15 +9,20 @@
 #include <vector>
 
 #include "ActorWorld.h"
+#include "GameTestSupport.h"
 #include "RecordBytes.h"
 #include "actors/ActionMenu.h"
 #include "actors/MenuItem.h"
+#include "actors/Player.h"
 #include "engine/ActorFactory.h"
+#include "engine/GameEngine.h"
 #include "objects/switches/SwitchCubeLevel18.h"
 #include "objects/switches/SwitchCubeLevel24.h"
 #include "objects/switches/SwitchCubeLevel5.h"
 #include "objects/switches/Trigger.h"
 #include "platform/ByteStream.h"
+#include "tools/lib/GameDriver.h"
+#include "tools/lib/PlayRoom.h"
 
 namespace tavrel {
 namespace {
@@ -210,6 +215,64 @@ TEST(SwitchCubeRecords, EachWritesWhatItReadsAndRefusesCutOrOutOfRangeRecords) {
         EXPECT_EQ(made->GetType(), 37);
     }
     EXPECT_EQ(CreateSaveFileActor(37, 6, 0, 0, puzzles), nullptr);
+}
+
+// The engine's rules, with the cubes set up from the sample packs.
+class SwitchCubePlayTest : public ::testing::Test {
+  protected:
+    template <class Cube>
+    Cube& Enter(int level, std::vector<std::unique_ptr<Actor>> others, int heroLeft, int heroTop) {
+        EXPECT_TRUE(test::StartAtMainMenu(game_));
+        GameEngine& e = game_.Engine();
+        auto cube = std::make_unique<Cube>();
+        cube->SetLevel(level);
+        EXPECT_EQ(cube->SetUp(e.GetGraphicsEngine(), e.GetSoundEngine(), 0), 1);
+        Cube& placed = *cube;
+        RoomSpec room;
+        room.level = level;
+        room.heroLeft = heroLeft;
+        room.heroTop = heroTop;
+        room.actors.push_back(std::move(cube));
+        for (auto& a : others)
+            room.actors.push_back(std::move(a));
+        EXPECT_TRUE(PlayRoom::Enter(e, std::move(room)));
+        return placed;
+    }
+    GameDriver game_;
+};
+
+TEST_F(SwitchCubePlayTest, TheLivingPigBarsTheWayAndTheCubeIsOfferedAtItsFoot) {
+    SwitchCubeLevel5& cube = Enter<SwitchCubeLevel5>(5, {}, 540, 330);  // walking into the pig
+    ActionMenu menu;
+    menu.AddItem("Fire", MenuItemState::Enabled);
+    cube.SetMenu(&menu);
+    game_.Step(1);
+    EXPECT_GE(game_.Engine().GetPlayer()->GetRect().left, 562);
+    EXPECT_NE(PlayRoom::CurrentActor(game_.Engine()), &cube);
+    PlayRoom::Place(game_.Engine(), 546, 414);
+    game_.Step(1);
+    EXPECT_EQ(PlayRoom::CurrentActor(game_.Engine()), &cube);
+    PlayRoom::SetCurrentActor(game_.Engine(), nullptr);
+    cube.SetMenu(nullptr);
+}
+
+TEST_F(SwitchCubePlayTest, ALevel24BallStopsAndExplodesAtAnActorInItsWay) {
+    std::vector<std::unique_ptr<Actor>> others;
+    auto block = std::make_unique<ActionActor>();
+    block->SetRect(470, 395, 480, 430);  // on the first leg
+    others.push_back(std::move(block));
+    SwitchCubeLevel24& cube = Enter<SwitchCubeLevel24>(24, std::move(others), 100, 300);
+    ActionMenu menu;
+    menu.AddItem("Fire", MenuItemState::Enabled);
+    menu.ResetSelection();
+    cube.SetMenu(&menu);
+    while (cube.GetMode() != SwitchCubeLevel24::OpenMode())
+        cube.Activate(nullptr);
+    cube.GetMenuAction();
+    game_.StepUntil([&] { return !cube.IsBallMoving(); }, 200);
+    EXPECT_EQ(cube.IsExploding(), 1);
+    EXPECT_LT(cube.GetBallRect().left, 483);
+    cube.SetMenu(nullptr);
 }
 
 }  // namespace
