@@ -274,5 +274,26 @@ TEST_F(OrderLockPassTest, APartWithoutTheGuardedActorsIsLoggedNotReached) {
     EXPECT_NE(game_.LogText().find("->Actor not found."), std::string::npos);
 }
 
+TEST_F(OrderLockPassTest, AZoneItCouldNotRecordShowsTheUnhandledConditionBoxOnce) {
+    EXPECT_TRUE(test::StartAtMainMenu(game_));
+    auto lock = std::make_unique<OrderLock>();
+    lock->SetLevel(20);
+    OrderLock& placed = *lock;
+    RoomSpec room;
+    room.level = 20;
+    room.actors.push_back(std::move(lock));
+    ASSERT_TRUE(PlayRoom::Enter(game_.Engine(), std::move(room)));
+    auto on1 = SwitchIn(OrderLock::Zone(20, 1), 1);
+    auto off1 = SwitchIn(OrderLock::Zone(20, 1), 0);
+    for (Trigger* t : {on1.get(), off1.get(), on1.get(), off1.get(), on1.get(), off1.get()})
+        placed.Activate(t);
+    EXPECT_EQ(game_.ErrorBoxes().Shown(), 0);
+    placed.Activate(on1.get());
+    game_.Step(2);
+    EXPECT_EQ(game_.ErrorBoxes().Shown(), 1);
+    EXPECT_EQ(game_.ErrorBoxes().Caption(), "Error");
+    EXPECT_EQ(game_.ErrorBoxes().Text(), "Unhandled condition.");
+}
+
 }  // namespace
 }  // namespace tavrel
