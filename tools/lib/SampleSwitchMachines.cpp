@@ -58,22 +58,6 @@ SampleCanvas ExplosionSheet() {
     return c;
 }
 
-std::vector<int16_t> Tone(double seconds, double hz, double level, bool noise = false) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-    uint32_t seed = 12345;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = 1.0 - static_cast<double>(i) / out.size();
-        double v = std::sin(2 * 3.14159265358979 * hz * t);
-        if (noise) {
-            seed = seed * 1103515245 + 12345;
-            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
-        }
-        out[i] = static_cast<int16_t>(v * level * fade * 32767);
-    }
-    return out;
-}
-
 }  // namespace
 
 void AddSwitchMachinePictures(std::vector<SampleFile>& files) {
