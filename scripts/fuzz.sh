@@ -28,7 +28,8 @@ run_one() {
   # The kept inputs are seeds too, so a mended fault is tried again.
   local seeds=("$build/seeds/$t")
   [ -d "fuzz/regression/$t" ] && seeds+=("fuzz/regression/$t")
-  local args=(-max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=2048
+  # A fixed seed keeps the short runs repeatable; long runs pass FUZZ_SEED.
+  local args=(-seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=2048
     -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$build/faults/$t/")
   [ -f "$dict" ] && args+=(-dict="$dict")
   local rc=0
