@@ -17,7 +17,7 @@
 #include "puzzles/MathPuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"
-#include "puzzles/RotatePiecesPuzzle.h"
+#include "puzzles/LoosePiecesPuzzle.h"
 #include "puzzles/SafePuzzle.h"
 #include "puzzles/SignCoverPuzzle.h"
 #include "puzzles/SportsPuzzle.h"

@@ -1,4 +1,4 @@
-#include "puzzles/RotatePiecesPuzzle.h"
+#include "puzzles/LoosePiecesPuzzle.h"
 
 #include <algorithm>
 #include <string>
