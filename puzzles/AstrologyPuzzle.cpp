@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "puzzles/PlaceGrid.h"
+
 namespace tavrel {
 namespace {
 
 constexpr std::array<Rect, 24> MakePlaces() {
     std::array<Rect, 24> p{};
     // The board: three rows of four.
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 4; ++j)
-            p[4 * i + j] = {251 + 61 * j, 156 + 62 * i, 296 + 61 * j, 201 + 62 * i};
+    FillGrid(p, 0, 3, 4, 251, 156, 45, 45, 61, 62);
     // The start places around it, above and below.
     const int tops[6] = {116, 68, 68, 68, 68, 116};
     const int bottoms[6] = {320, 367, 367, 367, 367, 320};
@@ -24,7 +24,7 @@ constexpr std::array<Rect, 24> MakePlaces() {
 
 constexpr std::array<Rect, 24> kPlaces = MakePlaces();
 constexpr std::array<int, 12> kStart = {12, 19, 21, 13, 22, 16, 17, 14, 20, 15, 23, 18};
-constexpr std::array<int, 12> kHome = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr std::array<int, 12> kHome = InOrder<12>();
 constexpr std::array<const char*, 12> kStones = {"Blue stone 1",  "Blue stone 2",  "Blue stone 3",
                                                  "Blue stone 4",  "Blue stone 5",  "Blue stone 6",
                                                  "Blue stone 7",  "Blue stone 8",  "Blue stone 9",

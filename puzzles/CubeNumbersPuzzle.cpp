@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/GraphicsEngine.h"
+#include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::array<Rect, 18> MakePlaces() {
 }
 
 constexpr std::array<Rect, 18> kPlaces = MakePlaces();
-constexpr std::array<int, 9> kStart = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr std::array<int, 9> kStart = InOrder<9>();
 // The board reads 3 6 9 / 2 5 8 / 1 4 7.
 constexpr std::array<int, 9> kHome = {15, 12, 9, 16, 13, 10, 17, 14, 11};
 constexpr std::array<const char*, 9> kCubes = {"Puzzle Cube 1", "Puzzle Cube 2", "Puzzle Cube 3",

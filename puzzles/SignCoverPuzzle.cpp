@@ -5,24 +5,22 @@
 
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
+#include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
 namespace {
 
 constexpr std::array<Rect, 32> MakePlaces() {
     std::array<Rect, 32> p{};
-    for (int k = 0; k < 5; ++k)
-        p[k] = {146 + 89 * k, 93, 191 + 89 * k, 138};
-    for (int k = 0; k < 3; ++k)
-        p[5 + k] = {501, 179 + 86 * k, 546, 224 + 86 * k};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 6; ++j)
-            p[8 + 6 * i + j] = {163 + 47 * j, 207 + 47 * i, 208 + 47 * j, 252 + 47 * i};
+    // The start places, a row of five and a column of three, then the 6 x 4 board.
+    FillGrid(p, 0, 1, 5, 146, 93, 45, 45, 89, 0);
+    FillGrid(p, 5, 3, 1, 501, 179, 45, 45, 0, 86);
+    FillGrid(p, 8, 4, 6, 163, 207, 45, 45, 47, 47);
     return p;
 }
 
 constexpr std::array<Rect, 32> kPlaces = MakePlaces();
-constexpr std::array<int, 8> kStart = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr std::array<int, 8> kStart = InOrder<8>();
 // The marked signs: board rows and columns (0,2) (0,4) (0,5) (1,0) (1,2) (2,3) (3,1) (3,5).
 constexpr std::array<int, 8> kSigns = {10, 12, 13, 14, 16, 23, 27, 31};
 constexpr std::array<const char*, 8> kBalls = {"Ball 1", "Ball 2", "Ball 3", "Ball 4",

@@ -2,39 +2,28 @@
 
 #include <array>
 
+#include "puzzles/PlaceGrid.h"
+
 namespace tavrel {
 namespace {
 
 constexpr std::array<Rect, 52> MakePlaces() {
     std::array<Rect, 52> p{};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 6; ++j)
-            p[6 * i + j] = {195 + 59 * j, 105 + 57 * i, 235 + 59 * j, 145 + 57 * i};
+    FillGrid(p, 0, 4, 6, 195, 105, 40, 40, 59, 57);
     p[24] = {313, 333, 353, 373};
     p[25] = {372, 333, 412, 373};
     // The stock around the board: top, right, bottom, left.
-    for (int k = 0; k < 7; ++k)
-        p[26 + k] = {194 + 50 * k, 40, 234 + 50 * k, 80};
-    for (int k = 0; k < 6; ++k)
-        p[33 + k] = {559, 104 + 50 * k, 599, 144 + 50 * k};
-    for (int k = 0; k < 7; ++k)
-        p[39 + k] = {194 + 50 * k, 403, 234 + 50 * k, 443};
-    for (int k = 0; k < 6; ++k)
-        p[46 + k] = {128, 104 + 50 * k, 168, 144 + 50 * k};
+    FillGrid(p, 26, 1, 7, 194, 40, 40, 40, 50, 0);
+    FillGrid(p, 33, 6, 1, 559, 104, 40, 40, 0, 50);
+    FillGrid(p, 39, 1, 7, 194, 403, 40, 40, 50, 0);
+    FillGrid(p, 46, 6, 1, 128, 104, 40, 40, 0, 50);
     return p;
-}
-
-constexpr std::array<int, 26> MakeHome() {
-    std::array<int, 26> h{};
-    for (int i = 0; i < 26; ++i)
-        h[i] = i;
-    return h;
 }
 
 constexpr std::array<Rect, 52> kPlaces = MakePlaces();
 constexpr std::array<int, 26> kStart = {29, 34, 44, 47, 43, 33, 42, 32, 28, 41, 31, 40, 48,
                                         27, 39, 49, 30, 38, 50, 26, 37, 46, 35, 51, 45, 36};
-constexpr std::array<int, 26> kHome = MakeHome();
+constexpr std::array<int, 26> kHome = InOrder<26>();
 
 constexpr PuzzleTarget kTargets[] = {{2, 49}};
 

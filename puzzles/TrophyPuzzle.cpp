@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "puzzles/PlaceGrid.h"
+
 namespace tavrel {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr std::array<Rect, 3> kPedestalSpots = {
     {{217, 345, 271, 377}, {291, 328, 345, 377}, {366, 345, 420, 377}}};
 constexpr std::array<Rect, 3> kPedestalRects = {
     {{227, 288, 261, 343}, {301, 271, 336, 326}, {376, 288, 411, 343}}};
-constexpr std::array<int, 3> kHomeTrophy = {0, 1, 2};
+constexpr std::array<int, 3> kHomeTrophy = InOrder<3>();
 constexpr std::array<const char*, 3> kTrophies = {"Trophy 1", "Trophy 2", "Trophy 3"};
 
 const StockLayout kLayout = {.background = "l2_trophyplace.jpg",
