@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/MenuAction.h"
+#include "puzzles/HotSpotTable.h"
 #include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
@@ -114,20 +115,13 @@ int BallsPuzzle::GetMenuAction() {
 }
 
 int BallsPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
-    if (!AssembleWindow::SetUpMouseHotSpotList(list))
-        return 0;
-    const Rect& r = ResetButton::kSpot;
-    if (!AddHotSpot(list, r.left, r.right, r.top, r.bottom))
+    if (!AssembleWindow::SetUpMouseHotSpotList(list) || !reset_.AddHotSpot(*this, list))
         return 0;
     for (const Arrow& a : kArrows) {
         if (!AddHotSpot(list, a.spot.left, a.spot.right, a.spot.top, a.spot.bottom))
             return 0;
     }
-    for (const Rect& c : kCellRects) {
-        if (!AddHotSpot(list, c.left, c.right, c.top, c.bottom))
-            return 0;
-    }
-    return 1;
+    return AddHotSpots(*this, list, kCellRects);
 }
 
 // Cell by cell while the next one is on the board and free.

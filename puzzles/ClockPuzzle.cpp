@@ -4,6 +4,7 @@
 #include "actors/MenuAction.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
+#include "puzzles/HotSpotTable.h"
 
 namespace tavrel {
 namespace {
@@ -119,13 +120,7 @@ int ClockPuzzle::OnItemUsed() {
 }
 
 int ClockPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
-    if (!AssembleWindow::SetUpMouseHotSpotList(list))
-        return 0;
-    for (const Rect& r : kHandSpots) {
-        if (!AddHotSpot(list, r.left, r.right, r.top, r.bottom))
-            return 0;
-    }
-    return 1;
+    return AssembleWindow::SetUpMouseHotSpotList(list) && AddHotSpots(*this, list, kHandSpots);
 }
 
 int ClockPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {

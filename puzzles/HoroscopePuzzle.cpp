@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/MenuAction.h"
+#include "puzzles/HotSpotTable.h"
 #include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
@@ -84,16 +85,8 @@ int HoroscopePuzzle::GetMenuAction() {
 }
 
 int HoroscopePuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
-    if (!AssembleWindow::SetUpMouseHotSpotList(list))
-        return 0;
-    const Rect& r = ResetButton::kSpot;
-    if (!AddHotSpot(list, r.left, r.right, r.top, r.bottom))
-        return 0;
-    for (const Rect& p : kPlaceRects) {
-        if (!AddHotSpot(list, p.left, p.right, p.top, p.bottom))
-            return 0;
-    }
-    return 1;
+    return AssembleWindow::SetUpMouseHotSpotList(list) && reset_.AddHotSpot(*this, list) &&
+           AddHotSpots(*this, list, kPlaceRects);
 }
 
 bool HoroscopePuzzle::IsNextTo(int from, int to) {

@@ -4,6 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "platform/GraphicsEngine.h"
+#include "puzzles/HotSpotTable.h"
 
 namespace tavrel {
 namespace {
@@ -44,13 +45,7 @@ int KeypadPuzzle::LoadPadPictures(GraphicsEngine& gfx, ColorRef key) {
 }
 
 int KeypadPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
-    if (!AssembleWindow::SetUpMouseHotSpotList(list))
-        return 0;
-    for (const Rect& k : layout_.keys) {
-        if (!AddHotSpot(list, k.left, k.right, k.top, k.bottom))
-            return 0;
-    }
-    return 1;
+    return AssembleWindow::SetUpMouseHotSpotList(list) && AddHotSpots(*this, list, layout_.keys);
 }
 
 int KeypadPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {

@@ -5,6 +5,7 @@
 #include "actors/MenuAction.h"
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
+#include "puzzles/HotSpotTable.h"
 #include "puzzles/PuzzleAnswers.h"
 
 namespace tavrel {
@@ -96,11 +97,7 @@ int MathPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
         if (!AddHotSpot(list, 267 + 21 * d, 278 + 21 * d, kKeyTop, kKeyBottom))
             return 0;
     }
-    for (const Rect& b : kBoxRects) {
-        if (!AddHotSpot(list, b.left, b.right, b.top, b.bottom))
-            return 0;
-    }
-    return 1;
+    return AddHotSpots(*this, list, kBoxRects);
 }
 
 bool MathPuzzle::IsRight(int box) const {

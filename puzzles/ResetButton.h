@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GraphicsEngine.h"
+#include "puzzles/HotSpotTable.h"
 
 namespace tavrel {
 
@@ -20,6 +21,9 @@ struct ResetButton {
             return 0;
         gfx.UseColorKey(highlight, kTopLeftColor);
         return 1;
+    }
+    int AddHotSpot(AssembleWindow& window, NodeList<Rect>& list) const {
+        return AddHotSpots(window, list, {&kSpot, 1});
     }
     void Free(GraphicsEngine& gfx) {
         gfx.FreeSurface(strip);

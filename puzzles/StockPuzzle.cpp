@@ -4,6 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "platform/GraphicsEngine.h"
+#include "puzzles/HotSpotTable.h"
 
 namespace tavrel {
 
@@ -67,14 +68,9 @@ int StockPuzzle::AddItemSurfID(int index, SurfID picture) {
 int StockPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
     if (!AssembleWindow::SetUpMouseHotSpotList(list))
         return 0;
-    auto add = [&](std::span<const Rect> spots) {
-        return std::all_of(spots.begin(), spots.end(), [&](const Rect& r) {
-            return AddHotSpot(list, r.left, r.right, r.top, r.bottom) != 0;
-        });
-    };
-    if (layout_.slotsFirst)
-        return add(layout_.slotSpots) && add(layout_.homeSpots);
-    return add(layout_.homeSpots) && add(layout_.slotSpots);
+    const std::span<const Rect> first = layout_.slotsFirst ? layout_.slotSpots : layout_.homeSpots;
+    const std::span<const Rect> second = layout_.slotsFirst ? layout_.homeSpots : layout_.slotSpots;
+    return AddHotSpots(*this, list, first) && AddHotSpots(*this, list, second);
 }
 
 bool StockPuzzle::IsSolved() const {

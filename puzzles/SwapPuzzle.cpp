@@ -4,6 +4,7 @@
 #include "platform/ByteStream.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
+#include "puzzles/HotSpotTable.h"
 
 namespace tavrel {
 namespace {
@@ -99,15 +100,8 @@ int SwapPuzzle::AddItemSurfID(int index, SurfID picture) {
 
 int SwapPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
     placeRects_.clear();
-    if (!AssembleWindow::SetUpMouseHotSpotList(list))
-        return 0;
-    if (!AddButtons(list))
-        return 0;
-    for (const Rect& p : layout_->places) {
-        if (!AddHotSpot(list, p.left, p.right, p.top, p.bottom))
-            return 0;
-    }
-    return 1;
+    return AssembleWindow::SetUpMouseHotSpotList(list) && AddButtons(list) &&
+           AddHotSpots(*this, list, layout_->places);
 }
 
 int SwapPuzzle::AddHotSpot(NodeList<Rect>& list, int left, int right, int top, int bottom) {
