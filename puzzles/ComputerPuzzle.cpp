@@ -1,12 +1,12 @@
 #include "puzzles/ComputerPuzzle.h"
 
-#include "actors/MenuAction.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/KeyCodes.h"
 #include "platform/RecordIO.h"
 #include "platform/TextCompare.h"
 #include "puzzles/PuzzleAnswers.h"
+#include "puzzles/PuzzleMenu.h"
 
 namespace tavrel {
 namespace {
@@ -80,14 +80,7 @@ int ComputerPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
 }
 
 int ComputerPuzzle::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::OpenPuzzle;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return PuzzleMenuAction(Selection(), true);
 }
 
 void ComputerPuzzle::KeyboardInput(InputEngine& input) {

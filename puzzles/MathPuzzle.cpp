@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "actors/MenuAction.h"
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 #include "puzzles/HotSpotTable.h"
 #include "puzzles/PuzzleAnswers.h"
+#include "puzzles/PuzzleMenu.h"
 
 namespace tavrel {
 namespace {
@@ -80,14 +80,7 @@ int MathPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
 }
 
 int MathPuzzle::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::OpenPuzzle;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return PuzzleMenuAction(Selection(), true);
 }
 
 int MathPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {

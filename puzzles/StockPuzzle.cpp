@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "actors/MenuAction.h"
 #include "platform/GraphicsEngine.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/PuzzleMenu.h"
 
 namespace tavrel {
 
@@ -50,12 +50,7 @@ int StockPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
 }
 
 int StockPuzzle::GetMenuAction() {
-    const int entry = Selection();
-    if (entry == 0)
-        return MenuAction::OpenPuzzle;
-    if (entry == 1 && layout_.messageEntry)
-        return MenuAction::ShowMessage;
-    return MenuAction::None;
+    return PuzzleMenuAction(Selection(), layout_.messageEntry);
 }
 
 int StockPuzzle::AddItemSurfID(int index, SurfID picture) {

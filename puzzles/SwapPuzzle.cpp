@@ -1,10 +1,10 @@
 #include "puzzles/SwapPuzzle.h"
 
-#include "actors/MenuAction.h"
 #include "platform/ByteStream.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/PuzzleMenu.h"
 
 namespace tavrel {
 namespace {
@@ -81,12 +81,7 @@ void SwapPuzzle::PlaceAtStart() {
 }
 
 int SwapPuzzle::GetMenuAction() {
-    const int entry = Selection();
-    if (entry == 0)
-        return MenuAction::OpenPuzzle;
-    if (entry == 1 && layout_->messageEntry)
-        return MenuAction::ShowMessage;
-    return MenuAction::None;
+    return PuzzleMenuAction(Selection(), layout_->messageEntry);
 }
 
 int SwapPuzzle::AddItemSurfID(int index, SurfID picture) {
