@@ -1,7 +1,5 @@
 #include "puzzles/KeypadPuzzle.h"
 
-#include <string>
-
 #include "actors/MenuAction.h"
 #include "platform/GraphicsEngine.h"
 #include "puzzles/HotSpotTable.h"
@@ -12,7 +10,6 @@ namespace {
 // A held press would otherwise type the digit on every frame.
 constexpr uint32_t kKeyPause = 150;
 constexpr const char* kKeyPictureFile = "safe_nums.png";
-constexpr int kKeyCell = 12;  // key d is (12 d, 0)-(12 d + 12, 10) of the key picture
 
 }  // namespace
 
@@ -25,9 +22,9 @@ void KeypadPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!gfx)
         return;
     gfx->FreeSurface(padBackground_);
-    gfx->FreeSurface(keyPicture_);
+    gfx->FreeSurface(keys_.sheet);
     padBackground_ = -1;
-    keyPicture_ = -1;
+    keys_.sheet = -1;
 }
 
 int KeypadPuzzle::GetMenuAction() {
@@ -38,8 +35,8 @@ int KeypadPuzzle::LoadPadPictures(GraphicsEngine& gfx, ColorRef key) {
     padBackground_ = gfx.LoadSurface(nullptr, layout_.background);
     if (padBackground_ == -1)
         return 0;
-    keyPicture_ = gfx.LoadSurface(nullptr, kKeyPictureFile);
-    if (keyPicture_ == -1 || !gfx.UseColorKey(keyPicture_, key))
+    keys_.sheet = gfx.LoadSurface(nullptr, kKeyPictureFile);
+    if (keys_.sheet == -1 || !gfx.UseColorKey(keys_.sheet, key))
         return 0;
     return 1;
 }
@@ -79,19 +76,8 @@ int KeypadPuzzle::DrawAssembleWindow(GraphicsEngine& gfx) {
         return 0;
     if (!gfx.BlitToBack(padBackground_, nullptr, &layout_.backgroundRect, 0))
         return 0;
-    for (int i = 0; i < kSlots && slots_[static_cast<size_t>(i)] != kEmpty; ++i) {
-        const std::string text = std::to_string(slots_[static_cast<size_t>(i)]);
-        if (!gfx.DrawText(text, layout_.digitX + i * layout_.digitStep, layout_.digitY, -1))
-            return 0;
-    }
-    const int digit = highlighted_ - 2;
-    if (digit >= 0 && digit <= 9) {
-        const Rect cell{kKeyCell * digit, 0, kKeyCell * digit + kKeyCell, 10};
-        if (!gfx.BlitToBack(keyPicture_, &cell, &layout_.keyPictures[static_cast<size_t>(digit)],
-                            1))
-            return 0;
-    }
-    return 1;
+    return DrawDigits(gfx, slots_, layout_.digitX, layout_.digitY, layout_.digitStep) &&
+           keys_.DrawHovered(gfx, highlighted_ - 2, layout_.keyPictures);
 }
 
 }  // namespace tavrel

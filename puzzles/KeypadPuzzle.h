@@ -4,6 +4,7 @@
 
 #include "actors/AssembleWindow.h"
 #include "platform/Color.h"
+#include "puzzles/DigitKeys.h"
 #include "puzzles/PuzzleAnswers.h"
 
 namespace tavrel {
@@ -24,7 +25,7 @@ struct KeypadLayout {
 class KeypadPuzzle : public AssembleWindow {
   public:
     static constexpr int kSlots = 5;
-    static constexpr int kEmpty = -1;
+    static constexpr int kEmpty = kNoDigit;
 
     explicit KeypadPuzzle(const KeypadLayout& layout);
 
@@ -38,7 +39,7 @@ class KeypadPuzzle : public AssembleWindow {
 
     // Slot i's digit, kEmpty when nothing was entered there.
     int GetSlot(int i) const { return slots_[static_cast<size_t>(i)]; }
-    SurfID GetKeyPicture() const { return keyPicture_; }
+    SurfID GetKeyPicture() const { return keys_.sheet; }
 
   protected:
     // The code this lock opens to.
@@ -50,7 +51,7 @@ class KeypadPuzzle : public AssembleWindow {
 
     const KeypadLayout& layout_;
     SurfID padBackground_ = -1;
-    SurfID keyPicture_ = -1;
+    DigitKeySheet keys_{.cellWidth = 12, .cellHeight = 10};
     std::array<int, kSlots> slots_;
 };
 

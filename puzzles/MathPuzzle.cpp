@@ -1,10 +1,9 @@
 #include "puzzles/MathPuzzle.h"
 
-#include <string>
-
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/PlaceGrid.h"
 #include "puzzles/PuzzleAnswers.h"
 #include "puzzles/PuzzleMenu.h"
 
@@ -24,9 +23,25 @@ constexpr Rect kMarks[MathPuzzle::kBoxes] = {
 constexpr int kDigitX[MathPuzzle::kBoxes] = {195, 467, 195, 467};
 constexpr int kDigitY[MathPuzzle::kBoxes] = {81, 81, 289, 289};
 constexpr int kDigitStep = 19;
+constexpr int kKeyTop = 237, kKeyBottom = 253;
+
+constexpr std::array<Rect, 10> MakeKeySpots() {
+    std::array<Rect, 10> k{};
+    FillGrid(k, 0, 1, 10, 267, kKeyTop, 11, kKeyBottom - kKeyTop, 21, 0);
+    return k;
+}
+
 // The key art is not evenly spaced: the hovered key's picture goes here.
-constexpr int kKeyPictureX[10] = {267, 288, 309, 331, 353, 374, 396, 418, 438, 460};
-constexpr int kKeyTop = 237, kKeyBottom = 253, kKeyCell = 11;
+constexpr std::array<Rect, 10> MakeKeyPictures() {
+    constexpr int lefts[10] = {267, 288, 309, 331, 353, 374, 396, 418, 438, 460};
+    std::array<Rect, 10> k{};
+    for (size_t d = 0; d < k.size(); ++d)
+        k[d] = {lefts[d], kKeyTop, lefts[d] + 11, kKeyBottom};
+    return k;
+}
+
+constexpr std::array<Rect, 10> kKeySpots = MakeKeySpots();
+constexpr std::array<Rect, 10> kKeyPictures = MakeKeyPictures();
 
 constexpr int kTargetPart = 2;
 constexpr int kTargetActor = 59;
@@ -46,9 +61,9 @@ void MathPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!gfx)
         return;
     gfx->FreeSurface(puzzleBackground_);
-    gfx->FreeSurface(digits_);
+    gfx->FreeSurface(keys_.sheet);
     puzzleBackground_ = -1;
-    digits_ = -1;
+    keys_.sheet = -1;
 }
 
 int MathPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
@@ -72,8 +87,8 @@ int MathPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         puzzleBackground_ = gfx->LoadSurface(nullptr, "l21_mathpuzzleback.jpg");
         if (puzzleBackground_ == -1)
             return 0;
-        digits_ = gfx->LoadSurface(nullptr, "l21_mathnums.png");
-        if (digits_ == -1 || !gfx->UseColorKey(digits_, kTopLeftColor))
+        keys_.sheet = gfx->LoadSurface(nullptr, "l21_mathnums.png");
+        if (keys_.sheet == -1 || !gfx->UseColorKey(keys_.sheet, kTopLeftColor))
             return 0;
     }
     return 1;
@@ -84,13 +99,8 @@ int MathPuzzle::GetMenuAction() {
 }
 
 int MathPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
-    if (!AssembleWindow::SetUpMouseHotSpotList(list))
-        return 0;
-    for (int d = 0; d < 10; ++d) {
-        if (!AddHotSpot(list, 267 + 21 * d, 278 + 21 * d, kKeyTop, kKeyBottom))
-            return 0;
-    }
-    return AddHotSpots(*this, list, kBoxRects);
+    return AssembleWindow::SetUpMouseHotSpotList(list) && AddHotSpots(*this, list, kKeySpots) &&
+           AddHotSpots(*this, list, kBoxRects);
 }
 
 bool MathPuzzle::IsRight(int box) const {
@@ -155,23 +165,11 @@ int MathPuzzle::DrawAssembleWindow(GraphicsEngine& gfx) {
     if (!gfx.BlitToBack(puzzleBackground_, nullptr, &background, 0))
         return 0;
     for (int b = 0; b < kBoxes; ++b) {
-        const auto& slots = boxes_[static_cast<size_t>(b)];
-        for (int i = 0; i < 2 && slots[static_cast<size_t>(i)] != kEmpty; ++i) {
-            const std::string text = std::to_string(slots[static_cast<size_t>(i)]);
-            if (!gfx.DrawText(text, kDigitX[b] + kDigitStep * i, kDigitY[b], -1))
-                return 0;
-        }
-    }
-    if (!DrawSelectMarks(gfx, kMarks[selected_ - 1]))
-        return 0;
-    const int digit = highlighted_ - kFirstKey;
-    if (digit >= 0 && digit < 10) {
-        const Rect cell{kKeyCell * digit, 0, kKeyCell * digit + kKeyCell, 16};
-        const Rect at{kKeyPictureX[digit], kKeyTop, kKeyPictureX[digit] + kKeyCell, kKeyBottom};
-        if (!gfx.BlitToBack(digits_, &cell, &at, 1))
+        if (!DrawDigits(gfx, boxes_[static_cast<size_t>(b)], kDigitX[b], kDigitY[b], kDigitStep))
             return 0;
     }
-    return 1;
+    return DrawSelectMarks(gfx, kMarks[selected_ - 1]) &&
+           keys_.DrawHovered(gfx, highlighted_ - kFirstKey, kKeyPictures);
 }
 
 }  // namespace tavrel

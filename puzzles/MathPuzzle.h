@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actors/AssembleWindow.h"
+#include "puzzles/DigitKeys.h"
 
 namespace tavrel {
 
@@ -12,7 +13,7 @@ namespace tavrel {
 class MathPuzzle : public AssembleWindow {
   public:
     static constexpr int kBoxes = 4;
-    static constexpr int kEmpty = -1;
+    static constexpr int kEmpty = kNoDigit;
 
     MathPuzzle();
 
@@ -38,7 +39,7 @@ class MathPuzzle : public AssembleWindow {
     bool IsRight(int box) const;
 
     SurfID puzzleBackground_ = -1;
-    SurfID digits_ = -1;
+    DigitKeySheet keys_{.cellWidth = 11, .cellHeight = 16};
     std::array<std::array<int, 2>, kBoxes> boxes_;
     std::array<int, kBoxes> overwrite_{};
     int selected_ = 1;
