@@ -4,6 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/PieceSheet.h"
 #include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
@@ -12,7 +13,8 @@ namespace {
 constexpr int kFirstArrowSpot = 3;  // up, down, left, right
 constexpr int kFirstCellSpot = 7;
 constexpr int kCells = BallsPuzzle::kRows * BallsPuzzle::kColumns;
-constexpr int kBallSize = 30;
+// Ball n is cell n - 1.
+constexpr PieceSheet kBallSheet = {"l25_balls.bmp", 30, 30, 4};
 constexpr uint32_t kResetPause = 100;
 constexpr uint32_t kPause = 150;
 
@@ -81,7 +83,7 @@ int BallsPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     }
     if (gfx) {
         puzzleBackground_ = gfx->LoadSurface(nullptr, "l25_ballsback.jpg");
-        sheet_ = gfx->LoadSurface(nullptr, "l25_balls.bmp");
+        sheet_ = gfx->LoadSurface(nullptr, kBallSheet.file);
         if (puzzleBackground_ == -1 || sheet_ == -1 || !reset_.Load(*gfx))
             return 0;
         gfx->UseColorKey(sheet_, kTopLeftColor);
@@ -197,7 +199,7 @@ int BallsPuzzle::DrawAssembleWindow(GraphicsEngine& gfx) {
         const int cell = CellOf(ball);
         if (cell == -1)
             continue;
-        const Rect source{kBallSize * (ball - 1), 0, kBallSize * ball, kBallSize};
+        const Rect source = kBallSheet.Cell(ball - 1);
         if (!gfx.BlitToBack(sheet_, &source, &kCellRects[static_cast<size_t>(cell)], 1))
             return 0;
     }

@@ -4,7 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
+#include "puzzles/PieceSheet.h"
 
 namespace tavrel {
 
@@ -22,18 +24,24 @@ inline int DrawDigits(GraphicsEngine& gfx, std::span<const int> slots, int x, in
     return 1;
 }
 
-// The pictures of ten digit keys side by side on one sheet, key d in the d-th
-// cell from the left.
+// The pictures of ten digit keys side by side on one keyed sheet, key d in cell d.
 struct DigitKeySheet {
+    PieceSheet cells;  // perRow 10
     SurfID sheet = -1;
-    int cellWidth;
-    int cellHeight;
 
+    int Load(GraphicsEngine& gfx, ColorRef key) {
+        sheet = gfx.LoadSurface(nullptr, cells.file);
+        return sheet != -1 && gfx.UseColorKey(sheet, key);
+    }
+    void Free(GraphicsEngine& gfx) {
+        gfx.FreeSurface(sheet);
+        sheet = -1;
+    }
     // The hovered key's picture at its place in `at`; nothing when `digit` is no key.
     int DrawHovered(GraphicsEngine& gfx, int digit, std::span<const Rect, 10> at) const {
         if (digit < 0 || digit > 9)
             return 1;
-        const Rect cell{cellWidth * digit, 0, cellWidth * digit + cellWidth, cellHeight};
+        const Rect cell = cells.Cell(digit);
         return gfx.BlitToBack(sheet, &cell, &at[static_cast<size_t>(digit)], 1);
     }
 };

@@ -9,7 +9,6 @@ namespace {
 
 // A held press would otherwise type the digit on every frame.
 constexpr uint32_t kKeyPause = 150;
-constexpr const char* kKeyPictureFile = "safe_nums.png";
 
 }  // namespace
 
@@ -22,9 +21,8 @@ void KeypadPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!gfx)
         return;
     gfx->FreeSurface(padBackground_);
-    gfx->FreeSurface(keys_.sheet);
+    keys_.Free(*gfx);
     padBackground_ = -1;
-    keys_.sheet = -1;
 }
 
 int KeypadPuzzle::GetMenuAction() {
@@ -35,10 +33,7 @@ int KeypadPuzzle::LoadPadPictures(GraphicsEngine& gfx, ColorRef key) {
     padBackground_ = gfx.LoadSurface(nullptr, layout_.background);
     if (padBackground_ == -1)
         return 0;
-    keys_.sheet = gfx.LoadSurface(nullptr, kKeyPictureFile);
-    if (keys_.sheet == -1 || !gfx.UseColorKey(keys_.sheet, key))
-        return 0;
-    return 1;
+    return keys_.Load(gfx, key);
 }
 
 int KeypadPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {

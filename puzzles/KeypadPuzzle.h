@@ -51,7 +51,7 @@ class KeypadPuzzle : public AssembleWindow {
 
     const KeypadLayout& layout_;
     SurfID padBackground_ = -1;
-    DigitKeySheet keys_{.cellWidth = 12, .cellHeight = 10};
+    DigitKeySheet keys_{.cells = {"safe_nums.png", 12, 10, 10}};
     std::array<int, kSlots> slots_;
 };
 

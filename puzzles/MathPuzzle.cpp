@@ -61,9 +61,8 @@ void MathPuzzle::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!gfx)
         return;
     gfx->FreeSurface(puzzleBackground_);
-    gfx->FreeSurface(keys_.sheet);
+    keys_.Free(*gfx);
     puzzleBackground_ = -1;
-    keys_.sheet = -1;
 }
 
 int MathPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
@@ -87,8 +86,7 @@ int MathPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         puzzleBackground_ = gfx->LoadSurface(nullptr, "l21_mathpuzzleback.jpg");
         if (puzzleBackground_ == -1)
             return 0;
-        keys_.sheet = gfx->LoadSurface(nullptr, "l21_mathnums.png");
-        if (keys_.sheet == -1 || !gfx->UseColorKey(keys_.sheet, kTopLeftColor))
+        if (!keys_.Load(*gfx, kTopLeftColor))
             return 0;
     }
     return 1;

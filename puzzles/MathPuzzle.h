@@ -39,7 +39,7 @@ class MathPuzzle : public AssembleWindow {
     bool IsRight(int box) const;
 
     SurfID puzzleBackground_ = -1;
-    DigitKeySheet keys_{.cellWidth = 11, .cellHeight = 16};
+    DigitKeySheet keys_{.cells = {"l21_mathnums.png", 11, 16, 10}};
     std::array<std::array<int, 2>, kBoxes> boxes_;
     std::array<int, kBoxes> overwrite_{};
     int selected_ = 1;

@@ -161,11 +161,8 @@ void SwapPuzzle::ClickPlace(int place, SoundEngine& sfx) {
 }
 
 int SwapPuzzle::DrawPiece(GraphicsEngine& gfx, int piece, int, const Rect& where) {
-    const PieceSheet& sheet = layout_->sheet;
-    if (sheet.file) {
-        const int x = sheet.width * (piece % sheet.perRow);
-        const int y = sheet.height * (piece / sheet.perRow);
-        const Rect cell{x, y, x + sheet.width, y + sheet.height};
+    if (layout_->sheet.file) {
+        const Rect cell = layout_->sheet.Cell(piece);
         return gfx.BlitToBack(sheet_, &cell, &where, 0);
     }
     const SurfID picture = itemPictures_[static_cast<size_t>(piece)];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/AssembleWindow.h"
+#include "puzzles/PieceSheet.h"
 
 namespace tavrel {
 
@@ -11,15 +12,6 @@ namespace tavrel {
 struct PuzzleTarget {
     int part;
     int actor;
-};
-
-// The sheet a puzzle cuts its pieces from: piece i is the width x height cell
-// in column i mod perRow and row i / perRow, drawn without colour key.
-struct PieceSheet {
-    const char* file = nullptr;
-    int width = 0;
-    int height = 0;
-    int perRow = 1;
 };
 
 // What sets one pick-and-swap puzzle apart from another: its pictures, its
@@ -37,7 +29,7 @@ struct SwapLayout {
     int messageEntry;       // 1: menu entry 1 shows the message
     int keepsItemPictures;  // 1: pieces are drawn from the carried items' pictures
     int namesMayFail = 0;   // 1: a piece name that cannot be stored does not fail the set-up
-    PieceSheet sheet = {};  // with a file: the pieces are cells of it
+    PieceSheet sheet = {};  // with a file: the pieces are cells of it, drawn without colour key
     const char* message = nullptr;  // the object's message, when it has one
     int firstPlaceHotSpot = 2;      // buttons of its own may come before the places
 };
