@@ -49,9 +49,12 @@ CastlePicturePuzzle::CastlePicturePuzzle() : SwapPuzzle(kVariants[0]) {}
 int CastlePicturePuzzle::SetVariant(int variant) {
     if (variant != 0 && variant != 1)
         return 0;
-    variant_ = variant;
     UseLayout(kVariants[variant]);
     return 1;
+}
+
+int CastlePicturePuzzle::GetVariant() const {
+    return layout_ == &kVariants[1] ? 1 : 0;
 }
 
 // The variant follows the window's record, so the restored window loads its own picture.
@@ -59,7 +62,7 @@ int CastlePicturePuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* 
                                    SoundEngine* sfx) {
     if (!AssembleWindow::Serialize(file, write, gfx, sfx))
         return 0;
-    int32_t variant = variant_;
+    int32_t variant = GetVariant();
     if (!IoInt32(file, write, variant))
         return 0;
     if (write)

@@ -14,10 +14,8 @@ class CastlePicturePuzzle : public SwapPuzzle {
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     // 0 or 1, before the first set-up; any other value is refused.
     int SetVariant(int variant);
-    int GetVariant() const { return variant_; }
-
-  private:
-    int32_t variant_ = 0;
+    // Which of the two layouts is in use.
+    int GetVariant() const;
 };
 
 }  // namespace tavrel
