@@ -76,11 +76,8 @@ int FlagsPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     if (cell >= 1 && cell <= GetSlotCount()) {
         // A flag in the cell goes home; a picked one takes its place.
         changed = SendHome(cell);
-        if (selection_ > 0) {
-            slotOf_[static_cast<size_t>(selection_ - 1)] = cell;
-            selection_ = 0;
+        if (PutPicked(cell))
             Pause(kPutPause);
-        }
     } else if (stock >= 0 && stock < HomeCount()) {
         const int flag = layout_.homePiece[static_cast<size_t>(stock)];
         if (slotOf_[static_cast<size_t>(flag)] != 0) {

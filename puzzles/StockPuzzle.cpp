@@ -89,6 +89,14 @@ bool StockPuzzle::SendHome(int slot) {
     return true;
 }
 
+bool StockPuzzle::PutPicked(int slot) {
+    if (selection_ <= 0)
+        return false;
+    slotOf_[static_cast<size_t>(selection_ - 1)] = slot;
+    selection_ = 0;
+    return true;
+}
+
 void StockPuzzle::SendAllHome() {
     std::fill(slotOf_.begin(), slotOf_.end(), 0);
 }

@@ -61,6 +61,8 @@ class StockPuzzle : public AssembleWindow {
     int PieceIn(int slot) const;
     // Sends the piece in `slot` home; false when the slot was empty.
     bool SendHome(int slot);
+    // Puts the picked piece into `slot` and drops the pick; false when none was picked.
+    bool PutPicked(int slot);
     void SendAllHome();
     // The home (stock place) of the piece, -1 none.
     int HomeOf(int piece) const;

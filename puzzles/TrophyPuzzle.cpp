@@ -63,12 +63,8 @@ int TrophyPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
             changed = true;
         }
     } else if (pedestal >= 1 && pedestal <= GetSlotCount()) {
-        changed = SendHome(pedestal);
-        if (selection_ > 0) {
-            slotOf_[static_cast<size_t>(selection_ - 1)] = pedestal;
-            selection_ = 0;
-            changed = true;
-        }
+        const bool sentHome = SendHome(pedestal);
+        changed = PutPicked(pedestal) || sentHome;
     } else {
         return AssembleResult::Stay;
     }
