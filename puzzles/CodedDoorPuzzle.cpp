@@ -51,15 +51,9 @@ int CodedDoorPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (gfx && !LoadWindowImages(*gfx, sfx))
         return 0;
     if (!reload) {
-        SetBitmapName(kDoorPicture);
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kDoorPicture);
-            if (surface_ == -1)
-                return 0;
-        }
         const DoorPlace& place = level_ == kLevel3 ? kLevel3Door : kLevel25Door;
-        SetMenuID(static_cast<int16_t>(place.menuId));
-        SetRect(place.rect.left, place.rect.top, place.rect.right, place.rect.bottom);
+        if (!PlaceLock(gfx, kDoorPicture, place.menuId, place.rect))
+            return 0;
         if (soundEnabled_) {
             SetSound1Name("door_move.wav");
             SetSound2Name("door_stop.wav");
@@ -71,10 +65,7 @@ int CodedDoorPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             }
         }
     }
-    if (gfx &&
-        (!gfx->UseColorKey(surface_, kTopLeftColor) || !LoadPadPictures(*gfx, kTopLeftColor)))
-        return 0;
-    return 1;
+    return !gfx || LoadPadPictures(*gfx, kTopLeftColor);
 }
 
 const answers::LockCode& CodedDoorPuzzle::Code() const {

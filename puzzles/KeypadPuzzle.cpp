@@ -29,7 +29,22 @@ int KeypadPuzzle::GetMenuAction() {
     return Selection() == 0 ? MenuAction::OpenPuzzle : MenuAction::None;
 }
 
+int KeypadPuzzle::PlaceLock(GraphicsEngine* gfx, const char* picture, int menuId,
+                            const Rect& rect) {
+    SetBitmapName(picture);
+    if (gfx) {
+        surface_ = gfx->LoadSurface(nullptr, picture);
+        if (surface_ == -1)
+            return 0;
+    }
+    SetMenuID(static_cast<int16_t>(menuId));
+    SetRect(rect.left, rect.top, rect.right, rect.bottom);
+    return 1;
+}
+
 int KeypadPuzzle::LoadPadPictures(GraphicsEngine& gfx, ColorRef key) {
+    if (!gfx.UseColorKey(surface_, key))
+        return 0;
     padBackground_ = gfx.LoadSurface(nullptr, layout_.background);
     if (padBackground_ == -1)
         return 0;

@@ -46,7 +46,10 @@ class KeypadPuzzle : public AssembleWindow {
     virtual const answers::LockCode& Code() const = 0;
     // The right code was entered (or the puzzle forced): opens the lock; an AssembleResult.
     virtual int Open() = 0;
-    // The pad's background and the key picture, "safe_nums.png", keyed with `key`.
+    // A new lock's picture in the level (loaded when there is a graphics engine), menu and place.
+    int PlaceLock(GraphicsEngine* gfx, const char* picture, int menuId, const Rect& rect);
+    // The lock's picture keyed with `key`, then the pad's background and the key
+    // picture, "safe_nums.png", keyed with it too.
     int LoadPadPictures(GraphicsEngine& gfx, ColorRef key);
 
     const KeypadLayout& layout_;

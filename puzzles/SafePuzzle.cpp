@@ -46,22 +46,14 @@ int SafePuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (gfx && !LoadWindowImages(*gfx, sfx))
         return 0;
     if (!reload) {
-        SetBitmapName(kSafePicture);
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kSafePicture);
-            if (surface_ == -1)
-                return 0;
-        }
         const SafePlace& place = level_ == kSafeLevel ? kLevel5Safe
                                  : variant_ == 1      ? kLowerSafe
                                                       : kUpperSafe;
-        SetMenuID(static_cast<int16_t>(place.menuId));
-        SetRect(place.rect.left, place.rect.top, place.rect.right, place.rect.bottom);
+        if (!PlaceLock(gfx, kSafePicture, place.menuId, place.rect))
+            return 0;
         SetRewardItemName(place.reward);
     }
-    if (gfx && (!gfx->UseColorKey(surface_, kWhite) || !LoadPadPictures(*gfx, kWhite)))
-        return 0;
-    return 1;
+    return !gfx || LoadPadPictures(*gfx, kWhite);
 }
 
 const answers::LockCode& SafePuzzle::Code() const {
