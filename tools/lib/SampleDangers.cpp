@@ -237,26 +237,9 @@ void AddProjectiles(std::vector<SampleFile>& files) {
     Add(files, "floor_switch.png", floorSwitch);
 }
 
-// Mono 16-bit samples at 22,050 Hz: a falling chirp, noise for bangs.
-constexpr int kRate = 22050;
-
-std::vector<int16_t> Sound(double seconds, double hz, bool noise) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-    uint32_t seed = 777;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
-        double v;
-        if (noise) {
-            seed = seed * 1103515245u + 12345u;
-            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
-        } else {
-            v = std::sin(2.0 * M_PI * hz * (1.0 - 0.3 * t) * t);
-        }
-        out[i] = static_cast<int16_t>(v * 0.3 * fade * 32767.0);
-    }
-    return out;
-}
+// The dangers' noise has a seed of its own, and their tones fall as they fade.
+constexpr uint32_t kNoiseSeed = 777;
+constexpr double kFall = 0.3;
 
 }  // namespace
 
@@ -268,13 +251,13 @@ void AddDangerPictures(std::vector<SampleFile>& files) {
 }
 
 void AddDangerSounds(std::vector<SampleFile>& files) {
-    struct Tone {
+    struct Sound {
         const char* name;
         double seconds;
         double hz;
         bool noise;
     };
-    constexpr Tone kTones[] = {
+    constexpr Sound kSounds[] = {
         {"bigball.wav", 1.0, 90, true},
         {"bounce.wav", 0.1, 300, false},
         {"bouncer_drop.wav", 0.2, 700, false},
@@ -302,8 +285,10 @@ void AddDangerSounds(std::vector<SampleFile>& files) {
         {"balloon.wav", 0.15, 0, true},
         {"keypress.wav", 0.05, 1500, false},
     };
-    for (const Tone& t : kTones)
-        files.push_back({t.name, EncodeWave(Sound(t.seconds, t.hz, t.noise), kRate)});
+    for (const Sound& s : kSounds) {
+        files.push_back({s.name, EncodeWave(Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed, kFall),
+                                            kSampleRate)});
+    }
 }
 
 }  // namespace tavrel

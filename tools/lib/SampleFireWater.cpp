@@ -4,7 +4,6 @@
 #include "tools/lib/SampleFireWater.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +26,6 @@ constexpr uint32_t kFoam = 0xC0E0FF;
 constexpr uint32_t kStone = 0x807060;
 constexpr uint32_t kGravel = 0xA09070;
 constexpr uint32_t kPit = 0x101010;
-constexpr int kRate = 22050;
 
 void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
     const bool present = std::any_of(files.begin(), files.end(),
@@ -129,23 +127,8 @@ void AddHoles(std::vector<SampleFile>& files) {
     Add(files, "l7_gravelspec.png", Halves(51, 17, kWhite, kGravel, kStone, "GRAVEL", ""));
 }
 
-std::vector<uint8_t> Sound(double seconds, double hz, bool noise) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-    uint32_t seed = 777;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
-        double v;
-        if (noise) {
-            seed = seed * 1103515245u + 12345u;
-            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
-        } else {
-            v = std::sin(2.0 * M_PI * hz * t);
-        }
-        out[i] = static_cast<int16_t>(v * 0.3 * fade * 32767.0);
-    }
-    return EncodeWave(out, kRate);
-}
+// The same noise as the dangers'.
+constexpr uint32_t kNoiseSeed = 777;
 
 // A hole in the floor before the pad and, a step before it, the switch that
 // closes it; the two take a free stretch of the floor, nearest the pad.
@@ -184,23 +167,25 @@ void AddFireWaterPictures(std::vector<SampleFile>& files) {
 }
 
 void AddFireWaterSounds(std::vector<SampleFile>& files) {
-    struct Tone {
+    struct Sound {
         const char* name;
         double seconds, hz;
         bool noise;
     };
-    const Tone tones[] = {
+    const Sound sounds[] = {
         {"fire.wav", 1.0, 0, true},        {"afterfire.wav", 0.4, 0, true},
         {"waterfall.wav", 1.0, 0, true},   {"extinguish_fire.wav", 0.5, 0, true},
         {"t_wobble.wav", 0.3, 180, false}, {"explosion1.wav", 0.8, 0, true},
         {"explode.wav", 0.3, 0, true},     {"water.wav", 1.0, 220, false},
         {"gravelfall.wav", 0.5, 0, true},
     };
-    for (const Tone& t : tones) {
+    for (const Sound& s : sounds) {
         const bool present = std::any_of(files.begin(), files.end(),
-                                         [&](const SampleFile& f) { return f.name == t.name; });
-        if (!present)
-            files.push_back({t.name, Sound(t.seconds, t.hz, t.noise)});
+                                         [&](const SampleFile& f) { return f.name == s.name; });
+        if (!present) {
+            files.push_back(
+                {s.name, EncodeWave(Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed), kSampleRate)});
+        }
     }
 }
 
