@@ -22,17 +22,14 @@ constexpr uint32_t kWood = 0x9A5A22;
 constexpr uint32_t kDarkWood = 0x5A3010;
 constexpr uint32_t kMetal = 0x8090A0;
 
-void AddOnce(std::vector<SampleFile>& files, const std::string& name,
-             const std::vector<uint8_t>& bytes) {
-    const bool known = std::any_of(files.begin(), files.end(),
-                                   [&](const SampleFile& f) { return f.name == name; });
-    if (!known)
-        files.push_back({name, bytes});
+bool Holds(const std::vector<SampleFile>& files, const std::string& name) {
+    return std::any_of(files.begin(), files.end(),
+                       [&](const SampleFile& f) { return f.name == name; });
 }
 
-void AddPicture(std::vector<SampleFile>& files, const std::string& name,
-                const SampleCanvas& canvas) {
-    AddOnce(files, name, EncodePicture(name, canvas));
+void AddOnce(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
+    if (!Holds(files, name))
+        AddPicture(files, name, canvas);
 }
 
 // A door leaf of planks, outlined, with a label read from top to bottom.
@@ -76,53 +73,54 @@ SampleCanvas ExplosionPicture() {
 
 void AddDoorPictures(std::vector<SampleFile>& files) {
     // The sample levels' doors: opaque leaves the height of their openings.
-    AddPicture(files, "door_gate.png", Leaf(20, 90, kWood, "DOOR"));
-    AddPicture(files, "door_ex.png", Leaf(20, 90, 0x4A6A9A, "EX"));
+    AddOnce(files, "door_gate.png", Leaf(20, 90, kWood, "DOOR"));
+    AddOnce(files, "door_ex.png", Leaf(20, 90, 0x4A6A9A, "EX"));
     // A barrier: striped bar on the left, an open post on the right; white is its key.
     SampleCanvas barrier(24, 60, kPaper);
     for (int y = 0; y < 60; y += 10)
         barrier.Fill(1, y, 11, y + 5, 0xD02020);
     barrier.Fill(12, 50, 16, 60, 0x606060);
-    AddPicture(files, "barrier.png", barrier);
+    AddOnce(files, "barrier.png", barrier);
     // A rope: a brown cord inside a border of its key colour.
     SampleCanvas rope(6, 110, kKey);
     rope.Fill(1, 1, 5, 110, 0xB08040);
     for (int y = 4; y < 110; y += 8)
         rope.Fill(1, y, 5, y + 2, kDarkWood);
-    AddPicture(files, "rope.png", rope);
+    AddOnce(files, "rope.png", rope);
 
     // Level 4's door: the intact door on the left half, its low remains on the right.
     SampleCanvas blown(20, 68, kPaper);
     blown.Fill(0, 0, 10, 68, kWood);
     blown.Outline(0, 0, 10, 68, kInk);
     blown.Fill(10, 58, 20, 68, 0x707070);
-    AddPicture(files, "l4_doorexp.png", blown);
-    AddPicture(files, "bigexp1s.bmp", ExplosionPicture());
+    AddOnce(files, "l4_doorexp.png", blown);
+    AddOnce(files, "bigexp1s.bmp", ExplosionPicture());
 
     // Level 10's sliding door, at the lower and at the upper place.
     SampleCanvas lower(15, 51, kKey);
     lower.Fill(1, 1, 14, 50, kMetal);
     lower.Label(1, 1, 14, 50, "L", kInk, 2);
-    AddPicture(files, "door.png", lower);
+    AddOnce(files, "door.png", lower);
     SampleCanvas upper(15, 51, kKey);
     upper.Fill(1, 1, 14, 50, kMetal);
     upper.Label(1, 1, 14, 50, "U", kInk, 2);
-    AddPicture(files, "door2.png", upper);
+    AddOnce(files, "door2.png", upper);
 
     // The rope ladder reaches from its roll at y 242 to the floor at 463.
-    AddPicture(files, "l7_ladderspec.png", LadderPicture(34, 221, 0xC09050));
-    AddPicture(files, "l5_ladderspec.png", LadderPicture(34, 68, kWood));
+    AddOnce(files, "l7_ladderspec.png", LadderPicture(34, 221, 0xC09050));
+    AddOnce(files, "l5_ladderspec.png", LadderPicture(34, 68, kWood));
     SampleCanvas bridge(77, 8, kPaper);
     bridge.Fill(0, 1, 77, 7, kMetal);
     for (int x = 6; x < 77; x += 12)
         bridge.Fill(x, 1, x + 2, 7, 0x506070);
-    AddPicture(files, "l1_bridge.png", bridge);
+    AddOnce(files, "l1_bridge.png", bridge);
     AddDoorLevelPictures(files);
 }
 
 void AddDoorSounds(std::vector<SampleFile>& files) {
     auto add = [&files](const char* name, const std::vector<int16_t>& samples) {
-        AddOnce(files, name, EncodeWave(samples, kSampleRate));
+        if (!Holds(files, name))
+            AddSound(files, name, samples);
     };
     add("door_move.wav", Tone(1.0, 110, 0.25));
     add("door_stop.wav", Tone(0.15, 80, 0.5, true));

@@ -58,4 +58,14 @@ std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int samplesPer
     return writer.Bytes();
 }
 
+void AddPicture(std::vector<SampleFile>& files, const std::string& name,
+                const SampleCanvas& canvas) {
+    files.push_back({name, EncodePicture(name, canvas)});
+}
+
+void AddSound(std::vector<SampleFile>& files, const std::string& name,
+              std::span<const int16_t> samples) {
+    files.push_back({name, EncodeWave(samples, kSampleRate)});
+}
+
 }  // namespace tavrel

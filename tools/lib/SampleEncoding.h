@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleData.h"
 
 namespace tavrel {
 
@@ -19,5 +21,12 @@ std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool nois
                           uint32_t seed = 12345, double sweep = 0.0);
 // Mono 16-bit samples as a PCM WAVE file.
 std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int samplesPerSecond);
+
+// Appends `name`: the canvas as the picture file its name asks for, or the
+// samples as a sound at kSampleRate.
+void AddPicture(std::vector<SampleFile>& files, const std::string& name,
+                const SampleCanvas& canvas);
+void AddSound(std::vector<SampleFile>& files, const std::string& name,
+              std::span<const int16_t> samples);
 
 }  // namespace tavrel

@@ -31,7 +31,7 @@ void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCa
     const bool present = std::any_of(files.begin(), files.end(),
                                      [&](const SampleFile& f) { return f.name == name; });
     if (!present)
-        files.push_back({name, EncodePicture(name, canvas)});
+        AddPicture(files, name, canvas);
 }
 
 SampleCanvas Block(int w, int h, uint32_t background, uint32_t colour, std::string_view label) {
@@ -182,10 +182,8 @@ void AddFireWaterSounds(std::vector<SampleFile>& files) {
     for (const Sound& s : sounds) {
         const bool present = std::any_of(files.begin(), files.end(),
                                          [&](const SampleFile& f) { return f.name == s.name; });
-        if (!present) {
-            files.push_back(
-                {s.name, EncodeWave(Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed), kSampleRate)});
-        }
+        if (!present)
+            AddSound(files, s.name, Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed));
     }
 }
 

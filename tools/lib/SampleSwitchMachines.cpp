@@ -20,7 +20,6 @@ constexpr uint32_t kDark = 0x303840;
 constexpr uint32_t kGold = 0xFFC020;
 constexpr uint32_t kRed = 0xD03020;
 constexpr uint32_t kGreen = 0x30C040;
-constexpr int kRate = 22050;
 
 bool Holds(const std::vector<SampleFile>& files, std::string_view name) {
     for (const SampleFile& f : files)
@@ -31,7 +30,7 @@ bool Holds(const std::vector<SampleFile>& files, std::string_view name) {
 
 void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
     if (!Holds(files, name))
-        files.push_back({name, EncodePicture(name, canvas)});
+        AddPicture(files, name, canvas);
 }
 
 // A gun sheet: 60 x 40 frames, the barrel drawn back further frame by frame.
@@ -119,7 +118,7 @@ void AddSwitchMachinePictures(std::vector<SampleFile>& files) {
 void AddSwitchMachineSounds(std::vector<SampleFile>& files) {
     auto add = [&](const char* name, const std::vector<int16_t>& samples) {
         if (!Holds(files, name))
-            files.push_back({name, EncodeWave(samples, kRate)});
+            AddSound(files, name, samples);
     };
     add("explode.wav", Tone(0.2, 0, 0.5, true));
     add("explosion1.wav", Tone(0.6, 0, 0.6, true));
