@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "actors/Player.h"
 #include "tools/lib/SampleCanvas.h"
@@ -305,6 +306,17 @@ void AddPlaySounds(std::vector<SampleFile>& files) {
     }
 }
 
+// Families share some sheets and sounds: the first one added of a name is
+// the one kept, as a pack's reader would take it.
+std::vector<SampleFile> FirstOfEachName(std::vector<SampleFile> files) {
+    std::vector<SampleFile> kept;
+    std::unordered_set<std::string> names;
+    for (SampleFile& f : files)
+        if (names.insert(f.name).second)
+            kept.push_back(std::move(f));
+    return kept;
+}
+
 }  // namespace
 
 std::vector<SampleFile> SamplePictures() {
@@ -325,7 +337,7 @@ std::vector<SampleFile> SamplePictures() {
     AddSwitchMachinePictures(p);
     AddPlay(p);
     AddFireWaterPictures(p);
-    return p;
+    return FirstOfEachName(std::move(p));
 }
 
 std::vector<SampleFile> SampleSounds() {
@@ -353,7 +365,7 @@ std::vector<SampleFile> SampleSounds() {
     AddDangerSounds(files);
     AddFireWaterSounds(files);
     AddSwitchMachineSounds(files);
-    return files;
+    return FirstOfEachName(std::move(files));
 }
 
 bool WriteSamplePack(const std::string& path, const std::vector<SampleFile>& files,

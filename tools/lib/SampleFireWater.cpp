@@ -3,7 +3,6 @@
 // the class keys white), flames in reds and yellows, water in blues.
 #include "tools/lib/SampleFireWater.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,13 +25,6 @@ constexpr uint32_t kFoam = 0xC0E0FF;
 constexpr uint32_t kStone = 0x807060;
 constexpr uint32_t kGravel = 0xA09070;
 constexpr uint32_t kPit = 0x101010;
-
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    const bool present = std::any_of(files.begin(), files.end(),
-                                     [&](const SampleFile& f) { return f.name == name; });
-    if (!present)
-        AddPicture(files, name, canvas);
-}
 
 SampleCanvas Block(int w, int h, uint32_t background, uint32_t colour, std::string_view label) {
     SampleCanvas c(w, h, background);
@@ -65,9 +57,9 @@ SampleCanvas Halves(int w, int h, uint32_t background, uint32_t left, uint32_t r
 }
 
 void AddFires(std::vector<SampleFile>& files) {
-    Add(files, "fire.bmp", Strip(5, 34, 54, kFlame, kGlow));
-    Add(files, "waterfall.jpg", Strip(5, 34, 76, kWater, kFoam));
-    Add(files, "l10_ice.bmp", Block(49, 36, kKey, 0xB0E0F0, "ICE"));
+    AddPicture(files, "fire.bmp", Strip(5, 34, 54, kFlame, kGlow));
+    AddPicture(files, "waterfall.jpg", Strip(5, 34, 76, kWater, kFoam));
+    AddPicture(files, "l10_ice.bmp", Block(49, 36, kKey, 0xB0E0F0, "ICE"));
 }
 
 void AddExplosions(std::vector<SampleFile>& files) {
@@ -77,28 +69,28 @@ void AddExplosions(std::vector<SampleFile>& files) {
         const int r = 4 + (k < 8 ? 3 * k : 3 * (15 - k));
         blast.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, k % 2 ? kFlame : kGlow);
     }
-    Add(files, "bigexp1s.bmp", blast);
+    AddPicture(files, "bigexp1s.bmp", blast);
     SampleCanvas floor(68, 31, kKey);  // soaked floor, then the blown-away floor
     floor.Fill(0, 0, 34, 31, 0x806040);
     floor.Fill(0, 20, 34, 31, 0x604020);
     floor.Fill(34, 24, 68, 31, kStone);
-    Add(files, "l23_floorexp.png", floor);
-    Add(files, "l15_oil_barrel.bmp", Block(49, 43, kKey, 0x406020, "OIL"));
-    Add(files, "l14_TNT_boxes.png", Block(56, 32, kKey, kFlame, "TNT"));
-    Add(files, "l13_barrell.bmp", Block(47, 46, kKey, 0x805020, "BOOM"));
+    AddPicture(files, "l23_floorexp.png", floor);
+    AddPicture(files, "l15_oil_barrel.bmp", Block(49, 43, kKey, 0x406020, "OIL"));
+    AddPicture(files, "l14_TNT_boxes.png", Block(56, 32, kKey, kFlame, "TNT"));
+    AddPicture(files, "l13_barrell.bmp", Block(47, 46, kKey, 0x805020, "BOOM"));
     SampleCanvas gun(4 * 60, 40, kKey);
     for (int f = 0; f < 4; ++f) {
         gun.Fill(60 * f + 4, 14, 60 * f + 40, 26, 0x505860);
         gun.Fill(60 * f + 40, 17, 60 * f + 44 + 4 * f, 23, kGlow);
     }
-    Add(files, "gun2.png", gun);
+    AddPicture(files, "gun2.png", gun);
     SampleCanvas pig(6 * 58, 51, kKey);
     for (int f = 0; f < 6; ++f) {
         pig.Fill(58 * f + 6, 12 + f % 2, 58 * f + 52, 46, 0xF0A0B0);
         pig.Text(58 * f + 20, 24, "PIG", kInk, 1);
     }
-    Add(files, "bigpig.png", pig);
-    Add(files, "l16_TNTBox.png", Block(32, 18, kKey, kFlame, "TNT"));
+    AddPicture(files, "bigpig.png", pig);
+    AddPicture(files, "l16_TNTBox.png", Block(32, 18, kKey, kFlame, "TNT"));
 }
 
 void AddWaterAndGas(std::vector<SampleFile>& files) {
@@ -108,23 +100,23 @@ void AddWaterAndGas(std::vector<SampleFile>& files) {
         for (int x = 119 * f + 8 * f; x < 119 * (f + 1); x += 24)
             water.Fill(x, 3, x + 12, 6, kFoam);
     }
-    Add(files, "water.bmp", water);
+    AddPicture(files, "water.bmp", water);
     SampleCanvas clouds(54, 20, kWhite);
     clouds.Fill(2, 3, 25, 17, 0x60C040);
     clouds.Fill(29, 2, 52, 18, 0x80D050);
-    Add(files, "l4_clouds.png", clouds);
+    AddPicture(files, "l4_clouds.png", clouds);
 }
 
 void AddHoles(std::vector<SampleFile>& files) {
-    Add(files, "hole.png", Halves(51, 17, kWhite, kPit, kStone, "HOLE", "SHUT"));
-    Add(files, "hole2.png", Halves(34, 12, kWhite, kPit, kStone, "HOLE", "SHUT"));
-    Add(files, "hole_switch.png", Halves(16, 4, kKey, 0xE0C020, 0x40C040, "", ""));
+    AddPicture(files, "hole.png", Halves(51, 17, kWhite, kPit, kStone, "HOLE", "SHUT"));
+    AddPicture(files, "hole2.png", Halves(34, 12, kWhite, kPit, kStone, "HOLE", "SHUT"));
+    AddPicture(files, "hole_switch.png", Halves(16, 4, kKey, 0xE0C020, 0x40C040, "", ""));
     SampleCanvas gravel(82, 37, kKey);  // the heap, the falling block and the ledge
     gravel.Fill(2, 4, 49, 35, kGravel);
     gravel.Fill(51, 0, 82, 30, kGravel);
     gravel.Fill(51, 30, 82, 37, kStone);
-    Add(files, "l5_specgravel.bmp", gravel);
-    Add(files, "l7_gravelspec.png", Halves(51, 17, kWhite, kGravel, kStone, "GRAVEL", ""));
+    AddPicture(files, "l5_specgravel.bmp", gravel);
+    AddPicture(files, "l7_gravelspec.png", Halves(51, 17, kWhite, kGravel, kStone, "GRAVEL", ""));
 }
 
 // The same noise as the dangers'.
@@ -179,12 +171,8 @@ void AddFireWaterSounds(std::vector<SampleFile>& files) {
         {"explode.wav", 0.3, 0, true},     {"water.wav", 1.0, 220, false},
         {"gravelfall.wav", 0.5, 0, true},
     };
-    for (const Sound& s : sounds) {
-        const bool present = std::any_of(files.begin(), files.end(),
-                                         [&](const SampleFile& f) { return f.name == s.name; });
-        if (!present)
-            AddSound(files, s.name, Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed));
-    }
+    for (const Sound& s : sounds)
+        AddSound(files, s.name, Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed));
 }
 
 void AddHoleObjects(int level, LevelData& data) {
