@@ -86,8 +86,8 @@ void Sounds() {
     const uint8_t note[] = {'h', 'i'};
     mono.AddChunk("LIST", note);
     Seed("wave", "mono8-list.wav", mono.Bytes());
-    // The shortest of the sample game's own sounds.
-    const std::vector<SampleFile> sounds = SampleSounds();
+    // The shortest of the sample game's own sounds (the driver below packs the same ones).
+    const std::vector<SampleFile>& sounds = SharedSampleSounds();
     const SampleFile* shortest = &sounds.front();
     for (const SampleFile& s : sounds)
         if (s.bytes.size() < shortest->bytes.size())

@@ -368,6 +368,16 @@ std::vector<SampleFile> SampleSounds() {
     return FirstOfEachName(std::move(files));
 }
 
+const std::vector<SampleFile>& SharedSamplePictures() {
+    static const std::vector<SampleFile> files = SamplePictures();
+    return files;
+}
+
+const std::vector<SampleFile>& SharedSampleSounds() {
+    static const std::vector<SampleFile> files = SampleSounds();
+    return files;
+}
+
 bool WriteSamplePack(const std::string& path, const std::vector<SampleFile>& files,
                      const std::function<bool(std::string_view)>& skip) {
     PackWriter pack;
