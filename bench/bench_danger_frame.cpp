@@ -3,11 +3,10 @@
 // the back-buffer copy beside it.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include "actors/ActionActor.h"
+#include "bench/BusyRoom.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
 #include "objects/creatures/JumpingCreature.h"
@@ -112,24 +111,9 @@ std::unique_ptr<Actor> Danger(int kind, int x, int y) {
     }
 }
 
-// The busy room's floor, sides and ledges, with the hero on the floor.
-RoomSpec Walls() {
-    RoomSpec room;
-    room.walls.push_back({0, 400, 640, 470});
-    room.walls.push_back({0, 38, 30, 480});
-    room.walls.push_back({600, 38, 640, 480});
-    for (int i = 3; i < 40; ++i) {
-        const int x = 40 + (i % 10) * 55, y = 120 + (i / 10) * 70;
-        room.walls.push_back({x, y, x + 40, y + 8});
-    }
-    room.heroLeft = 300;
-    room.heroTop = 369;
-    return room;
-}
-
 // `count` dangers over the room, with eggs and bullets already falling.
 RoomSpec DangerRoom(int count) {
-    RoomSpec room = Walls();
+    RoomSpec room = bench::BusyWalls();
     for (int i = 0; i < count; ++i) {
         const int cell = i % 60;
         const int x = 40 + (cell % 6) * 90 + (i / 60) % 3;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/Player.h"
+#include "bench/BusyRoom.h"
 #include "objects/explosions/ExplosiveBarrel.h"
 #include "objects/explosions/FloorExplosion.h"
 #include "objects/explosions/OilBarrel.h"
@@ -113,18 +114,13 @@ void KeepGoing(Actor& a) {
 }
 
 RoomSpec MixedRoom() {
-    RoomSpec room;
-    room.walls.push_back({0, 400, 640, 470});
-    room.walls.push_back({0, 38, 30, 480});
-    room.walls.push_back({600, 38, 640, 480});
+    RoomSpec room = bench::FloorAndSides();
     for (int i = 0; i < kActors; ++i) {
         std::unique_ptr<Actor> a = MakeObject(i);
         const int levels[kKinds] = {2, 1, 8, 14, 15, 13, 23, 4, 17, 10, 5, 14};
         a->SetLevel(levels[i % kKinds]);
         room.actors.push_back(std::move(a));
     }
-    room.heroLeft = 300;
-    room.heroTop = 369;
     return room;
 }
 

@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "actors/ActionActor.h"
+#include "bench/BusyRoom.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/Transporter.h"
 #include "objects/terrain/Strip.h"
@@ -20,19 +22,11 @@ namespace tavrel {
 namespace {
 
 constexpr int kActors = 60;
-constexpr int kWalls = 40;
 
 // 60 drawn objects in rows over the room and 40 walls: a floor, two sides and
 // ledges, with the hero walking on the floor into the right-hand wall.
 RoomSpec BusyRoom() {
-    RoomSpec room;
-    room.walls.push_back({0, 400, 640, 470});
-    room.walls.push_back({0, 38, 30, 480});
-    room.walls.push_back({600, 38, 640, 480});
-    for (int i = 3; i < kWalls; ++i) {
-        const int x = 40 + (i % 10) * 55, y = 120 + (i / 10) * 70;
-        room.walls.push_back({x, y, x + 40, y + 8});
-    }
+    RoomSpec room = bench::BusyWalls();
     for (int i = 0; i < kActors; ++i) {
         auto a = std::make_unique<ActionActor>();
         const int x = 40 + (i % 15) * 38, y = 90 + (i / 15) * 75;
@@ -40,22 +34,28 @@ RoomSpec BusyRoom() {
         a->SetPosition(static_cast<float>(x), static_cast<float>(y));
         room.actors.push_back(std::move(a));
     }
-    room.heroLeft = 300;
-    room.heroTop = 369;
     return room;
+}
+
+// Enters `room` with every object drawn in one picture; false when it cannot.
+bool EnterDrawn(GameDriver& game, RoomSpec room) {
+    if (!game.StartAtMainMenu() || !PlayRoom::Enter(game.Engine(), std::move(room)))
+        return false;
+    GameEngine& engine = game.Engine();
+    const int picture = engine.GetGraphicsEngine()->LoadSurface(nullptr, "milk.png");
+    for (Actor& a : PlayRoom::Actors(engine))
+        a.SetSurface(picture);
+    return true;
 }
 
 void BM_PlayFrame(benchmark::State& state) {
     GameDriver game;
-    if (!game.StartAtMainMenu() || !PlayRoom::Enter(game.Engine(), BusyRoom())) {
+    if (!EnterDrawn(game, BusyRoom())) {
         state.SkipWithError("the room could not be entered");
         return;
     }
     GameEngine& engine = game.Engine();
     GraphicsEngine& gfx = *engine.GetGraphicsEngine();
-    const int picture = gfx.LoadSurface(nullptr, "milk.png");
-    for (Actor& a : PlayRoom::Actors(engine))
-        a.SetSurface(picture);
     game.HoldKey(DIK_RIGHT);
     game.Step();
     for (auto _ : state) {
@@ -120,15 +120,12 @@ RoomSpec MixedRoom() {
 
 void BM_PlayFrameCarried(benchmark::State& state) {
     GameDriver game;
-    if (!game.StartAtMainMenu() || !PlayRoom::Enter(game.Engine(), MixedRoom())) {
+    if (!EnterDrawn(game, MixedRoom())) {
         state.SkipWithError("the room could not be entered");
         return;
     }
     GameEngine& engine = game.Engine();
     GraphicsEngine& gfx = *engine.GetGraphicsEngine();
-    const int picture = gfx.LoadSurface(nullptr, "milk.png");
-    for (Actor& a : PlayRoom::Actors(engine))
-        a.SetSurface(picture);
     game.Step();
     for (auto _ : state) {
         engine.InGame();

@@ -11,6 +11,7 @@
 
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "engine/LevelFile.h"
 #include "engine/SaveSlot.h"
 #include "engine/Settings.h"
 #include "platform/Log.h"
@@ -31,7 +32,8 @@ std::string root;
 bool ok = true;
 
 void Seed(const std::string& target, const std::string& name, std::span<const uint8_t> bytes) {
-    fs::create_directories(root + target);
+    std::error_code ignored;  // a directory not made fails the write below
+    fs::create_directories(root + target, ignored);
     if (bytes.empty()) {
         std::fprintf(stderr, "make-fuzz-seeds: no bytes for %s\n", name.c_str());
         ok = false;
@@ -84,8 +86,8 @@ void Sounds() {
     const uint8_t note[] = {'h', 'i'};
     mono.AddChunk("LIST", note);
     Seed("wave", "mono8-list.wav", mono.Bytes());
-    // The shortest of the sample game's own sounds.
-    const std::vector<SampleFile> sounds = SampleSounds();
+    // The shortest of the sample game's own sounds (the driver below packs the same ones).
+    const std::vector<SampleFile>& sounds = SharedSampleSounds();
     const SampleFile* shortest = &sounds.front();
     for (const SampleFile& s : sounds)
         if (s.bytes.size() < shortest->bytes.size())
@@ -107,12 +109,18 @@ void Packs() {
 
 void Settings() {
     const std::string dir = root + "settings/";
-    fs::create_directories(dir);
+    std::error_code ignored;  // a directory not made fails the save below
+    fs::create_directories(dir, ignored);
     ManualClock clock;
     Log log(clock);
     KeyBindings keys;
     ok = keys.SaveSettings(dir, log) && ok;
-    fs::rename(dir + kSettingsFileName, dir + "defaults.set");
+    std::error_code error;
+    fs::rename(dir + kSettingsFileName, dir + "defaults.set", error);
+    if (error) {
+        std::fprintf(stderr, "make-fuzz-seeds: no settings seed: %s\n", error.message().c_str());
+        ok = false;
+    }
 }
 
 // The sample levels, and the game's own saves of some of them.
@@ -120,7 +128,7 @@ void LevelsAndSaves() {
     GameDriver game;
     ok = game.StartAtMainMenu() && ok;
     for (int level = 1; level <= 25; ++level) {
-        const std::string name = "level" + std::to_string(level) + ".lvl";
+        const std::string name = LevelFileName(level);
         Seed("level", name, ReadAll(game.Dir() + name));
     }
     game.ClickAt(320, 276);  // New game

@@ -19,21 +19,6 @@
 
 namespace tavrel {
 
-namespace {
-
-// Building the placeholders takes a while; every driver of a run shares them.
-const std::vector<SampleFile>& Pictures() {
-    static const std::vector<SampleFile> files = SamplePictures();
-    return files;
-}
-
-const std::vector<SampleFile>& Sounds() {
-    static const std::vector<SampleFile> files = SampleSounds();
-    return files;
-}
-
-}  // namespace
-
 GameDriver::GameDriver(GameDriverOptions options)
     : options_(std::move(options)), audio_(options_.soundDevice) {
     std::error_code error;
@@ -57,9 +42,9 @@ GameDriver::GameDriver(GameDriverOptions options)
                    options_.leaveOut.end();
         };
         if (options_.graphicsPack)
-            WriteSamplePack(dir_ + "g.pk", Pictures(), skip);
+            WriteSamplePack(dir_ + "g.pk", SharedSamplePictures(), skip);
         if (options_.soundPack)
-            WriteSamplePack(dir_ + "s.pk", Sounds(), skip);
+            WriteSamplePack(dir_ + "s.pk", SharedSampleSounds(), skip);
         WriteSampleLevels(dir_);
         for (const auto& [name, bytes] : options_.files)
             std::ofstream(dir_ + name, std::ios::binary) << bytes;

@@ -24,10 +24,6 @@ constexpr uint32_t kDark = 0x505860;
 constexpr uint32_t kCreature = 0xC06030;
 constexpr uint32_t kWater = 0x60A0F0;
 
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    files.push_back({name, EncodePicture(name, canvas)});
-}
-
 // A disc in the cell (x, y, size), with a notch that turns with `turn` of 8.
 void Ball(SampleCanvas& c, int x, int y, int size, uint32_t colour, int turn) {
     const double r = size / 2.0 - 1.0;
@@ -64,34 +60,34 @@ void AddMovers(std::vector<SampleFile>& files) {
     SampleCanvas roll(8 * 34, 34, kKey);  // eight turns of the rolling ball
     for (int f = 0; f < 8; ++f)
         Ball(roll, 34 * f, 0, 34, kDanger, f);
-    Add(files, "bigball.bmp", roll);
+    AddPicture(files, "bigball.bmp", roll);
 
     SampleCanvas bouncer(46, 19, kKey);  // the ball, then the holder it drops from
     Ball(bouncer, 0, 0, 19, kOrange, 0);
     bouncer.Fill(19, 0, 46, 16, kDark);
     bouncer.Fill(21, 2, 44, 14, kSteel);
-    Add(files, "bouncer.png", bouncer);
+    AddPicture(files, "bouncer.png", bouncer);
 
-    Add(files, "diagonal.png", Block(24, 24, kDanger, "X"));
-    Add(files, "noisy_mover.png", Block(30, 20, kOrange, "MOVE"));
+    AddPicture(files, "diagonal.png", Block(24, 24, kDanger, "X"));
+    AddPicture(files, "noisy_mover.png", Block(30, 20, kOrange, "MOVE"));
 }
 
 void AddCreatures(std::vector<SampleFile>& files) {
     SampleCanvas walker(14 * 34, 30, kKey);  // seven frames each way
     Cells(walker, 0, 7, 34, 30, kCreature, "<");
     Cells(walker, 238, 7, 34, 30, kCreature, ">");
-    Add(files, "walker.png", walker);
+    AddPicture(files, "walker.png", walker);
 
     SampleCanvas eagle(8 * 60, 40, kKey);
     Cells(eagle, 0, 4, 60, 40, 0x806040, "<");
     Cells(eagle, 240, 4, 60, 40, 0x806040, ">");
-    Add(files, "eagle.png", eagle);
+    AddPicture(files, "eagle.png", eagle);
 
     SampleCanvas egg(5 * 25, 16, kKey);  // intact, then breaking wider each cell
     egg.Fill(6, 1, 19, 16, 0xF8F0D0);
     for (int k = 1; k < 5; ++k)
         egg.Fill(25 * k + 12 - 3 * k, 16 - 4 * (5 - k) / 2, 25 * k + 13 + 3 * k, 16, 0xF8F0D0);
-    Add(files, "eagle_egg.png", egg);
+    AddPicture(files, "eagle_egg.png", egg);
 
     SampleCanvas spider(110, 40, kWhite);  // white is its key
     for (int f = 0; f < 3; ++f) {
@@ -100,31 +96,31 @@ void AddCreatures(std::vector<SampleFile>& files) {
     }
     spider.Fill(78, 0, 104, 13, kDark);
     spider.Fill(106, 0, 109, 40, 0xC0C0C0);
-    Add(files, "spider.bmp", spider);
+    AddPicture(files, "spider.bmp", spider);
 
     SampleCanvas fish(28 + 3 * 32, 18, kKey);  // rising, falling, then three splashes
     fish.Fill(2, 2, 12, 18, kCreature);
     fish.Fill(16, 0, 26, 16, kCreature);
     for (int f = 0; f < 3; ++f)
         fish.Fill(28 + 32 * f + 8 - 3 * f, 14 - 4 * f, 28 + 32 * f + 24 + 3 * f, 15, kWater);
-    Add(files, "fish.png", fish);
+    AddPicture(files, "fish.png", fish);
 
     SampleCanvas mouse(10 * 49, 34, kKey);
     Cells(mouse, 0, 5, 49, 34, 0x908070, "<");
     Cells(mouse, 245, 5, 49, 34, 0x908070, ">");
-    Add(files, "mouse.png", mouse);
+    AddPicture(files, "mouse.png", mouse);
     SampleCanvas small(6 * 36, 18, kKey);
     Cells(small, 0, 3, 36, 18, 0x908070, "<");
     Cells(small, 108, 3, 36, 18, 0x908070, ">");
-    Add(files, "l25_mouse.png", small);
+    AddPicture(files, "l25_mouse.png", small);
 
-    Add(files, "l21_bird.png", Block(20, 28, 0x4080C0, "B"));
+    AddPicture(files, "l21_bird.png", Block(20, 28, 0x4080C0, "B"));
     SampleCanvas wings(3 * 34, 25, kKey);
     for (int f = 0; f < 3; ++f) {
         wings.Fill(34 * f + 10, 8, 34 * f + 24, 20, 0x4080C0);
         wings.Fill(34 * f + 2, 2 + 6 * f, 34 * f + 32, 6 + 6 * f, 0x4080C0);
     }
-    Add(files, "bird.bmp", wings);
+    AddPicture(files, "bird.bmp", wings);
 }
 
 void AddTraps(std::vector<SampleFile>& files) {
@@ -133,27 +129,27 @@ void AddTraps(std::vector<SampleFile>& files) {
     snap.Label(0, 0, 30, 21, "SNAP", kInk, 1);
     for (int x = 1; x < 30; x += 7)
         snap.Fill(x, 21, x + 4, 85, kDanger);
-    Add(files, "snaptrap.png", snap);
+    AddPicture(files, "snaptrap.png", snap);
 
     SampleCanvas glove(26, 31, kKey);  // the arm's end, its shaft, the glove
     glove.Fill(8, 0, 18, 4, kDark);
     glove.Fill(0, 4, 26, 31, kDanger);
-    Add(files, "boxglove.bmp", glove);
+    AddPicture(files, "boxglove.bmp", glove);
     SampleCanvas axe(10, 31, kKey);  // the blade, the shaft, the foot
     axe.Fill(0, 0, 10, 17, kSteel);
     axe.Fill(3, 18, 7, 26, 0x806040);
     axe.Fill(0, 27, 10, 31, kDark);
-    Add(files, "axeup.png", axe);
+    AddPicture(files, "axeup.png", axe);
     SampleCanvas piston(25, 85, kKey);
     piston.Fill(0, 0, 25, 15, kDark);
     piston.Fill(6, 15, 19, 85, kSteel);
-    Add(files, "punch.png", piston);
+    AddPicture(files, "punch.png", piston);
 
     SampleCanvas mine(22, 39, kKey);  // the chain's top piece, then the mine
     mine.Fill(9, 0, 13, 17, kDark);
     Ball(mine, 0, 17, 22, kInk, 6);
     mine.Fill(9, 20, 13, 24, kDanger);
-    Add(files, "mine.png", mine);
+    AddPicture(files, "mine.png", mine);
 
     SampleCanvas blast(4 * 51, 4 * 51, kKey);  // 16 cells, growing then fading
     for (int k = 0; k < 16; ++k) {
@@ -162,15 +158,15 @@ void AddTraps(std::vector<SampleFile>& files) {
         blast.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, k < 8 ? kYellow : kOrange);
         blast.Fill(x + 25 - r / 2, y + 25 - r / 2, x + 26 + r / 2, y + 26 + r / 2, kDanger);
     }
-    Add(files, "bigexp1s.bmp", blast);
+    AddPicture(files, "bigexp1s.bmp", blast);
 
-    Add(files, "dynamite.png", Block(17, 30, kDanger, "TNT"));
+    AddPicture(files, "dynamite.png", Block(17, 30, kDanger, "TNT"));
     SampleCanvas lift(3 * 30, 60, kKey);
     for (int f = 0; f < 3; ++f) {
         lift.Fill(30 * f + 2, 0, 30 * f + 28, 60, 0x40C0A0);
         lift.Fill(30 * f + 2, 10 * f + 5, 30 * f + 28, 10 * f + 10, kYellow);
     }
-    Add(files, "animlift.png", lift);
+    AddPicture(files, "animlift.png", lift);
 }
 
 void AddProjectiles(std::vector<SampleFile>& files) {
@@ -184,7 +180,7 @@ void AddProjectiles(std::vector<SampleFile>& files) {
     c1.Fill(162, 0, 179, 26, kDark);
     c1.Fill(179, 0, 196, 26, kDark);
     c1.Fill(196, 0, 222, 26, kDark);
-    Add(files, "cannon_ball.bmp", c1);
+    AddPicture(files, "cannon_ball.bmp", c1);
 
     SampleCanvas c2(108, 17, kKey);
     Ball(c2, 0, 0, 10, kInk, 0);
@@ -192,7 +188,7 @@ void AddProjectiles(std::vector<SampleFile>& files) {
         c2.Fill(10 + 10 * k + 4 - k, 6 - k, 10 + 10 * k + 6 + k, 11 + k, kOrange);
     c2.Fill(40, 0, 57, 15, kDark);
     c2.Fill(74, 0, 108, 17, kDark);
-    Add(files, "cannon_ball2.bmp", c2);
+    AddPicture(files, "cannon_ball2.bmp", c2);
 
     SampleCanvas gun(119 + 3 * 60, 40, kKey);  // balls, bursts, three recoil frames
     for (int f = 0; f < 3; ++f)
@@ -201,7 +197,7 @@ void AddProjectiles(std::vector<SampleFile>& files) {
         gun.Fill(51 + 17 * k + 8 - k - 1, 8 - k, 51 + 17 * k + 9 + k, 9 + k, kOrange);
     for (int j = 0; j < 3; ++j)
         gun.Fill(119 + 60 * j + 4 * j, 10, 179 + 60 * j - 4, 30, kDark);
-    Add(files, "cannongun_ball.png", gun);
+    AddPicture(files, "cannongun_ball.png", gun);
 
     SampleCanvas bow(159, 17, kKey);  // arrows each way, bursts, bows
     bow.Fill(0, 9, 15, 12, kInk);
@@ -211,52 +207,35 @@ void AddProjectiles(std::vector<SampleFile>& files) {
     for (int k = 0; k < 4; ++k)
         bow.Fill(29 + 17 * k + 8 - k - 1, 8 - k, 29 + 17 * k + 9 + k, 9 + k, kOrange);
     bow.Fill(95, 0, 159, 15, 0x806040);
-    Add(files, "cannon_bow.bmp", bow);
+    AddPicture(files, "cannon_bow.bmp", bow);
 
-    Add(files, "shooter.png", Block(40, 16, kDark, "SHOOT"));
+    AddPicture(files, "shooter.png", Block(40, 16, kDark, "SHOOT"));
     SampleCanvas bullet(120, 8, kKey);  // leftwards frames, then rightwards from the end
     for (int k = 0; k < 5; ++k) {
         bullet.Fill(12 * k + 2 + k / 2, 1, 12 * k + 10 - k / 2, 7, k == 0 ? kYellow : kOrange);
         bullet.Fill(108 - 12 * k + 2 + k / 2, 1, 108 - 12 * k + 10 - k / 2, 7,
                     k == 0 ? kYellow : kOrange);
     }
-    Add(files, "shooter_bullet.png", bullet);
+    AddPicture(files, "shooter_bullet.png", bullet);
 
-    Add(files, "l14_bow.png", Block(7, 35, 0x806040, ""));
+    AddPicture(files, "l14_bow.png", Block(7, 35, 0x806040, ""));
     SampleCanvas balloons(47, 44, kKey);  // two balloons, one, and the arrow below
     balloons.Fill(2, 2, 14, 30, kDanger);
     balloons.Fill(15, 6, 27, 34, kYellow);
     balloons.Fill(30, 2, 45, 30, kDanger);
     balloons.Fill(0, 39, 35, 42, kInk);
-    Add(files, "l24_balloons.png", balloons);
+    AddPicture(files, "l24_balloons.png", balloons);
 
     // The floor switch that moves a ball's track: up on the left, down on the right.
     SampleCanvas floorSwitch(60, 6, kKey);
     floorSwitch.Fill(1, 0, 29, 6, kYellow);
     floorSwitch.Fill(31, 3, 59, 6, kOrange);
-    Add(files, "floor_switch.png", floorSwitch);
+    AddPicture(files, "floor_switch.png", floorSwitch);
 }
 
-// Mono 16-bit samples at 22,050 Hz: a falling chirp, noise for bangs.
-constexpr int kRate = 22050;
-
-std::vector<int16_t> Sound(double seconds, double hz, bool noise) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-    uint32_t seed = 777;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
-        double v;
-        if (noise) {
-            seed = seed * 1103515245u + 12345u;
-            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
-        } else {
-            v = std::sin(2.0 * M_PI * hz * (1.0 - 0.3 * t) * t);
-        }
-        out[i] = static_cast<int16_t>(v * 0.3 * fade * 32767.0);
-    }
-    return out;
-}
+// The dangers' noise has a seed of its own, and their tones fall as they fade.
+constexpr uint32_t kNoiseSeed = 777;
+constexpr double kFall = 0.3;
 
 }  // namespace
 
@@ -268,13 +247,13 @@ void AddDangerPictures(std::vector<SampleFile>& files) {
 }
 
 void AddDangerSounds(std::vector<SampleFile>& files) {
-    struct Tone {
+    struct Sound {
         const char* name;
         double seconds;
         double hz;
         bool noise;
     };
-    constexpr Tone kTones[] = {
+    constexpr Sound kSounds[] = {
         {"bigball.wav", 1.0, 90, true},
         {"bounce.wav", 0.1, 300, false},
         {"bouncer_drop.wav", 0.2, 700, false},
@@ -302,8 +281,9 @@ void AddDangerSounds(std::vector<SampleFile>& files) {
         {"balloon.wav", 0.15, 0, true},
         {"keypress.wav", 0.05, 1500, false},
     };
-    for (const Tone& t : kTones)
-        files.push_back({t.name, EncodeWave(Sound(t.seconds, t.hz, t.noise), kRate)});
+    for (const Sound& s : kSounds) {
+        AddSound(files, s.name, Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed, kFall));
+    }
 }
 
 }  // namespace tavrel

@@ -4,19 +4,20 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "actors/Player.h"
 #include "tools/lib/SampleCanvas.h"
-#include "tools/lib/SampleDoors.h"
 #include "tools/lib/SampleDangers.h"
+#include "tools/lib/SampleDoors.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleFireWater.h"
 #include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleKeypadPictures.h"
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleOperate.h"
-#include "tools/lib/SamplePuzzlePictures.h"
 #include "tools/lib/SamplePlatforms.h"
+#include "tools/lib/SamplePuzzlePictures.h"
 #include "tools/lib/SampleSwitchMachines.h"
 #include "tools/pack/PackWriter.h"
 
@@ -32,13 +33,6 @@ constexpr uint32_t kGold = 0xFFC020;
 constexpr uint32_t kRed = 0xD02020;
 constexpr uint32_t kHighlightGround = 0x101828;
 constexpr uint32_t kCursorRim = 0xF0F0F0;  // not white: white is the cursor's key
-
-struct Pictures {
-    std::vector<SampleFile> files;
-    void Add(const std::string& name, const SampleCanvas& canvas) {
-        files.push_back({name, EncodePicture(name, canvas)});
-    }
-};
 
 // A full-screen placeholder: flat colour, an outline and a title.
 SampleCanvas Screen(uint32_t colour, std::string_view title) {
@@ -82,7 +76,7 @@ SampleCanvas StoryText(int w, int h, std::string_view title) {
     return c;
 }
 
-void AddMainMenu(Pictures& p) {
+void AddMainMenu(std::vector<SampleFile>& p) {
     // The entries' narrow layout: "mm_newgame.png" is 115 pixels wide.
     struct Entry {
         const char* file;
@@ -99,11 +93,11 @@ void AddMainMenu(Pictures& p) {
     SampleCanvas menu = Screen(0x203060, "TAVREL");
     for (const Entry& e : kEntries)
         menu.Label(e.left, e.top, e.right, e.bottom, e.text, kLight, 2);
-    p.Add("main_menu.jpg", menu);
+    AddPicture(p, "main_menu.jpg", menu);
     for (const Entry& e : kEntries) {
         SampleCanvas entry(e.right - e.left, e.bottom - e.top, kWhite);
         entry.Label(0, 0, entry.Width(), entry.Height(), e.text, kGold, 2);
-        p.Add(e.file, entry);
+        AddPicture(p, e.file, entry);
     }
     // Two cursors side by side: an arrow, and a hand over a hot spot; the hot point is the
     // top-left. A light rim round a dark body shows on every screen, dark or light.
@@ -120,10 +114,10 @@ void AddMainMenu(Pictures& p) {
         if (half == 1)  // the hand's dark edge keeps the gold off light grounds
             hand.Outline(x0 + 6, 16, x0 + 10, 28, kInk);
     }
-    p.Add("hand.png", hand);
+    AddPicture(p, "hand.png", hand);
 }
 
-void AddControls(Pictures& p) {
+void AddControls(std::vector<SampleFile>& p) {
     SampleCanvas c = Screen(0x304020, "CONTROLS");
     c.Label(175, 245, 253, 267, "OK", kLight, 2);
     c.Label(165, 290, 255, 309, "BACK", kLight, 2);
@@ -134,18 +128,18 @@ void AddControls(Pictures& p) {
         c.Text(330, top + 3, kRows[k], kLight, 2);
         c.Outline(437, top - 2, 548, top + 22, kLight);
     }
-    p.Add("control_config.jpg", c);
+    AddPicture(p, "control_config.jpg", c);
     SampleCanvas marker(19, 19, kWhite);
     for (int y = 0; y < 19; ++y)
         marker.Fill(2, y, 2 + (y < 10 ? y : 18 - y) + 1, y + 1, kRed);
-    p.Add("ctrlcfghot.png", marker);
+    AddPicture(p, "ctrlcfghot.png", marker);
 }
 
-void AddShared(Pictures& p) {
+void AddShared(std::vector<SampleFile>& p) {
     SampleCanvas credits = Screen(0x402040, "CREDITS");
     credits.Label(0, 200, 640, 240, "SAMPLE DATA FOR THE TAVREL ENGINE", kLight, 2);
     credits.Label(0, 260, 640, 300, "CLICK TO RETURN", kGold, 2);
-    p.Add("credits.jpg", credits);
+    AddPicture(p, "credits.jpg", credits);
     // The keys of play as they are out of the box; the controls screen changes them.
     SampleCanvas help = Screen(0x204040, "HELP");
     constexpr const char* kKeys[][2] = {
@@ -167,22 +161,22 @@ void AddShared(Pictures& p) {
     }
     help.Label(0, y + 10, 640, y + 40, "ESCAPE RETURNS TO THE GAME", kLight, 3);
     help.Label(0, y + 52, 640, y + 72, "CHANGE THE KEYS ON THE CONTROLS SCREEN", kLight, 2);
-    p.Add("helpscreen.jpg", help);
+    AddPicture(p, "helpscreen.jpg", help);
 
-    p.Add("qmark.png", KeyedLabel(23, 20, "?", kGold));
+    AddPicture(p, "qmark.png", KeyedLabel(23, 20, "?", kGold));
     SampleCanvas actionMenu(254, 100, 0x303030);
     actionMenu.Outline(0, 0, 254, 100, kLight, 2);
-    p.Add("action_menu.jpg", actionMenu);
+    AddPicture(p, "action_menu.jpg", actionMenu);
     // The banner's text is pure red: only a nearly black ground gives it 4.5 : 1.
     SampleCanvas banner(360, 30, 0x040404);
     banner.Outline(0, 0, 360, 30, kGold, 2);
-    p.Add("itempicked_back.jpg", banner);
+    AddPicture(p, "itempicked_back.jpg", banner);
     SampleCanvas title(640, 38, 0x102030);
     title.Outline(0, 0, 640, 38, kLight, 2);
     title.Text(12, 12, "TAVREL", kLight, 2);
     title.Text(110, 15, "LEVEL", kLight, 2);
     title.Text(340, 15, "ENERGY", kLight, 2);
-    p.Add("gtitle.jpg", title);
+    AddPicture(p, "gtitle.jpg", title);
 
     // Digit cells 0-9 (15 x 20), the two faces (50 x 32) and the energy pip (10 x 14).
     SampleCanvas elements(260, 32, kWhite);
@@ -193,7 +187,7 @@ void AddShared(Pictures& p) {
     elements.Fill(210, 2, 240, 30, kRed);
     elements.Text(212, 10, "HU", kLight, 2);
     elements.Fill(251, 1, 259, 13, kRed);
-    p.Add("gtitle_elements.png", elements);
+    AddPicture(p, "gtitle_elements.png", elements);
 
     // Four 5 x 5 corner marks, cut apart to frame a selection.
     SampleCanvas select(10, 10, kWhite);
@@ -205,31 +199,32 @@ void AddShared(Pictures& p) {
     select.Fill(0, 5, 2, 10, kGold);
     select.Fill(5, 8, 10, 10, kGold);
     select.Fill(8, 5, 10, 10, kGold);
-    p.Add("select.png", select);
+    AddPicture(p, "select.png", select);
     // White round the buttons: the key both by their top-left pixel and as white.
-    p.Add("ok.png", Highlight(25, 13, "OK"));
-    p.Add("goback.png", Highlight(48, 16, "BACK"));
+    AddPicture(p, "ok.png", Highlight(25, 13, "OK"));
+    AddPicture(p, "goback.png", Highlight(48, 16, "BACK"));
     SampleCanvas entering(300, 135, 0xFF00FF);
     for (int f = 0; f < 12; ++f) {
         const int x = 50 * (f % 6), y = 45 * (f / 6) + 45;
         entering.Fill(x + 25 - 2 * f, y + 4, x + 25 + 2 * f + 1, y + 41, 0x80C0FF);
     }
-    p.Add("entering_level.png", entering);
-    p.Add("milk.png", CornerKeyed(23, 45, 0xFF00FF, 0xF0F0F0, "M"));
-    p.Add("cake.png", CornerKeyed(45, 38, 0xFF00FF, 0xE0A060, "CAKE"));
-    p.Add("hamburger.png", CornerKeyed(45, 33, 0xFF00FF, 0xA06020, "BURG"));
+    AddPicture(p, "entering_level.png", entering);
+    AddPicture(p, "milk.png", CornerKeyed(23, 45, 0xFF00FF, 0xF0F0F0, "M"));
+    AddPicture(p, "cake.png", CornerKeyed(45, 38, 0xFF00FF, 0xE0A060, "CAKE"));
+    AddPicture(p, "hamburger.png", CornerKeyed(45, 33, 0xFF00FF, 0xA06020, "BURG"));
     SampleCanvas loading(320, 120, 0x202020);
     loading.Outline(0, 0, 320, 120, kLight, 2);
     loading.Label(0, 0, 320, 120, "LOADING", kLight, 4);
-    p.Add("loading.jpg", loading);
+    AddPicture(p, "loading.jpg", loading);
     // The closing screens, keyed by their magenta border.
-    p.Add("congratulations.bmp", CornerKeyed(400, 200, 0xFF00FF, 0x40A040, "LEVEL COMPLETED"));
-    p.Add("gameover.bmp", CornerKeyed(400, 200, 0xFF00FF, 0xA04040, "GAME OVER"));
+    AddPicture(p, "congratulations.bmp",
+               CornerKeyed(400, 200, 0xFF00FF, 0x40A040, "LEVEL COMPLETED"));
+    AddPicture(p, "gameover.bmp", CornerKeyed(400, 200, 0xFF00FF, 0xA04040, "GAME OVER"));
 }
 
 // The load and save screen: its background is drawn at (55, 14), so the slot rows
 // and the OK and Cancel buttons sit at their screen hot spots less that offset.
-void AddLoadSave(Pictures& p) {
+void AddLoadSave(std::vector<SampleFile>& p) {
     constexpr int dx = 55, dy = 14;
     SampleCanvas back(531, 453, 0x283848);
     back.Outline(0, 0, 531, 453, kLight, 3);
@@ -240,35 +235,35 @@ void AddLoadSave(Pictures& p) {
     back.Label(527 - dx, 342 - dy, 553 - dx, 356 - dy, "OK", kLight, 2);
     back.Outline(509 - dx, 388 - dy, 567 - dx, 446 - dy, kGold, 2);
     back.Label(513 - dx, 406 - dy, 562 - dx, 423 - dy, "BACK", kLight, 2);
-    p.Add("loadsave.jpg", back);
-    p.Add("loadgame.bmp", CornerKeyed(242, 39, 0xFF00FF, 0x283848, "LOAD GAME"));
-    p.Add("savegame.bmp", CornerKeyed(243, 39, 0xFF00FF, 0x283848, "SAVE GAME"));
+    AddPicture(p, "loadsave.jpg", back);
+    AddPicture(p, "loadgame.bmp", CornerKeyed(242, 39, 0xFF00FF, 0x283848, "LOAD GAME"));
+    AddPicture(p, "savegame.bmp", CornerKeyed(243, 39, 0xFF00FF, 0x283848, "SAVE GAME"));
     SampleCanvas pointer(27, 22, 0xFF00FF);
     for (int y = 1; y < 21; ++y)
         pointer.Fill(1, y, 2 + (y < 11 ? y : 20 - y) * 2, y + 1, kGold);
-    p.Add("ls_pointer.png", pointer);
+    AddPicture(p, "ls_pointer.png", pointer);
 }
 
-void AddStory(Pictures& p) {
+void AddStory(std::vector<SampleFile>& p) {
     for (int n = 1; n <= 23; ++n) {
         const uint32_t shade = static_cast<uint32_t>(n * 10);
-        p.Add("vumo_logo" + std::to_string(n) + ".jpg",
-              Screen(shade << 16 | shade << 8 | 0x40, "LOGO " + std::to_string(n)));
+        AddPicture(p, "vumo_logo" + std::to_string(n) + ".jpg",
+                   Screen(shade << 16 | shade << 8 | 0x40, "LOGO " + std::to_string(n)));
     }
     SampleCanvas back = Screen(0x302818, "");
     back.Outline(86, 74, 554, 330, kGold, 2);
     back.Outline(70, 363, 576, 467, kGold, 2);
-    p.Add("intro_bg.jpg", back);
-    p.Add("intro_story1.png", StoryText(480, 317, "STORY PAGE 1"));
-    p.Add("intro_story2.png", StoryText(480, 313, "STORY PAGE 2"));
-    p.Add("outro_story.png", StoryText(493, 126, "THE END"));
+    AddPicture(p, "intro_bg.jpg", back);
+    AddPicture(p, "intro_story1.png", StoryText(480, 317, "STORY PAGE 1"));
+    AddPicture(p, "intro_story2.png", StoryText(480, 313, "STORY PAGE 2"));
+    AddPicture(p, "outro_story.png", StoryText(493, 126, "THE END"));
     for (int n = 1; n <= 12; ++n) {
         const uint32_t colour = 0x406080 + static_cast<uint32_t>(n) * 0x080400;
         SampleCanvas pic(464, 252, colour);
         pic.Outline(0, 0, 464, 252, kLight, 3);
         pic.Label(0, 0, 464, 252, "INTRO PICTURE " + std::to_string(n),
                   SampleCanvas::TextOn(colour), 3);
-        p.Add("intro_pic" + std::to_string(n) + ".jpg", pic);
+        AddPicture(p, "intro_pic" + std::to_string(n) + ".jpg", pic);
     }
     for (int n = 1; n <= 5; ++n) {
         const uint32_t colour = 0x604020 + static_cast<uint32_t>(n) * 0x081000;
@@ -276,11 +271,9 @@ void AddStory(Pictures& p) {
         pic.Outline(0, 0, 464, 252, kLight, 3);
         pic.Label(0, 0, 464, 252, "OUTRO PICTURE " + std::to_string(n),
                   SampleCanvas::TextOn(colour), 3);
-        p.Add("outro_pic" + std::to_string(n) + ".jpg", pic);
+        AddPicture(p, "outro_pic" + std::to_string(n) + ".jpg", pic);
     }
 }
-
-constexpr int kRate = kSampleRate;
 
 // A slow tune of `seconds` from a few notes, for the intro and outro music.
 std::vector<int16_t> Tune(double seconds, const std::vector<double>& notes) {
@@ -300,47 +293,57 @@ namespace {
 // The hero's sheet, a plain room for the tests' rooms, and his nineteen sounds.
 constexpr uint32_t kRoomWall = 0x607060;
 
-void AddPlay(Pictures& p) {
-    p.Add("tavrel.png", HeroSheet());
+void AddPlay(std::vector<SampleFile>& p) {
+    AddPicture(p, "tavrel.png", HeroSheet());
     SampleCanvas room(640, 442, 0x203040);
     room.Outline(0, 0, 640, 442, kRoomWall, 17);
-    p.Add("room.jpg", room);
+    AddPicture(p, "room.jpg", room);
 }
 
 void AddPlaySounds(std::vector<SampleFile>& files) {
     for (int s = 0; s < Player::kSoundCount; ++s) {
-        files.push_back(
-            {Player::SoundFileName(s), EncodeWave(Tone(0.08, 300 + 40 * s, 0.3), kRate)});
+        AddSound(files, Player::SoundFileName(s), Tone(0.08, 300 + 40 * s, 0.3));
     }
+}
+
+// Families share some sheets and sounds: the first one added of a name is
+// the one kept, as a pack's reader would take it.
+std::vector<SampleFile> FirstOfEachName(std::vector<SampleFile> files) {
+    std::vector<SampleFile> kept;
+    std::unordered_set<std::string> names;
+    for (SampleFile& f : files)
+        if (names.insert(f.name).second)
+            kept.push_back(std::move(f));
+    return kept;
 }
 
 }  // namespace
 
 std::vector<SampleFile> SamplePictures() {
-    Pictures p;
+    std::vector<SampleFile> p;
     AddMainMenu(p);
     AddControls(p);
     AddShared(p);
     AddLoadSave(p);
     AddStory(p);
     for (SampleFile& f : SampleLevelPictures())
-        p.files.push_back(std::move(f));
-    AddOperatePictures(p.files);
-    AddKeypadPictures(p.files);
-    AddPuzzlePictures(p.files);
-    AddPlatformPictures(p.files);
-    AddDoorPictures(p.files);
-    AddDangerPictures(p.files);
-    AddSwitchMachinePictures(p.files);
+        p.push_back(std::move(f));
+    AddOperatePictures(p);
+    AddKeypadPictures(p);
+    AddPuzzlePictures(p);
+    AddPlatformPictures(p);
+    AddDoorPictures(p);
+    AddDangerPictures(p);
+    AddSwitchMachinePictures(p);
     AddPlay(p);
-    AddFireWaterPictures(p.files);
-    return std::move(p.files);
+    AddFireWaterPictures(p);
+    return FirstOfEachName(std::move(p));
 }
 
 std::vector<SampleFile> SampleSounds() {
     std::vector<SampleFile> files;
     auto add = [&](const char* name, const std::vector<int16_t>& samples) {
-        files.push_back({name, EncodeWave(samples, kRate)});
+        AddSound(files, name, samples);
     };
     add("s_bang.wav", Tone(0.12, 0, 0.4, true));
     add("click.wav", Tone(0.04, 1800, 0.5));
@@ -362,6 +365,16 @@ std::vector<SampleFile> SampleSounds() {
     AddDangerSounds(files);
     AddFireWaterSounds(files);
     AddSwitchMachineSounds(files);
+    return FirstOfEachName(std::move(files));
+}
+
+const std::vector<SampleFile>& SharedSamplePictures() {
+    static const std::vector<SampleFile> files = SamplePictures();
+    return files;
+}
+
+const std::vector<SampleFile>& SharedSampleSounds() {
+    static const std::vector<SampleFile> files = SampleSounds();
     return files;
 }
 

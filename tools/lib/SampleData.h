@@ -20,6 +20,10 @@ std::vector<SampleFile> SamplePictures();
 // Every sound the game loads: short generated tones, and a few seconds of
 // music for the intro and the outro.
 std::vector<SampleFile> SampleSounds();
+// The same two, built once in a process and kept: for whatever starts many
+// games or packs in one run.
+const std::vector<SampleFile>& SharedSamplePictures();
+const std::vector<SampleFile>& SharedSampleSounds();
 
 // Packs `files` into `path`, leaving out those `skip` names; false when it cannot be written.
 bool WriteSamplePack(const std::string& path, const std::vector<SampleFile>& files,

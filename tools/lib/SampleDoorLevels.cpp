@@ -129,14 +129,11 @@ void AddDoorObjects(int level, LevelData& data) {
 }
 
 void AddDoorLevelPictures(std::vector<SampleFile>& files) {
-    auto add = [&files](const std::string& name, const SampleCanvas& canvas) {
-        files.push_back({name, EncodePicture(name, canvas)});
-    };
     // Off on the left, pressed and lit on the right; white is a trigger's key.
     SampleCanvas plate(2 * kSwitch.Width(), kSwitch.Height(), kPaper);
     plate.Fill(0, 0, kSwitch.Width(), kSwitch.Height(), 0xC0A000);
     plate.Fill(kSwitch.Width(), 3, 2 * kSwitch.Width(), kSwitch.Height(), 0xFFE040);
-    add("switch_plate.png", plate);
+    AddPicture(files, "switch_plate.png", plate);
 
     // The climbing room as its level lays it out, with the ladder drawn in;
     // the picture fills the play screen below the status bar.
@@ -151,7 +148,7 @@ void AddDoorLevelPictures(std::vector<SampleFile>& files) {
     room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
     for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
         room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
-    add("room_climb.jpg", room);
+    AddPicture(files, "room_climb.jpg", room);
 }
 
 }  // namespace tavrel

@@ -3,7 +3,6 @@
 // or the top-left pixel).
 #include "tools/lib/SampleDoors.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,19 +20,6 @@ constexpr uint32_t kLight = 0xF0F0E0;
 constexpr uint32_t kWood = 0x9A5A22;
 constexpr uint32_t kDarkWood = 0x5A3010;
 constexpr uint32_t kMetal = 0x8090A0;
-
-void AddOnce(std::vector<SampleFile>& files, const std::string& name,
-             const std::vector<uint8_t>& bytes) {
-    const bool known = std::any_of(files.begin(), files.end(),
-                                   [&](const SampleFile& f) { return f.name == name; });
-    if (!known)
-        files.push_back({name, bytes});
-}
-
-void AddPicture(std::vector<SampleFile>& files, const std::string& name,
-                const SampleCanvas& canvas) {
-    AddOnce(files, name, EncodePicture(name, canvas));
-}
 
 // A door leaf of planks, outlined, with a label read from top to bottom.
 SampleCanvas Leaf(int w, int h, uint32_t colour, std::string_view label) {
@@ -121,16 +107,13 @@ void AddDoorPictures(std::vector<SampleFile>& files) {
 }
 
 void AddDoorSounds(std::vector<SampleFile>& files) {
-    auto add = [&files](const char* name, const std::vector<int16_t>& samples) {
-        AddOnce(files, name, EncodeWave(samples, kSampleRate));
-    };
-    add("door_move.wav", Tone(1.0, 110, 0.25));
-    add("door_stop.wav", Tone(0.15, 80, 0.5, true));
-    add("explosion1.wav", Tone(0.8, 0, 0.6, true));
-    add("hook.wav", Tone(0.6, 200, 0.3));
-    add("transporter_stop.wav", Tone(0.2, 140, 0.4));
-    add("t_wobble.wav", Tone(0.4, 320, 0.3));
-    add("car_repair.wav", Tone(0.5, 90, 0.4, true));
+    AddSound(files, "door_move.wav", Tone(1.0, 110, 0.25));
+    AddSound(files, "door_stop.wav", Tone(0.15, 80, 0.5, true));
+    AddSound(files, "explosion1.wav", Tone(0.8, 0, 0.6, true));
+    AddSound(files, "hook.wav", Tone(0.6, 200, 0.3));
+    AddSound(files, "transporter_stop.wav", Tone(0.2, 140, 0.4));
+    AddSound(files, "t_wobble.wav", Tone(0.4, 320, 0.3));
+    AddSound(files, "car_repair.wav", Tone(0.5, 90, 0.4, true));
 }
 
 }  // namespace tavrel

@@ -34,9 +34,9 @@ std::vector<uint8_t> EncodePicture(std::string_view name, const SampleCanvas& ca
     return EncodeJpeg(image, 95);
 }
 
-std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool noise) {
+std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool noise, uint32_t seed,
+                          double sweep) {
     std::vector<int16_t> out(static_cast<size_t>(seconds * kSampleRate));
-    uint32_t seed = 12345;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
@@ -45,7 +45,7 @@ std::vector<int16_t> Tone(double seconds, double hz, double amplitude, bool nois
             seed = seed * 1103515245u + 12345u;
             v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
         } else {
-            v = std::sin(2.0 * M_PI * hz * t);
+            v = std::sin(2.0 * M_PI * hz * (1.0 - sweep * t) * t);
         }
         out[i] = static_cast<int16_t>(v * amplitude * fade * 32767.0);
     }
@@ -56,6 +56,16 @@ std::vector<uint8_t> EncodeWave(std::span<const int16_t> samples, int samplesPer
     WavWriter writer(1, samplesPerSecond, 16);
     writer.SetSamples(samples);
     return writer.Bytes();
+}
+
+void AddPicture(std::vector<SampleFile>& files, const std::string& name,
+                const SampleCanvas& canvas) {
+    files.push_back({name, EncodePicture(name, canvas)});
+}
+
+void AddSound(std::vector<SampleFile>& files, const std::string& name,
+              std::span<const int16_t> samples) {
+    files.push_back({name, EncodeWave(samples, kSampleRate)});
 }
 
 }  // namespace tavrel

@@ -3,8 +3,6 @@
 // the class keys white), flames in reds and yellows, water in blues.
 #include "tools/lib/SampleFireWater.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,14 +25,6 @@ constexpr uint32_t kFoam = 0xC0E0FF;
 constexpr uint32_t kStone = 0x807060;
 constexpr uint32_t kGravel = 0xA09070;
 constexpr uint32_t kPit = 0x101010;
-constexpr int kRate = 22050;
-
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    const bool present = std::any_of(files.begin(), files.end(),
-                                     [&](const SampleFile& f) { return f.name == name; });
-    if (!present)
-        files.push_back({name, EncodePicture(name, canvas)});
-}
 
 SampleCanvas Block(int w, int h, uint32_t background, uint32_t colour, std::string_view label) {
     SampleCanvas c(w, h, background);
@@ -67,9 +57,9 @@ SampleCanvas Halves(int w, int h, uint32_t background, uint32_t left, uint32_t r
 }
 
 void AddFires(std::vector<SampleFile>& files) {
-    Add(files, "fire.bmp", Strip(5, 34, 54, kFlame, kGlow));
-    Add(files, "waterfall.jpg", Strip(5, 34, 76, kWater, kFoam));
-    Add(files, "l10_ice.bmp", Block(49, 36, kKey, 0xB0E0F0, "ICE"));
+    AddPicture(files, "fire.bmp", Strip(5, 34, 54, kFlame, kGlow));
+    AddPicture(files, "waterfall.jpg", Strip(5, 34, 76, kWater, kFoam));
+    AddPicture(files, "l10_ice.bmp", Block(49, 36, kKey, 0xB0E0F0, "ICE"));
 }
 
 void AddExplosions(std::vector<SampleFile>& files) {
@@ -79,28 +69,28 @@ void AddExplosions(std::vector<SampleFile>& files) {
         const int r = 4 + (k < 8 ? 3 * k : 3 * (15 - k));
         blast.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, k % 2 ? kFlame : kGlow);
     }
-    Add(files, "bigexp1s.bmp", blast);
+    AddPicture(files, "bigexp1s.bmp", blast);
     SampleCanvas floor(68, 31, kKey);  // soaked floor, then the blown-away floor
     floor.Fill(0, 0, 34, 31, 0x806040);
     floor.Fill(0, 20, 34, 31, 0x604020);
     floor.Fill(34, 24, 68, 31, kStone);
-    Add(files, "l23_floorexp.png", floor);
-    Add(files, "l15_oil_barrel.bmp", Block(49, 43, kKey, 0x406020, "OIL"));
-    Add(files, "l14_TNT_boxes.png", Block(56, 32, kKey, kFlame, "TNT"));
-    Add(files, "l13_barrell.bmp", Block(47, 46, kKey, 0x805020, "BOOM"));
+    AddPicture(files, "l23_floorexp.png", floor);
+    AddPicture(files, "l15_oil_barrel.bmp", Block(49, 43, kKey, 0x406020, "OIL"));
+    AddPicture(files, "l14_TNT_boxes.png", Block(56, 32, kKey, kFlame, "TNT"));
+    AddPicture(files, "l13_barrell.bmp", Block(47, 46, kKey, 0x805020, "BOOM"));
     SampleCanvas gun(4 * 60, 40, kKey);
     for (int f = 0; f < 4; ++f) {
         gun.Fill(60 * f + 4, 14, 60 * f + 40, 26, 0x505860);
         gun.Fill(60 * f + 40, 17, 60 * f + 44 + 4 * f, 23, kGlow);
     }
-    Add(files, "gun2.png", gun);
+    AddPicture(files, "gun2.png", gun);
     SampleCanvas pig(6 * 58, 51, kKey);
     for (int f = 0; f < 6; ++f) {
         pig.Fill(58 * f + 6, 12 + f % 2, 58 * f + 52, 46, 0xF0A0B0);
         pig.Text(58 * f + 20, 24, "PIG", kInk, 1);
     }
-    Add(files, "bigpig.png", pig);
-    Add(files, "l16_TNTBox.png", Block(32, 18, kKey, kFlame, "TNT"));
+    AddPicture(files, "bigpig.png", pig);
+    AddPicture(files, "l16_TNTBox.png", Block(32, 18, kKey, kFlame, "TNT"));
 }
 
 void AddWaterAndGas(std::vector<SampleFile>& files) {
@@ -110,42 +100,27 @@ void AddWaterAndGas(std::vector<SampleFile>& files) {
         for (int x = 119 * f + 8 * f; x < 119 * (f + 1); x += 24)
             water.Fill(x, 3, x + 12, 6, kFoam);
     }
-    Add(files, "water.bmp", water);
+    AddPicture(files, "water.bmp", water);
     SampleCanvas clouds(54, 20, kWhite);
     clouds.Fill(2, 3, 25, 17, 0x60C040);
     clouds.Fill(29, 2, 52, 18, 0x80D050);
-    Add(files, "l4_clouds.png", clouds);
+    AddPicture(files, "l4_clouds.png", clouds);
 }
 
 void AddHoles(std::vector<SampleFile>& files) {
-    Add(files, "hole.png", Halves(51, 17, kWhite, kPit, kStone, "HOLE", "SHUT"));
-    Add(files, "hole2.png", Halves(34, 12, kWhite, kPit, kStone, "HOLE", "SHUT"));
-    Add(files, "hole_switch.png", Halves(16, 4, kKey, 0xE0C020, 0x40C040, "", ""));
+    AddPicture(files, "hole.png", Halves(51, 17, kWhite, kPit, kStone, "HOLE", "SHUT"));
+    AddPicture(files, "hole2.png", Halves(34, 12, kWhite, kPit, kStone, "HOLE", "SHUT"));
+    AddPicture(files, "hole_switch.png", Halves(16, 4, kKey, 0xE0C020, 0x40C040, "", ""));
     SampleCanvas gravel(82, 37, kKey);  // the heap, the falling block and the ledge
     gravel.Fill(2, 4, 49, 35, kGravel);
     gravel.Fill(51, 0, 82, 30, kGravel);
     gravel.Fill(51, 30, 82, 37, kStone);
-    Add(files, "l5_specgravel.bmp", gravel);
-    Add(files, "l7_gravelspec.png", Halves(51, 17, kWhite, kGravel, kStone, "GRAVEL", ""));
+    AddPicture(files, "l5_specgravel.bmp", gravel);
+    AddPicture(files, "l7_gravelspec.png", Halves(51, 17, kWhite, kGravel, kStone, "GRAVEL", ""));
 }
 
-std::vector<uint8_t> Sound(double seconds, double hz, bool noise) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-    uint32_t seed = 777;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(out.size());
-        double v;
-        if (noise) {
-            seed = seed * 1103515245u + 12345u;
-            v = static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0;
-        } else {
-            v = std::sin(2.0 * M_PI * hz * t);
-        }
-        out[i] = static_cast<int16_t>(v * 0.3 * fade * 32767.0);
-    }
-    return EncodeWave(out, kRate);
-}
+// The same noise as the dangers'.
+constexpr uint32_t kNoiseSeed = 777;
 
 // A hole in the floor before the pad and, a step before it, the switch that
 // closes it; the two take a free stretch of the floor, nearest the pad.
@@ -184,24 +159,20 @@ void AddFireWaterPictures(std::vector<SampleFile>& files) {
 }
 
 void AddFireWaterSounds(std::vector<SampleFile>& files) {
-    struct Tone {
+    struct Sound {
         const char* name;
         double seconds, hz;
         bool noise;
     };
-    const Tone tones[] = {
+    const Sound sounds[] = {
         {"fire.wav", 1.0, 0, true},        {"afterfire.wav", 0.4, 0, true},
         {"waterfall.wav", 1.0, 0, true},   {"extinguish_fire.wav", 0.5, 0, true},
         {"t_wobble.wav", 0.3, 180, false}, {"explosion1.wav", 0.8, 0, true},
         {"explode.wav", 0.3, 0, true},     {"water.wav", 1.0, 220, false},
         {"gravelfall.wav", 0.5, 0, true},
     };
-    for (const Tone& t : tones) {
-        const bool present = std::any_of(files.begin(), files.end(),
-                                         [&](const SampleFile& f) { return f.name == t.name; });
-        if (!present)
-            files.push_back({t.name, Sound(t.seconds, t.hz, t.noise)});
-    }
+    for (const Sound& s : sounds)
+        AddSound(files, s.name, Tone(s.seconds, s.hz, 0.3, s.noise, kNoiseSeed));
 }
 
 void AddHoleObjects(int level, LevelData& data) {

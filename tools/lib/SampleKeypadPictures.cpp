@@ -26,10 +26,6 @@ struct Box {
     int left, top, right, bottom;
 };
 
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    files.push_back({name, EncodePicture(name, canvas)});
-}
-
 std::string Spaced(const answers::LockCode& code) {
     std::string s;
     for (int d : code) {
@@ -89,14 +85,14 @@ void AddDoor(std::vector<SampleFile>& files) {
     }
     w.Panel({318, 299, 432, 321}, kDisplay);
     w.Text(300, 330, "TYPE THE CODE, THEN OK", 1);
-    Add(files, "l3_codeddoorback.jpg", w.Canvas());
+    AddPicture(files, "l3_codeddoorback.jpg", w.Canvas());
 
     // The door: a keyed border round a tall panel with its small keypad.
     SampleCanvas door(13, 51, kKey);
     door.Fill(1, 1, 12, 50, 0x806040);
     door.Outline(1, 1, 12, 50, kGold);
     door.Fill(4, 8, 9, 16, kLight);
-    Add(files, "door_keyL.png", door);
+    AddPicture(files, "door_keyL.png", door);
 }
 
 void AddSafe(std::vector<SampleFile>& files) {
@@ -105,8 +101,8 @@ void AddSafe(std::vector<SampleFile>& files) {
     for (int d = 0; d < 10; ++d)
         w.Key({311 + 14 * d, 330, 323 + 14 * d, 342}, std::to_string(d));
     w.Text(292, 356, "FIVE DIGITS, THEN OK", 1);
-    Add(files, "l5_safeback.jpg", w.Canvas());
-    Add(files, "safe_nums.png", KeyCells(12, 10, kWhite));
+    AddPicture(files, "l5_safeback.jpg", w.Canvas());
+    AddPicture(files, "safe_nums.png", KeyCells(12, 10, kWhite));
 
     // Closed on the left, open on the right, 24 x 31 each, on white.
     SampleCanvas safe(48, 31, kWhite);
@@ -116,7 +112,7 @@ void AddSafe(std::vector<SampleFile>& files) {
     safe.Fill(25, 1, 47, 30, 0x707880);
     safe.Fill(28, 4, 44, 27, kInk);  // the empty inside
     safe.Outline(25, 1, 47, 30, kInk);
-    Add(files, "l5_safe.png", safe);
+    AddPicture(files, "l5_safe.png", safe);
 }
 
 void AddMath(std::vector<SampleFile>& files) {
@@ -136,15 +132,15 @@ void AddMath(std::vector<SampleFile>& files) {
     const int keyX[10] = {267, 288, 309, 331, 353, 374, 396, 418, 438, 460};
     for (int d = 0; d < 10; ++d)
         w.Key({keyX[d], 237, keyX[d] + 11, 253}, std::to_string(d));
-    Add(files, "l21_mathpuzzleback.jpg", w.Canvas());
-    Add(files, "l21_mathnums.png", KeyCells(11, 16, kKey));
+    AddPicture(files, "l21_mathpuzzleback.jpg", w.Canvas());
+    AddPicture(files, "l21_mathnums.png", KeyCells(11, 16, kKey));
 }
 
 void AddComputer(std::vector<SampleFile>& files) {
     Window w({122, 35, 606, 447}, 0x203020, "TERMINAL");
     w.Panel({190, 84, 560, 200}, kDisplay);
     w.Text(190, 220, "TYPE ON THE KEYBOARD, THEN OK", 1);
-    Add(files, "l25_acompback.jpg", w.Canvas());
+    AddPicture(files, "l25_acompback.jpg", w.Canvas());
 }
 
 // A note as a close-up: dark ink on paper, one line each.
@@ -160,24 +156,22 @@ SampleCanvas Note(const std::vector<std::string>& lines) {
 }
 
 void AddNotes(std::vector<SampleFile>& files) {
-    Add(files, "l5_safecode_max.jpg", Note({"THE SAFE:", Spaced(answers::kSafeLevel5)}));
-    Add(files, "l3_codenote.jpg", Note({"DOOR CODE:", Spaced(answers::kDoorLevel3)}));
-    Add(files, "l25_codenote.jpg",
-        Note({"DOOR: " + Spaced(answers::kDoorLevel25),
-              "UPPER SAFE: " + Spaced(answers::kUpperSafeLevel25),
-              "LOWER SAFE: " + Spaced(answers::kLowerSafeLevel25)}));
-    Add(files, "l25_passwords.jpg",
-        Note({"ONE: " + std::string(answers::kPassword), "TWO:",
-              std::string(answers::kFirstPassword), std::string(answers::kSecondPassword)}));
+    AddPicture(files, "l5_safecode_max.jpg", Note({"THE SAFE:", Spaced(answers::kSafeLevel5)}));
+    AddPicture(files, "l3_codenote.jpg", Note({"DOOR CODE:", Spaced(answers::kDoorLevel3)}));
+    AddPicture(files, "l25_codenote.jpg",
+               Note({"DOOR: " + Spaced(answers::kDoorLevel25),
+                     "UPPER SAFE: " + Spaced(answers::kUpperSafeLevel25),
+                     "LOWER SAFE: " + Spaced(answers::kLowerSafeLevel25)}));
+    AddPicture(files, "l25_passwords.jpg",
+               Note({"ONE: " + std::string(answers::kPassword), "TWO:",
+                     std::string(answers::kFirstPassword), std::string(answers::kSecondPassword)}));
 }
-
-constexpr int kRate = 22050;
 
 // A low rumble, or a short knock when `knock`.
 std::vector<int16_t> DoorSound(double seconds, bool knock) {
-    std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
+    std::vector<int16_t> out(static_cast<size_t>(seconds * kSampleRate));
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / kSampleRate;
         const double fade =
             knock ? 1.0 - static_cast<double>(i) / static_cast<double>(out.size()) : 1.0;
         const double v = std::sin(2.0 * M_PI * (knock ? 140.0 : 70.0) * t) +
@@ -198,8 +192,8 @@ void AddKeypadPictures(std::vector<SampleFile>& files) {
 }
 
 void AddKeypadSounds(std::vector<SampleFile>& files) {
-    files.push_back({"door_move.wav", EncodeWave(DoorSound(1.0, false), kRate)});
-    files.push_back({"door_stop.wav", EncodeWave(DoorSound(0.2, true), kRate)});
+    AddSound(files, "door_move.wav", DoorSound(1.0, false));
+    AddSound(files, "door_stop.wav", DoorSound(0.2, true));
 }
 
 }  // namespace tavrel

@@ -9,8 +9,8 @@
 #include "engine/LevelFile.h"
 #include "objects/switches/SavePoint.h"
 #include "tools/lib/SampleCanvas.h"
-#include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleDangerLevels.h"
+#include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleFireWater.h"
 #include "tools/lib/SampleOperate.h"
@@ -178,22 +178,19 @@ LevelData SampleLevel(int level) {
 
 std::vector<SampleFile> SampleLevelPictures() {
     std::vector<SampleFile> files;
-    auto add = [&files](const std::string& name, const SampleCanvas& canvas) {
-        files.push_back({name, EncodePicture(name, canvas)});
-    };
     for (int i = 0; i < 3; ++i)
-        add(kRoomPictures[i], Room(i));
-    add("tele_pad.png", Sheet(5, 3, 15, 0x80E0FF));
-    add("tele_dest.png", Sheet(6, 5, 30, 0xFFF080));
-    add("item_key.png", Keyed(20, 20, 0xE0C040, "K"));
-    add("item_milk.png", Keyed(20, 20, 0xF8F8F8, "M"));
-    add("item_coin.png", Keyed(20, 20, 0xC08040, "C"));
+        AddPicture(files, kRoomPictures[i], Room(i));
+    AddPicture(files, "tele_pad.png", Sheet(5, 3, 15, 0x80E0FF));
+    AddPicture(files, "tele_dest.png", Sheet(6, 5, 30, 0xFFF080));
+    AddPicture(files, "item_key.png", Keyed(20, 20, 0xE0C040, "K"));
+    AddPicture(files, "item_milk.png", Keyed(20, 20, 0xF8F8F8, "M"));
+    AddPicture(files, "item_coin.png", Keyed(20, 20, 0xC08040, "C"));
     // Closed on the left, open on the right; white is the chest's colour key.
     SampleCanvas chest(80, 40, kPaper);
     chest.Fill(2, 8, 38, 40, 0x805020);
     chest.Fill(42, 16, 78, 40, 0x805020);
     chest.Fill(44, 2, 76, 14, 0x604010);
-    add("chest.png", chest);
+    AddPicture(files, "chest.png", chest);
     return files;
 }
 

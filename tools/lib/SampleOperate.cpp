@@ -55,10 +55,6 @@ SampleCanvas CloseUpPicture(const CloseUp& c) {
     return pic;
 }
 
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    files.push_back({name, EncodePicture(name, canvas)});
-}
-
 // A sprite whose top-left pixel is its key: a key-coloured border round a labelled box.
 SampleCanvas Sprite(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, key);
@@ -97,24 +93,24 @@ void AddInventory(std::vector<SampleFile>& files) {
                   b.text, kLight, 2);
     }
     inv.Text(97 - dx, 300 - dy, "ENERGY", kLight, 2);
-    Add(files, "inventory.jpg", inv);
+    AddPicture(files, "inventory.jpg", inv);
 
     SampleCanvas use(38, 16, kWhite);
     use.Label(0, 0, 38, 16, "USE", kGold, 2);
-    Add(files, "hot_use.png", use);
+    AddPicture(files, "hot_use.png", use);
     SampleCanvas view(45, 16, kWhite);
     view.Label(0, 0, 45, 16, "VIEW", kGold, 2);
-    Add(files, "hot_view.png", view);
+    AddPicture(files, "hot_view.png", view);
     SampleCanvas combine(48, 17, kWhite);
     combine.Label(0, 0, 48, 17, "COMB", kGold, 2);
-    Add(files, "hot_com.png", combine);
-    Add(files, "inv_arrow_up.png", Sprite(22, 25, kKey, kGold, "U"));
-    Add(files, "inv_arrow_down.png", Sprite(22, 25, kKey, kGold, "D"));
+    AddPicture(files, "hot_com.png", combine);
+    AddPicture(files, "inv_arrow_up.png", Sprite(22, 25, kKey, kGold, "U"));
+    AddPicture(files, "inv_arrow_down.png", Sprite(22, 25, kKey, kGold, "D"));
     // Digits 1 to 9, 10 pixels each.
     SampleCanvas nums(90, 14, kKey);
     for (int d = 1; d <= 9; ++d)
         nums.Text(10 * (d - 1) + 2, 0, std::to_string(d), kLight, 2);
-    Add(files, "inv_nums.png", nums);
+    AddPicture(files, "inv_nums.png", nums);
 }
 
 // A puzzle background with its places outlined, given in screen positions.
@@ -126,7 +122,7 @@ void AddPuzzleBack(std::vector<SampleFile>& files, const std::string& name, Box 
     for (const Box& p : places) {
         c.Outline(p.left - at.left, p.top - at.top, p.right - at.left, p.bottom - at.top, kGold);
     }
-    Add(files, name, c);
+    AddPicture(files, name, c);
 }
 
 std::vector<Box> Grid(int count, int columns, int left, int top, int w, int h, int stepX,
@@ -146,7 +142,7 @@ void AddPuzzles(std::vector<SampleFile>& files) {
     window.Label(38, 401, 86, 417, "BACK", kLight, 2);
     window.Outline(34, 305, 92, 363, kGold, 2);
     window.Label(49, 327, 74, 340, "OK", kLight, 2);
-    Add(files, "genassemble.jpg", window);
+    AddPicture(files, "genassemble.jpg", window);
 
     AddPuzzleBack(files, "l20_astrologyback.jpg", {121, 33, 608, 448},
                   Grid(12, 4, 251, 156, 45, 45, 61, 62), 0x302050, "STAR SIGNS");
@@ -159,7 +155,7 @@ void AddPuzzles(std::vector<SampleFile>& files) {
     AddPuzzleBack(files, "l10_wordpuzzleback.jpg", {119, 34, 605, 446},
                   Grid(6, 6, 175, 187, 63, 63, 65, 0), 0x403020, "WORDS");
 
-    Add(files, "l15_ball.bmp", Sprite(45, 45, kKey, 0xE0E0E0, "O"));
+    AddPicture(files, "l15_ball.bmp", Sprite(45, 45, kKey, 0xE0E0E0, "O"));
     // 26 picture pieces of 40 x 40, thirteen a row.
     SampleCanvas sheet(520, 80, 0);
     for (int i = 0; i < 26; ++i) {
@@ -168,33 +164,33 @@ void AddPuzzles(std::vector<SampleFile>& files) {
         sheet.Outline(x, y, x + 40, y + 40, kLight);
         sheet.Label(x, y, x + 40, y + 40, std::to_string(i + 1), kLight, 2);
     }
-    Add(files, "l22_sports.png", sheet);
+    AddPicture(files, "l22_sports.png", sheet);
 }
 
 // The pieces and items the sample levels lay out: one small picture each.
 void AddItems(std::vector<SampleFile>& files) {
     for (int n = 1; n <= 12; ++n)
-        Add(files, "item_stone" + std::to_string(n) + ".png",
-            Sprite(30, 30, kKey, 0x3060E0, std::to_string(n)));
+        AddPicture(files, "item_stone" + std::to_string(n) + ".png",
+                   Sprite(30, 30, kKey, 0x3060E0, std::to_string(n)));
     for (int n = 1; n <= 9; ++n)
-        Add(files, "item_cube" + std::to_string(n) + ".png",
-            Sprite(30, 30, kKey, 0xE0C080, std::to_string(n)));
+        AddPicture(files, "item_cube" + std::to_string(n) + ".png",
+                   Sprite(30, 30, kKey, 0xE0C080, std::to_string(n)));
     const char* scraps[6] = {"TAV", "REL", "S", "ADV", "ENT", "URE"};
     for (int k = 0; k < 6; ++k)
-        Add(files, "item_paper" + std::to_string(k + 1) + ".png",
-            Sprite(40, 30, kKey, 0xF0F0D0, scraps[k]));
-    Add(files, "item_fruits.png", Sprite(30, 30, kKey, 0x40C040, "FR"));
-    Add(files, "item_rope.png", Sprite(30, 30, kKey, 0xA08040, "ROPE"));
-    Add(files, "item_hook.png", Sprite(30, 30, kKey, 0x808080, "HOOK"));
-    Add(files, "item_grapnel.png", Sprite(30, 30, kKey, 0x606060, "GRAP"));
+        AddPicture(files, "item_paper" + std::to_string(k + 1) + ".png",
+                   Sprite(40, 30, kKey, 0xF0F0D0, scraps[k]));
+    AddPicture(files, "item_fruits.png", Sprite(30, 30, kKey, 0x40C040, "FR"));
+    AddPicture(files, "item_rope.png", Sprite(30, 30, kKey, 0xA08040, "ROPE"));
+    AddPicture(files, "item_hook.png", Sprite(30, 30, kKey, 0x808080, "HOOK"));
+    AddPicture(files, "item_grapnel.png", Sprite(30, 30, kKey, 0x606060, "GRAP"));
     SampleCanvas closeUp(300, 200, 0x204020);
     closeUp.Outline(0, 0, 300, 200, kLight, 3);
     closeUp.Label(0, 0, 300, 200, "CLOSE-UP", kLight, 3);
-    Add(files, "item_closeup.jpg", closeUp);
+    AddPicture(files, "item_closeup.jpg", closeUp);
     for (const CloseUp& c : kCloseUps)
-        Add(files, c.picture, CloseUpPicture(c));
-    Add(files, "usable_box.png", Sprite(80, 40, kWhite, 0x8060A0, "USE"));
-    Add(files, "holder_box.png", Sprite(80, 40, kWhite, 0x60A080, "HOLD"));
+        AddPicture(files, c.picture, CloseUpPicture(c));
+    AddPicture(files, "usable_box.png", Sprite(80, 40, kWhite, 0x8060A0, "USE"));
+    AddPicture(files, "holder_box.png", Sprite(80, 40, kWhite, 0x60A080, "HOLD"));
     // The well, and on its right half the well with the grapnel let down into it.
     SampleCanvas well(2 * kWellWidth, 40, kWhite);
     for (int half = 0; half < 2; ++half) {
@@ -208,7 +204,7 @@ void AddItems(std::vector<SampleFile>& files) {
     }
     well.Line(kWellWidth + kWellWidth / 2, 4, kWellWidth + kWellWidth / 2, 36, kGold, 3);
     well.Line(kWellWidth + kWellWidth / 2 - 6, 36, kWellWidth + kWellWidth / 2 + 6, 36, kGold, 3);
-    Add(files, "well.png", well);
+    AddPicture(files, "well.png", well);
     // The shelf with its fruits, and on its right half the empty shelf.
     SampleCanvas shelf(160, 40, kWhite);
     for (int half = 0; half < 2; ++half) {
@@ -221,7 +217,7 @@ void AddItems(std::vector<SampleFile>& files) {
                 shelf.Disc(x + 16 + 16 * k, 15, 5, 0x60E040);
         shelf.Label(x + 4, 26, x + 76, 39, "SHELF", kLight, 2);
     }
-    Add(files, "shelf.png", shelf);
+    AddPicture(files, "shelf.png", shelf);
 }
 
 constexpr int kFloorTop = 440;  // the sample rooms' floor

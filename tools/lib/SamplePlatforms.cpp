@@ -25,10 +25,6 @@ constexpr uint32_t kChain = 0xA0A0A0;
 constexpr uint32_t kOrange = 0xFF9020;
 constexpr uint32_t kStone = 0xB0A080;
 
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    files.push_back({name, EncodePicture(name, canvas)});
-}
-
 // A labelled slab on a ground of `key`, which the corner pixel carries.
 SampleCanvas Slab(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, key);
@@ -111,66 +107,63 @@ SampleCanvas ChainLift(std::string_view text) {
 }
 
 std::vector<int16_t> Mono(double hz, double seconds, int16_t amplitude) {
-    return WavWriter::Tone(hz, seconds, 22050, 1, amplitude);
+    return WavWriter::Tone(hz, seconds, kSampleRate, 1, amplitude);
 }
 
 }  // namespace
 
 void AddPlatformPictures(std::vector<SampleFile>& files) {
-    Add(files, sp::kLift, Slab(60, 12, kKey, kSteel, "LIFT"));
+    AddPicture(files, sp::kLift, Slab(60, 12, kKey, kSteel, "LIFT"));
     SampleCanvas carrier(40, 20, kWhite);  // a trolley with a handle to hang from
     carrier.Fill(2, 0, 38, 8, kSteel);
     carrier.Outline(2, 0, 38, 8, kInk);
     carrier.Fill(18, 8, 22, 16, kInk);
     carrier.Fill(10, 16, 30, 20, kOrange);
-    Add(files, sp::kTransporter, carrier);
+    AddPicture(files, sp::kTransporter, carrier);
     SampleCanvas machine(40, 59 + 30, kKey);  // the rope in the top 59 rows
     machine.Fill(18, 0, 22, 59, kRope);
     machine.Fill(1, 59, 39, 88, kSteel);
     machine.Outline(1, 59, 39, 88, kInk);
     machine.Label(1, 59, 39, 88, "HOIST", kInk, 1);
-    Add(files, sp::kMachineLevel10, machine);
-    Add(files, sp::kChainLiftLevel20, ChainLift("20"));
-    Add(files, sp::kChainLiftLevel25, ChainLift("25"));
-    Add(files, sp::kBoat, Slab(80, 24, kKey, kWood, "BOAT"));
-    Add(files, sp::kSinking, Slab(50, 12, kWhite, 0x60A0E0, "SINK"));
-    Add(files, sp::kCrumbling, CrumblingSheet());
-    Add(files, sp::kDrawbridge, DrawbridgeSheet());
+    AddPicture(files, sp::kMachineLevel10, machine);
+    AddPicture(files, sp::kChainLiftLevel20, ChainLift("20"));
+    AddPicture(files, sp::kChainLiftLevel25, ChainLift("25"));
+    AddPicture(files, sp::kBoat, Slab(80, 24, kKey, kWood, "BOAT"));
+    AddPicture(files, sp::kSinking, Slab(50, 12, kWhite, 0x60A0E0, "SINK"));
+    AddPicture(files, sp::kCrumbling, CrumblingSheet());
+    AddPicture(files, sp::kDrawbridge, DrawbridgeSheet());
     SampleCanvas strip(20, 12, kKey);  // chevrons pointing right
     strip.Fill(0, 1, 20, 11, 0x505058);
     for (int y = 0; y < 5; ++y) {
         strip.Fill(4 + y, 1 + y, 8 + y, 2 + y, kOrange);
         strip.Fill(4 + y, 10 - y, 8 + y, 11 - y, kOrange);
     }
-    Add(files, sp::kStrip, strip);
-    Add(files, sp::kSpring, SpringSheet(false));
-    Add(files, sp::kSpringLevel15, SpringSheet(true));
-    Add(files, sp::kPushBox, Slab(32, 32, kWhite, kWood, "BOX"));
+    AddPicture(files, sp::kStrip, strip);
+    AddPicture(files, sp::kSpring, SpringSheet(false));
+    AddPicture(files, sp::kSpringLevel15, SpringSheet(true));
+    AddPicture(files, sp::kPushBox, Slab(32, 32, kWhite, kWood, "BOX"));
     SampleCanvas armed = Slab(32, 32, kWhite, kWood, "BOX");
     for (int y = 4; y < 28; y += 6) {  // spikes on both sides
         armed.Fill(0, y, 3, y + 3, 0xE02020);
         armed.Fill(29, y, 32, y + 3, 0xE02020);
     }
-    Add(files, sp::kPushBoxLevel25, armed);
+    AddPicture(files, sp::kPushBoxLevel25, armed);
 }
 
 void AddPlatformSounds(std::vector<SampleFile>& files) {
-    auto add = [&files](const char* name, const std::vector<int16_t>& samples) {
-        files.push_back({name, EncodeWave(samples, 22050)});
-    };
-    add(sp::kLiftSound, Mono(110, 1.0, 5000));
-    add(sp::kLiftStopSound, Mono(80, 0.15, 9000));
-    add(sp::kTransporterSound, Mono(140, 1.0, 5000));
-    add(sp::kTransporterStopSound, Mono(95, 0.15, 9000));
-    add(sp::kMotorSound, Mono(70, 1.0, 6000));
-    add(sp::kMotorStopSound, Mono(60, 0.2, 9000));
-    add(sp::kSinkSound, Mono(220, 0.3, 7000));
-    add(sp::kRiseSound, Mono(260, 0.3, 7000));
-    add(sp::kCrumbleSound, Mono(180, 0.4, 9000));
-    add(sp::kBridgeSound, Mono(150, 0.5, 7000));
-    add(sp::kBridgeStopSound, Mono(90, 0.2, 9000));
-    add(sp::kSpringSound, Mono(520, 0.25, 8000));
-    add(sp::kBoxSound, Mono(75, 0.15, 10000));
+    AddSound(files, sp::kLiftSound, Mono(110, 1.0, 5000));
+    AddSound(files, sp::kLiftStopSound, Mono(80, 0.15, 9000));
+    AddSound(files, sp::kTransporterSound, Mono(140, 1.0, 5000));
+    AddSound(files, sp::kTransporterStopSound, Mono(95, 0.15, 9000));
+    AddSound(files, sp::kMotorSound, Mono(70, 1.0, 6000));
+    AddSound(files, sp::kMotorStopSound, Mono(60, 0.2, 9000));
+    AddSound(files, sp::kSinkSound, Mono(220, 0.3, 7000));
+    AddSound(files, sp::kRiseSound, Mono(260, 0.3, 7000));
+    AddSound(files, sp::kCrumbleSound, Mono(180, 0.4, 9000));
+    AddSound(files, sp::kBridgeSound, Mono(150, 0.5, 7000));
+    AddSound(files, sp::kBridgeStopSound, Mono(90, 0.2, 9000));
+    AddSound(files, sp::kSpringSound, Mono(520, 0.25, 8000));
+    AddSound(files, sp::kBoxSound, Mono(75, 0.15, 10000));
 }
 
 }  // namespace tavrel

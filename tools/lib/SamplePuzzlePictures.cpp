@@ -22,17 +22,6 @@ struct Box {
     int left, top, right, bottom;
 };
 
-class Files {
-  public:
-    explicit Files(std::vector<SampleFile>& files) : files_(files) {}
-    void Add(const std::string& name, const SampleCanvas& c) {
-        files_.push_back({name, EncodePicture(name, c)});
-    }
-
-  private:
-    std::vector<SampleFile>& files_;
-};
-
 // A sprite whose top-left pixel is its key: a key-coloured border round a labelled box.
 SampleCanvas Sprite(int w, int h, uint32_t colour, std::string_view text, int scale = 2) {
     SampleCanvas c(w, h, kKey);
@@ -107,36 +96,36 @@ SampleCanvas TurningPiece(int w, int h, uint32_t colour, int number, bool keyed)
     return c;
 }
 
-void AddButtons(Files& f) {
+void AddButtons(std::vector<SampleFile>& f) {
     SampleCanvas reset(83, 90, 0x283040);
     reset.Outline(10, 20, 68, 75, kGold, 2);
     reset.Label(10, 20, 68, 75, "RESET", kLight, 2);
-    f.Add("aReset.jpg", reset);
-    f.Add("hot_reset.png", Sprite(43, 18, kGold, "RESET"));
+    AddPicture(f, "aReset.jpg", reset);
+    AddPicture(f, "hot_reset.png", Sprite(43, 18, kGold, "RESET"));
 
     SampleCanvas rotate(82, 89, 0x283040);
     rotate.Outline(9, 18, 67, 76, kGold, 2);
     rotate.Label(9, 18, 67, 76, "TURN", kLight, 2);
-    f.Add("l3_rotateback.jpg", rotate);
+    AddPicture(f, "l3_rotateback.jpg", rotate);
 
     SampleCanvas both(80, 171, 0x283040);
     both.Outline(8, 17, 66, 75, kGold, 2);
     both.Label(8, 17, 66, 75, "TURN", kLight, 2);
     both.Outline(8, 99, 66, 157, kGold, 2);
     both.Label(8, 99, 66, 157, "TAKE", kLight, 2);
-    f.Add("aRotate_TakeIt.jpg", both);
+    AddPicture(f, "aRotate_TakeIt.jpg", both);
 
     SampleCanvas hotRotate(45, 17, kWhite);
     hotRotate.Label(0, 0, 45, 17, "TURN", 0xC08000, 2);
-    f.Add("hot_rotate.png", hotRotate);
+    AddPicture(f, "hot_rotate.png", hotRotate);
     SampleCanvas hotTake(46, 17, kWhite);
     hotTake.Label(0, 0, 46, 17, "TAKE", 0xC08000, 2);
-    f.Add("hot_takeit.png", hotTake);
+    AddPicture(f, "hot_takeit.png", hotTake);
 
     auto text = [&](const char* name, int w, std::string_view words) {
         SampleCanvas c(w, 26, kWhite);
         c.Label(0, 0, w, 26, words, 0xC08000, 2);
-        f.Add(name, c);
+        AddPicture(f, name, c);
     };
     text("l3_assemble_text.png", 436, "DRAG THE PIECES HOME, TOP UP");
     text("l4_assemble_text.png", 434, "THE STONES ARE IN PLACE: TAKE IT");
@@ -144,13 +133,13 @@ void AddButtons(Files& f) {
 
 // Cards, geo picture, portrait and castle pictures: each board place shows
 // the number of the piece that belongs there.
-void AddPictureSwaps(Files& f) {
+void AddPictureSwaps(std::vector<SampleFile>& f) {
     Back cards({122, 33, 606, 447}, 0x204020, "CARDS IN NUMBER ORDER");
     for (int i = 0; i < 12; ++i) {
         const int x = 176 + 104 * (i % 4), y = 86 + 114 * (i / 4);
         cards.Place({x, y, x + 67, y + 94}, Number(i + 1));
     }
-    f.Add("l25_acardsback.jpg", cards.Canvas());
+    AddPicture(f, "l25_acardsback.jpg", cards.Canvas());
     SampleCanvas sheet(268, 282, kWhite);
     for (int i = 0; i < 12; ++i) {
         const int x = 67 * (i % 4), y = 94 * (i / 4);
@@ -158,22 +147,22 @@ void AddPictureSwaps(Files& f) {
         sheet.Outline(x, y, x + 67, y + 94, kInk, 2);
         sheet.Label(x, y, x + 67, y + 94, Number(i + 1), i % 2 ? 0xB01010 : kInk, 4);
     }
-    f.Add("l25_cards.jpg", sheet);
+    AddPicture(f, "l25_cards.jpg", sheet);
 
     Back geo({122, 33, 607, 447}, 0x203048, "MAP TILES IN NUMBER ORDER");
     for (int i = 0; i < 8; ++i) {
         const int x = 148 + 110 * (i % 4), y = 150 + 90 * (i / 4);
         geo.Place({x, y, x + 108, y + 88}, Number(i + 1));
     }
-    f.Add("l25_ageoback.jpg", geo.Canvas());
-    f.Add("l25_pic_geo.jpg", Sheet(4, 8, 108, 88, 0x40, 4));
+    AddPicture(f, "l25_ageoback.jpg", geo.Canvas());
+    AddPicture(f, "l25_pic_geo.jpg", Sheet(4, 8, 108, 88, 0x40, 4));
 
     Back portrait({122, 33, 605, 447}, 0x302030, "PORTRAIT TILES IN NUMBER ORDER");
     for (int i = 0; i < 49; ++i) {
         const int x = 186 + 52 * (i % 7), y = 54 + 52 * (i / 7);
         portrait.Place({x, y, x + 52, y + 52}, Number(i + 1), kDim);
     }
-    f.Add("l23_tavrelpicback.jpg", portrait.Canvas());
+    AddPicture(f, "l23_tavrelpicback.jpg", portrait.Canvas());
     // A face under the numbers, so the finished portrait shows it.
     SampleCanvas face = Sheet(7, 49, 52, 52, 0x60, 0);
     face.Fill(104, 78, 260, 300, 0xE0B090);
@@ -185,14 +174,14 @@ void AddPictureSwaps(Files& f) {
         face.Outline(x, y, x + 52, y + 52, kInk);
         face.Label(x + 2, y + 2, x + 50, y + 20, Number(i + 1), kInk, 2);
     }
-    f.Add("l23_tavrelpic.jpg", face);
+    AddPicture(f, "l23_tavrelpic.jpg", face);
 
     Back castle({122, 35, 605, 447}, 0x283038, "STRIPS IN NUMBER ORDER");
     for (int i = 0; i < 22; ++i)
         castle.Place({143 + 20 * i, 73, 163 + 20 * i, 410}, "", kDim);
     for (int i = 0; i < 22; ++i)
         castle.Text(145 + 20 * i, 414, Number(i + 1), kLight, 1);
-    f.Add("l25_apicback.jpg", castle.Canvas());
+    AddPicture(f, "l25_apicback.jpg", castle.Canvas());
     auto strips = [&](const char* name, bool pyramid) {
         SampleCanvas c(440, 337, 0x80B0E0);
         c.Fill(0, 280, 440, 337, 0xC0A060);
@@ -211,14 +200,14 @@ void AddPictureSwaps(Files& f) {
             c.Text(20 * i + 2, 3, Number(i + 1), kInk, 1);
         }
         c.Label(0, 300, 440, 330, pyramid ? "PYRAMID" : "CASTLE", kInk, 3);
-        f.Add(name, c);
+        AddPicture(f, name, c);
     };
     strips("l25_pic_castle_egypt.jpg", true);
     strips("l25_pic_castle.jpg", false);
 }
 
 // Flags and trophies: the cells and pedestals carry the numbers of their pieces.
-void AddStocks(Files& f) {
+void AddStocks(std::vector<SampleFile>& f) {
     Back flags({143, 40, 586, 441}, 0x203040, "FLAG N TO CELL N", 230, 62);
     for (int i = 0; i < 9; ++i) {
         const int x = 314 + 59 * (i % 3), y = 114 + 58 * (i / 3);
@@ -229,7 +218,7 @@ void AddStocks(Files& f) {
         flags.Place({151, tops[k], 204, tops[k] + 52}, "", kDim);
     for (int k = 0; k < 4; ++k)
         flags.Place({234 + 83 * k, 382, 287 + 83 * k, 434}, "", kDim);
-    f.Add("l8_flagsback.jpg", flags.Canvas());
+    AddPicture(f, "l8_flagsback.jpg", flags.Canvas());
 
     Back trophies({200, 87, 521, 393}, 0x302818, "TROPHY N ON PEDESTAL N");
     const Box pedestals[3] = {{217, 345, 271, 377}, {291, 328, 345, 377}, {366, 345, 420, 377}};
@@ -239,17 +228,17 @@ void AddStocks(Files& f) {
     }
     for (int k = 0; k < 3; ++k)
         trophies.Place({450, 161 + 75 * k, 492, 218 + 75 * k}, "", kDim);
-    f.Add("l2_trophyplace.jpg", trophies.Canvas());
+    AddPicture(f, "l2_trophyplace.jpg", trophies.Canvas());
 }
 
-void AddSlides(Files& f) {
+void AddSlides(std::vector<SampleFile>& f) {
     Back horoscope({129, 35, 605, 447}, 0x202848, "SIGNS IN NUMBER ORDER");
     for (int p = 0; p < 9; ++p) {
         const int x = 265 + 106 * (p % 3), y = 86 + 106 * (p / 3);
         horoscope.Place({x, y, x + 77, y + 77}, Number(p + 1));
     }
     horoscope.Place({159, 192, 236, 269}, "FREE", kDim);
-    f.Add("l12_horoscopeback.jpg", horoscope.Canvas());
+    AddPicture(f, "l12_horoscopeback.jpg", horoscope.Canvas());
     const char* signs[9] = {"l12_virgo",     "l12_saritarius", "l12_scorpio",
                             "l12_capricorn", "l12_gemini",     "l12_leo",
                             "l12_aquarius",  "l12_pisces",     "l12_libra"};
@@ -258,7 +247,7 @@ void AddSlides(Files& f) {
     for (int i = 0; i < 9; ++i) {
         SampleCanvas c = Sprite(77, 77, 0x90A0F0, Number(i + 1), 5);
         c.Text(6, 62, names[i], kInk, 2);
-        f.Add(std::string(signs[i]) + ".bmp", c);
+        AddPicture(f, std::string(signs[i]) + ".bmp", c);
     }
 
     // Blocked cells are dark; each ball's goal is ringed in its colour with its number.
@@ -287,15 +276,15 @@ void AddSlides(Files& f) {
     for (const auto& a : arrows) {
         balls.Place(a.spot, a.label, kLight);
         const Box& s = a.spot;
-        f.Add(a.file, Sprite(s.right - s.left, s.bottom - s.top, kGold, a.label));
+        AddPicture(f, a.file, Sprite(s.right - s.left, s.bottom - s.top, kGold, a.label));
     }
-    f.Add("l25_ballsback.jpg", balls.Canvas());
+    AddPicture(f, "l25_ballsback.jpg", balls.Canvas());
     SampleCanvas sheet(120, 30, kKey);
     for (int k = 0; k < 4; ++k) {
         sheet.Fill(30 * k + 3, 3, 30 * k + 27, 27, colours[k]);
         sheet.Label(30 * k + 3, 3, 30 * k + 27, 27, Number(k + 1), kInk, 2);
     }
-    f.Add("l25_balls.bmp", sheet);
+    AddPicture(f, "l25_balls.bmp", sheet);
 }
 
 // The six loose pieces: upright sizes, and where their top-left corners belong.
@@ -306,21 +295,22 @@ struct LoosePiece {
 constexpr LoosePiece kLoose[6] = {{67, 39, 299, 171}, {92, 40, 246, 282}, {160, 61, 246, 210},
                                   {29, 39, 270, 171}, {68, 51, 338, 271}, {40, 39, 366, 171}};
 
-void AddRotatePieces(Files& f) {
+void AddRotatePieces(std::vector<SampleFile>& f) {
     Back board({143, 36, 583, 445}, 0x302820, "EACH PIECE TO ITS NUMBER, TOP UP");
     for (int i = 0; i < 6; ++i) {
         const LoosePiece& p = kLoose[i];
         board.Place({p.homeX, p.homeY, p.homeX + p.w, p.homeY + p.h}, Number(i + 1), kDim);
     }
-    f.Add("l3_puzzleback.jpg", board.Canvas());
+    AddPicture(f, "l3_puzzleback.jpg", board.Canvas());
     for (int i = 0; i < 6; ++i) {
         const LoosePiece& p = kLoose[i];
-        f.Add("l3_puzzle" + Number(i + 1) + ".bmp",
-              TurningPiece(p.w, p.h, 0xC0A070 + 0x000808 * static_cast<uint32_t>(i), i + 1, true));
+        AddPicture(
+            f, "l3_puzzle" + Number(i + 1) + ".bmp",
+            TurningPiece(p.w, p.h, 0xC0A070 + 0x000808 * static_cast<uint32_t>(i), i + 1, true));
     }
 }
 
-void AddClocks(Files& f) {
+void AddClocks(std::vector<SampleFile>& f) {
     const char* letters[3] = {"A", "B", "C"};
     // The hand points from the middle of the face (372, 241) to the button it names.
     for (int k = 0; k < 3; ++k) {
@@ -331,13 +321,13 @@ void AddClocks(Files& f) {
         face.Place({350, 382, 395, 427}, "6", kLight);
         face.Place({171, 220, 216, 265}, "9", kLight);
         face.Text(140, 420, "SET THE HAND AS THE PHOTOGRAPH SHOWS");
-        f.Add(std::string("l20_clock") + letters[k] + "back.jpg", face.Canvas());
+        AddPicture(f, std::string("l20_clock") + letters[k] + "back.jpg", face.Canvas());
     }
     // Each hand picture runs from the face's middle to its edge, keyed by its corner.
     auto hand = [&](const char* name, int w, int h, Box bar) {
         SampleCanvas c(w, h, kKey);
         c.Fill(bar.left, bar.top, bar.right, bar.bottom, kInk);
-        f.Add(name, c);
+        AddPicture(f, name, c);
     };
     hand("l20_watchhand_up.png", 100, 171, {45, 10, 55, 151});
     hand("l20_watchhand_right.png", 171, 100, {21, 45, 161, 55});
@@ -353,11 +343,11 @@ void AddClocks(Files& f) {
         const Box& b = bars[ClockPuzzle::kAnswer[static_cast<size_t>(k)]];
         c.Fill(b.left, b.top, b.right, b.bottom, kInk);
         c.Text(3, 3, letters[k], 0xB01010, 1);
-        f.Add(std::string("item_photo") + letters[k] + ".png", c);
+        AddPicture(f, std::string("item_photo") + letters[k] + ".png", c);
     }
 }
 
-void AddMysticStones(Files& f) {
+void AddMysticStones(std::vector<SampleFile>& f) {
     // The board fills the picture: the numbers and the tops tell the way.
     Back back({144, 68, 582, 411}, 0x203030, "");
     for (int i = 0; i < 16; ++i) {
@@ -366,40 +356,39 @@ void AddMysticStones(Files& f) {
     }
     for (int k = 0; k < 3; ++k)
         back.Place({494, 89 + 111 * k, 574, 169 + 111 * k}, "", kDim);
-    f.Add("l4_mysticback.jpg", back.Canvas());
+    AddPicture(f, "l4_mysticback.jpg", back.Canvas());
     for (int i = 0; i < 16; ++i) {
         const uint32_t colour = Shade(i % 4, i / 4, 4, 4, 0x80);
-        f.Add("l4_ms" + Number(i + 1) + ".png", TurningPiece(80, 80, colour, i + 1, false));
+        AddPicture(f, "l4_ms" + Number(i + 1) + ".png", TurningPiece(80, 80, colour, i + 1, false));
     }
 }
 
 // The carried items these windows ask for.
-void AddItems(Files& f) {
+void AddItems(std::vector<SampleFile>& f) {
     auto numbered = [&](const char* stem, int count, uint32_t colour, const char* prefix) {
         for (int n = 1; n <= count; ++n)
-            f.Add(std::string("item_") + stem + Number(n) + ".png",
-                  Sprite(30, 30, colour, prefix + Number(n)));
+            AddPicture(f, std::string("item_") + stem + Number(n) + ".png",
+                       Sprite(30, 30, colour, prefix + Number(n)));
     };
     numbered("flag", 9, 0x60C0F0, "");
     numbered("trophy", 3, kGold, "");
     numbered("cards", 3, 0xF8F8F0, "C");
     numbered("box", 4, 0xB08050, "B");
     numbered("mystic", 4, 0x70B0B0, "M");
-    f.Add("item_mysticstone.png", Sprite(30, 30, 0x40E0E0, "MS"));
+    AddPicture(f, "item_mysticstone.png", Sprite(30, 30, 0x40E0E0, "MS"));
 }
 
 }  // namespace
 
 void AddPuzzlePictures(std::vector<SampleFile>& files) {
-    Files f(files);
-    AddButtons(f);
-    AddPictureSwaps(f);
-    AddStocks(f);
-    AddSlides(f);
-    AddRotatePieces(f);
-    AddClocks(f);
-    AddMysticStones(f);
-    AddItems(f);
+    AddButtons(files);
+    AddPictureSwaps(files);
+    AddStocks(files);
+    AddSlides(files);
+    AddRotatePieces(files);
+    AddClocks(files);
+    AddMysticStones(files);
+    AddItems(files);
 }
 
 }  // namespace tavrel

@@ -20,19 +20,6 @@ constexpr uint32_t kDark = 0x303840;
 constexpr uint32_t kGold = 0xFFC020;
 constexpr uint32_t kRed = 0xD03020;
 constexpr uint32_t kGreen = 0x30C040;
-constexpr int kRate = 22050;
-
-bool Holds(const std::vector<SampleFile>& files, std::string_view name) {
-    for (const SampleFile& f : files)
-        if (f.name == name)
-            return true;
-    return false;
-}
-
-void Add(std::vector<SampleFile>& files, const std::string& name, const SampleCanvas& canvas) {
-    if (!Holds(files, name))
-        files.push_back({name, EncodePicture(name, canvas)});
-}
 
 // A gun sheet: 60 x 40 frames, the barrel drawn back further frame by frame.
 SampleCanvas GunSheet(uint32_t body) {
@@ -68,10 +55,10 @@ void AddSwitchMachinePictures(std::vector<SampleFile>& files) {
     sheet.Fill(31, 0, 62, 36, kDark);
     sheet.Fill(43, 4, 50, 32, kRed);  // the pipe is barred
     sheet.Disc(72, 10, 9, kMetal);
-    Add(files, "l5_switchcube.png", sheet);
-    Add(files, "gun.png", GunSheet(0x806040));
-    Add(files, "gun2.png", GunSheet(0x506080));
-    Add(files, "bigexp1s.bmp", ExplosionSheet());
+    AddPicture(files, "l5_switchcube.png", sheet);
+    AddPicture(files, "gun.png", GunSheet(0x806040));
+    AddPicture(files, "gun2.png", GunSheet(0x506080));
+    AddPicture(files, "bigexp1s.bmp", ExplosionSheet());
 
     // Six 58 x 51 pig frames, three each way.
     SampleCanvas pig(348, 51, kKey);
@@ -80,29 +67,29 @@ void AddSwitchMachinePictures(std::vector<SampleFile>& files) {
         pig.Disc(x + 29, 30 - (f % 3) * 2, 20, 0xF0A0B0);
         pig.Disc(x + (f < 3 ? 48 : 10), 26, 7, 0xE08090);
     }
-    Add(files, "bigpig.png", pig);
+    AddPicture(files, "bigpig.png", pig);
     SampleCanvas floor(40, 10, kKey);
     floor.Fill(0, 2, 20, 10, kRed);
     floor.Fill(20, 6, 40, 10, kGreen);
-    Add(files, "floortrigger.png", floor);
+    AddPicture(files, "floortrigger.png", floor);
 
     // Three lamp cells, 34 wide.
     SampleCanvas lights(102, 34, kKey);
     for (int k = 0; k < 3; ++k)
         lights.Disc(34 * k + 17, 17, 14, kGold);
-    Add(files, "l10_lights.bmp", lights);
+    AddPicture(files, "l10_lights.bmp", lights);
 
     SampleCanvas heavy(20, 20, kKey);
     heavy.Disc(10, 10, 9, kDark);
-    Add(files, "l25_heavy_ball.png", heavy);
+    AddPicture(files, "l25_heavy_ball.png", heavy);
     SampleCanvas golf(10, 10, kKey);
     golf.Disc(5, 5, 4, 0xF8F8F8);
-    Add(files, "l22_acom_golfball.png", golf);
+    AddPicture(files, "l22_acom_golfball.png", golf);
     SampleCanvas toy(17, 15, kKey);
     toy.Fill(1, 3, 16, 12, kRed);
     toy.Disc(4, 12, 2, kDark);
     toy.Disc(13, 12, 2, kDark);
-    Add(files, "l22_acom_toy.png", toy);
+    AddPicture(files, "l22_acom_toy.png", toy);
 
     // Standing machine, running body, then three rotor frames.
     SampleCanvas vent(90, 32, kKey);
@@ -113,20 +100,16 @@ void AddSwitchMachinePictures(std::vector<SampleFile>& files) {
         const int x = 36 + 18 * n;
         vent.Fill(x + 2 + 4 * n, 2, x + 16 - 4 * n, 16, kDark);
     }
-    Add(files, "l21_acom_ventilator.png", vent);
+    AddPicture(files, "l21_acom_ventilator.png", vent);
 }
 
 void AddSwitchMachineSounds(std::vector<SampleFile>& files) {
-    auto add = [&](const char* name, const std::vector<int16_t>& samples) {
-        if (!Holds(files, name))
-            files.push_back({name, EncodeWave(samples, kRate)});
-    };
-    add("explode.wav", Tone(0.2, 0, 0.5, true));
-    add("explosion1.wav", Tone(0.6, 0, 0.6, true));
-    add("dblclick2.wav", Tone(0.06, 1500, 0.4));
-    add("t_wobble.wav", Tone(0.3, 220, 0.4));
-    add("item_fall.wav", Tone(0.2, 180, 0.4));
-    add("ventilator.wav", Tone(1.0, 90, 0.3));
+    AddSound(files, "explode.wav", Tone(0.2, 0, 0.5, true));
+    AddSound(files, "explosion1.wav", Tone(0.6, 0, 0.6, true));
+    AddSound(files, "dblclick2.wav", Tone(0.06, 1500, 0.4));
+    AddSound(files, "t_wobble.wav", Tone(0.3, 220, 0.4));
+    AddSound(files, "item_fall.wav", Tone(0.2, 180, 0.4));
+    AddSound(files, "ventilator.wav", Tone(1.0, 90, 0.3));
 }
 
 }  // namespace tavrel
