@@ -33,12 +33,6 @@ int LoadOwnSound(Actor& actor, SoundEngine* sfx, int which, std::string_view nam
     return 1;
 }
 
-int KeyOwnPicture(const Actor& actor, GraphicsEngine* gfx, ColorRef key) {
-    if (!gfx)
-        return 1;
-    return gfx->UseColorKey(actor.GetSurface(), key) ? 1 : 0;
-}
-
 void PlayRequestAtFullVolume(SoundEngine& sfx, const Actor& actor, int sound, int& request) {
     if (!actor.IsSoundEnabled() || !request)
         return;

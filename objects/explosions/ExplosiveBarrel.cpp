@@ -40,7 +40,7 @@ void ExplosiveBarrel::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
 int ExplosiveBarrel::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
         return 0;
-    if (!KeyOwnPicture(*this, gfx) || !LoadExplosionSheet(gfx))
+    if (!KeyPictureAfterRead(0, gfx) || !LoadExplosionSheet(gfx))
         return 0;
     if (!gfx)
         return 1;

@@ -30,7 +30,7 @@ FloorExplosion::FloorExplosion() {
 int FloorExplosion::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
         return 0;
-    return KeyOwnPicture(*this, gfx) && LoadExplosionSheet(gfx);
+    return KeyPictureAfterRead(0, gfx) && LoadExplosionSheet(gfx);
 }
 
 // The first use soaks it and leaves "Matches" its one accepted item; the

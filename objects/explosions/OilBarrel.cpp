@@ -28,7 +28,7 @@ OilBarrel::OilBarrel() {
 int OilBarrel::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
         return 0;
-    return KeyOwnPicture(*this, gfx) && LoadExplosionSheet(gfx);
+    return KeyPictureAfterRead(0, gfx) && LoadExplosionSheet(gfx);
 }
 
 int OilBarrel::OnItemUsed() {

@@ -28,7 +28,7 @@ TNTBoxes::TNTBoxes() {
 int TNTBoxes::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
         return 0;
-    return KeyOwnPicture(*this, gfx) && LoadExplosionSheet(gfx);
+    return KeyPictureAfterRead(0, gfx) && LoadExplosionSheet(gfx);
 }
 
 int TNTBoxes::OnItemUsed() {
