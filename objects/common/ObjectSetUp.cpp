@@ -33,6 +33,12 @@ int LoadOwnSound(Actor& actor, SoundEngine* sfx, int which, std::string_view nam
     return 1;
 }
 
+int LoadRequiredSound(Actor& actor, SoundEngine* sfx, int which, std::string_view name) {
+    if (actor.IsSoundEnabled() && !sfx)
+        return 0;
+    return LoadOwnSound(actor, sfx, which, name);
+}
+
 void PlayRequestAtFullVolume(SoundEngine& sfx, const Actor& actor, int sound, int& request) {
     if (!actor.IsSoundEnabled() || !request)
         return;
