@@ -64,12 +64,9 @@ int ExtinguishableFire::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer
         } else if (sfx.IsPlaying(sound1_)) {
             sfx.Stop(sound1_);
         }
-        if (sound2Request_) {
-            sound2Request_ = 0;
+        if (sound2Request_)
             sfx.Stop(sound1_);
-            sfx.SetVolume(sound2_, 0);
-            sfx.Play(sound2_, 0);
-        }
+        PlayRequestAtFullVolume(sfx, *this, sound2_, sound2Request_);
     }
     if (!active_)
         return 1;
