@@ -33,10 +33,10 @@ int LoadOwnSound(Actor& actor, SoundEngine* sfx, int which, std::string_view nam
     return 1;
 }
 
-int KeyOwnPicture(const Actor& actor, GraphicsEngine* gfx, ColorRef key) {
-    if (!gfx)
-        return 1;
-    return gfx->UseColorKey(actor.GetSurface(), key) ? 1 : 0;
+int LoadRequiredSound(Actor& actor, SoundEngine* sfx, int which, std::string_view name) {
+    if (actor.IsSoundEnabled() && !sfx)
+        return 0;
+    return LoadOwnSound(actor, sfx, which, name);
 }
 
 void PlayRequestAtFullVolume(SoundEngine& sfx, const Actor& actor, int sound, int& request) {

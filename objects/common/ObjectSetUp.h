@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "platform/Color.h"
-
 namespace tavrel {
 
 class Actor;
@@ -16,9 +14,9 @@ class SoundEngine;
 int LoadOwnPicture(Actor& actor, GraphicsEngine* gfx, std::string_view name);
 // Sound 1 or 2 (`which`) with its name stored; nothing to do (1) with sound off.
 int LoadOwnSound(Actor& actor, SoundEngine* sfx, int which, std::string_view name);
-// The colour key of the actor's own picture; 1 without a graphics engine (a
-// record read without one loads no picture).
-int KeyOwnPicture(const Actor& actor, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
+// The same for an object that cannot play without its sound: with sound on, no
+// sound engine fails too.
+int LoadRequiredSound(Actor& actor, SoundEngine* sfx, int which, std::string_view name);
 // A requested sound played once at full volume and the request cleared, with
 // sound on; the blasts are heard the same anywhere in the room.
 void PlayRequestAtFullVolume(SoundEngine& sfx, const Actor& actor, int sound, int& request);

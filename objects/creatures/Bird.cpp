@@ -4,6 +4,7 @@
 #include "objects/common/DistanceSound.h"
 #include "objects/common/FrameClock.h"
 #include "objects/common/KeyedBlit.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -33,13 +34,12 @@ void Bird::Release(GraphicsEngine* gfx, SoundEngine*) {
 
 int Bird::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (!gfx || (surface_ = gfx->LoadSurface(nullptr, kPicture)) == -1)
+        if (!LoadOwnPicture(*this, gfx, kPicture))
             return 0;
-        SetBitmapName(kPicture);
         SetRect(51, 242, 102, 293);
-        if (soundEnabled_ && (!sfx || (sound1_ = sfx->LoadSound(kSound)) == -1))
+        if (!LoadRequiredSound(*this, sfx, 1, kSound))
             return 0;
-        SetSound1Name(kSound);
+        SetSound1Name(kSound);  // its record names the sound even with sound off
     }
     if (!gfx)
         return 1;

@@ -4,6 +4,7 @@
 #include "objects/common/DistanceSound.h"
 #include "objects/common/FrameClock.h"
 #include "objects/common/KeyedBlit.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -31,15 +32,9 @@ EagleEgg::EagleEgg() {
 }
 
 int EagleEgg::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
-    if (!reload) {
-        if (!gfx || (surface_ = gfx->LoadSurface(nullptr, kPicture)) == -1)
-            return 0;
-        SetBitmapName(kPicture);
-        if (soundEnabled_) {
-            if (!sfx || (sound1_ = sfx->LoadSound(kSound)) == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
+    if (!reload &&
+        (!LoadOwnPicture(*this, gfx, kPicture) || !LoadRequiredSound(*this, sfx, 1, kSound))) {
+        return 0;
     }
     return KeyAfterRead(0, gfx);
 }

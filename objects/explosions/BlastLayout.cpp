@@ -26,18 +26,3 @@ int BuildBlast(ActionActor& object, GraphicsEngine* gfx, SoundEngine* sfx,
 }
 
 }  // namespace tavrel
-
-namespace tavrel {
-
-int RunBlast(GraphicsEngine& gfx, int& exploding, ExplosionSheet& sheet, SurfID picture,
-             const Rect& destination, float frameTime) {
-    if (!exploding)
-        return 1;
-    if (!sheet.Advance(frameTime)) {
-        exploding = 0;
-        return 1;
-    }
-    return sheet.Draw(gfx, picture, destination);
-}
-
-}  // namespace tavrel

@@ -27,14 +27,3 @@ int BuildBlast(ActionActor& object, GraphicsEngine* gfx, SoundEngine* sfx,
                const BlastLayout& layout);
 
 }  // namespace tavrel
-
-#include "objects/common/ExplosionSheet.h"
-
-namespace tavrel {
-
-// One update of a blast under way: the sheet advances and its cell is drawn
-// into `destination`; past its last cell the blast is over (exploding 0).
-int RunBlast(GraphicsEngine& gfx, int& exploding, ExplosionSheet& sheet, SurfID picture,
-             const Rect& destination, float frameTime);
-
-}  // namespace tavrel

@@ -3,7 +3,6 @@
 #include "actors/MenuAction.h"
 #include "objects/common/FrameClock.h"
 #include "objects/common/KeyedBlit.h"
-#include "objects/common/ObjectSetUp.h"
 #include "objects/explosions/BlastLayout.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -38,9 +37,7 @@ void ExplosiveBarrel::Release(GraphicsEngine* gfx, SoundEngine* sfx) {
 }
 
 int ExplosiveBarrel::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
-    if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
-        return 0;
-    if (!KeyOwnPicture(*this, gfx) || !LoadExplosionSheet(gfx))
+    if (!SetUpBlast(gfx, sfx, reload, kLayout))
         return 0;
     if (!gfx)
         return 1;
@@ -50,10 +47,8 @@ int ExplosiveBarrel::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
 
 int ExplosiveBarrel::OnItemUsed() {
     active_ = 0;
-    RequestSound1();
     gunAnimating_ = 1;
-    exploding_ = 1;
-    sheet_.Start();
+    StartBlast();
     SetRect(83, 89, 119, 140);  // from now on only the gun
     return MenuAction::ActivateTargets;
 }
@@ -84,10 +79,7 @@ int ExplosiveBarrel::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& t
     }
     if (active_ && !BlitWholeKeyed(gfx, surface_, kBarrel))
         return 0;
-    if (!RunBlast(gfx, exploding_, sheet_, GetExplosion(), kBlast, ft))
-        return 0;
-    PlayRequestAtFullVolume(sfx, *this, sound1_, sound1Request_);
-    return 1;
+    return UpdateBlast(gfx, sfx, kBlast, ft);
 }
 
 int ExplosiveBarrel::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "actors/ToggleActor.h"
-#include "objects/common/ExplosionSheet.h"
+#include "objects/explosions/BlastingToggle.h"
 
 namespace tavrel {
 
 // The level-13 barrel, lit with the "Lighter" while the gun beside it fires.
-class ExplosiveBarrel : public ToggleActor {
+class ExplosiveBarrel : public BlastingToggle {
   public:
     static constexpr ActorId<ExplosiveBarrel> kId{ActorType::ToggleActor,
                                                   ActorKind::ExplosiveBarrel};
@@ -21,14 +20,10 @@ class ExplosiveBarrel : public ToggleActor {
     // Reload 0 builds it for its level's set-up; 1 (after a read) keys the
     // picture and loads the pictures the record does not name.
     int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
-    int IsBlasting() const { return exploding_; }
-    const ExplosionSheet& GetSheet() const { return sheet_; }
     int IsGunAnimating() const { return gunAnimating_; }
     float GetGunPosition() const { return gunPosition_; }
 
   private:
-    int exploding_ = 0;
-    ExplosionSheet sheet_;
     SurfID gun_ = -1;
     int gunAnimating_ = 0;
     float gunPosition_ = 0.0f;

@@ -2,7 +2,6 @@
 
 #include "actors/MenuAction.h"
 #include "objects/common/KeyedBlit.h"
-#include "objects/common/ObjectSetUp.h"
 #include "objects/explosions/BlastLayout.h"
 #include "platform/FrameTimer.h"
 #include "platform/RecordIO.h"
@@ -28,9 +27,7 @@ FloorExplosion::FloorExplosion() {
 }
 
 int FloorExplosion::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
-    if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
-        return 0;
-    return KeyOwnPicture(*this, gfx) && LoadExplosionSheet(gfx);
+    return SetUpBlast(gfx, sfx, reload, kLayout);
 }
 
 // The first use soaks it and leaves "Matches" its one accepted item; the
@@ -43,11 +40,7 @@ int FloorExplosion::OnItemUsed() {
             return MenuAction::None;
     } else if (stage_ == kSoaked) {
         stage_ = kBlown;
-        exploding_ = 1;
-        sheet_.Start();
-        active_ = 0;
-        switchState_ = 0;
-        RequestSound1();
+        return BlastingToggle::OnItemUsed();
     }
     return MenuAction::ActivateTargets;
 }
@@ -61,10 +54,7 @@ int FloorExplosion::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& ti
                        {rect_.left, rect_.bottom - 11, rect_.right, rect_.bottom});
     else
         ok = BlitKeyed(gfx, surface_, {0, 0, 34, 31}, rect_);
-    if (!ok || !RunBlast(gfx, exploding_, sheet_, GetExplosion(), kBlast, timer.GetFrameTime()))
-        return 0;
-    PlayRequestAtFullVolume(sfx, *this, sound1_, sound1Request_);
-    return 1;
+    return ok && UpdateBlast(gfx, sfx, kBlast, timer.GetFrameTime());
 }
 
 int FloorExplosion::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

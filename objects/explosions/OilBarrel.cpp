@@ -1,8 +1,6 @@
 #include "objects/explosions/OilBarrel.h"
 
-#include "actors/MenuAction.h"
 #include "objects/common/KeyedBlit.h"
-#include "objects/common/ObjectSetUp.h"
 #include "objects/explosions/BlastLayout.h"
 #include "platform/FrameTimer.h"
 
@@ -26,28 +24,14 @@ OilBarrel::OilBarrel() {
 }
 
 int OilBarrel::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
-    if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
-        return 0;
-    return KeyOwnPicture(*this, gfx) && LoadExplosionSheet(gfx);
-}
-
-int OilBarrel::OnItemUsed() {
-    active_ = 0;
-    switchState_ = 0;
-    exploding_ = 1;
-    sheet_.Start();
-    RequestSound1();
-    return MenuAction::ActivateTargets;
+    return SetUpBlast(gfx, sfx, reload, kLayout);
 }
 
 int OilBarrel::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     if (active_ && !BlitWholeKeyed(gfx, surface_, rect_))
         return 0;
     const Rect blast{rect_.left - 1, rect_.top - 4, rect_.left + 50, rect_.top + 47};
-    if (!RunBlast(gfx, exploding_, sheet_, GetExplosion(), blast, timer.GetFrameTime()))
-        return 0;
-    PlayRequestAtFullVolume(sfx, *this, sound1_, sound1Request_);
-    return 1;
+    return UpdateBlast(gfx, sfx, blast, timer.GetFrameTime());
 }
 
 int OilBarrel::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

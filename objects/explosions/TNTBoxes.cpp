@@ -1,8 +1,6 @@
 #include "objects/explosions/TNTBoxes.h"
 
-#include "actors/MenuAction.h"
 #include "objects/common/KeyedBlit.h"
-#include "objects/common/ObjectSetUp.h"
 #include "objects/explosions/BlastLayout.h"
 #include "platform/FrameTimer.h"
 
@@ -26,27 +24,13 @@ TNTBoxes::TNTBoxes() {
 }
 
 int TNTBoxes::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
-    if (!reload && !BuildBlast(*this, gfx, sfx, kLayout))
-        return 0;
-    return KeyOwnPicture(*this, gfx) && LoadExplosionSheet(gfx);
-}
-
-int TNTBoxes::OnItemUsed() {
-    active_ = 0;
-    switchState_ = 0;
-    exploding_ = 1;
-    sheet_.Start();
-    RequestSound1();
-    return MenuAction::ActivateTargets;
+    return SetUpBlast(gfx, sfx, reload, kLayout);
 }
 
 int TNTBoxes::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     if (active_ && !BlitWholeKeyed(gfx, surface_, rect_))
         return 0;
-    if (!RunBlast(gfx, exploding_, sheet_, GetExplosion(), kBlast, timer.GetFrameTime()))
-        return 0;
-    PlayRequestAtFullVolume(sfx, *this, sound1_, sound1Request_);
-    return 1;
+    return UpdateBlast(gfx, sfx, kBlast, timer.GetFrameTime());
 }
 
 int TNTBoxes::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

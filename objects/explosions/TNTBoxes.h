@@ -1,12 +1,11 @@
 #pragma once
 
-#include "actors/ToggleActor.h"
-#include "objects/common/ExplosionSheet.h"
+#include "objects/explosions/BlastingToggle.h"
 
 namespace tavrel {
 
 // The boxes of TNT in level 14, blown up with the "Dinamite".
-class TNTBoxes : public ToggleActor {
+class TNTBoxes : public BlastingToggle {
   public:
     static constexpr ActorId<TNTBoxes> kId{ActorType::ToggleActor, ActorKind::TNTBoxes};
 
@@ -14,17 +13,10 @@ class TNTBoxes : public ToggleActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
-    int OnItemUsed() override;
 
     // Reload 0 builds it for its level's set-up; 1 (after a read) keys the
     // picture and loads the pictures the record does not name.
     int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
-    int IsBlasting() const { return exploding_; }
-    const ExplosionSheet& GetSheet() const { return sheet_; }
-
-  private:
-    int exploding_ = 0;
-    ExplosionSheet sheet_;
 };
 
 }  // namespace tavrel

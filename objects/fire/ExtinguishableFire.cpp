@@ -37,7 +37,7 @@ int ExtinguishableFire::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload)
             return 0;
         }
     }
-    if (!KeyOwnPicture(*this, gfx))
+    if (!KeyPictureAfterRead(0, gfx))
         return 0;
     // The request keeps the crackling going while it burns.
     if (active_)
@@ -64,12 +64,9 @@ int ExtinguishableFire::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer
         } else if (sfx.IsPlaying(sound1_)) {
             sfx.Stop(sound1_);
         }
-        if (sound2Request_) {
-            sound2Request_ = 0;
+        if (sound2Request_)
             sfx.Stop(sound1_);
-            sfx.SetVolume(sound2_, 0);
-            sfx.Play(sound2_, 0);
-        }
+        PlayRequestAtFullVolume(sfx, *this, sound2_, sound2Request_);
     }
     if (!active_)
         return 1;

@@ -2,6 +2,7 @@
 
 #include "objects/common/KeyedBlit.h"
 #include "objects/common/ObjectSetUp.h"
+#include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -38,7 +39,7 @@ int GravelHole::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnPicture(*this, gfx, "hole.png"))
             return 0;
         SetRect(527, 225, 578, 242);
-        if (!KeyOwnPicture(*this, gfx, kWhite) || !LoadOwnSound(*this, sfx, 1, "gravelfall.wav"))
+        if (!KeyPictureAfterRead(0, gfx, kWhite) || !LoadOwnSound(*this, sfx, 1, "gravelfall.wav"))
             return 0;
     }
     if (!gfx)

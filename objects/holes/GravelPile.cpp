@@ -2,6 +2,7 @@
 
 #include "actors/MenuAction.h"
 #include "objects/common/ObjectSetUp.h"
+#include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 
 namespace tavrel {
@@ -44,7 +45,7 @@ int GravelPile::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnSound(*this, sfx, 1, "t_wobble.wav"))
             return 0;
     }
-    return KeyOwnPicture(*this, gfx, kWhite);
+    return KeyPictureAfterRead(0, gfx, kWhite);
 }
 
 int GravelPile::GetMenuAction() {

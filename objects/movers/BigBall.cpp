@@ -2,6 +2,7 @@
 
 #include "actors/ActorType.h"
 #include "objects/common/DistanceSound.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -40,12 +41,7 @@ int BigBall::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         return 0;
     SetRect(459, 293, 493, 327);
     SetPosition(459.0f, 293.0f);
-    if (soundEnabled_) {
-        if (!sfx || (sound1_ = sfx->LoadSound(kSound)) == -1)
-            return 0;
-        SetSound1Name(kSound);
-    }
-    return 1;
+    return LoadRequiredSound(*this, sfx, 1, kSound);
 }
 
 int BigBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -3,6 +3,7 @@
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
 #include "objects/common/KeyedBlit.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -51,9 +52,8 @@ BowShot::BowShot() {
 int BowShot::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     const Layout layout = LayoutFor(level_);
     if (!reload) {
-        if (!gfx || (surface_ = gfx->LoadSurface(nullptr, layout.picture)) == -1)
+        if (!LoadOwnPicture(*this, gfx, layout.picture))
             return 0;
-        SetBitmapName(layout.picture);
         menuId_ = layout.menu;
         track_ = layout.start;
         if (level_ == 14) {
@@ -64,16 +64,10 @@ int BowShot::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             AddTarget(3, 48);
             SetRect(187, 55, 204, 89);
         }
-        if (soundEnabled_) {
-            if (layout.endSound) {
-                if (!sfx || (sound2_ = sfx->LoadSound(layout.endSound)) == -1)
-                    return 0;
-                SetSound2Name(layout.endSound);
-            }
-            if (!sfx || (sound1_ = sfx->LoadSound(kShotSound)) == -1)
-                return 0;
-            SetSound1Name(kShotSound);
-        }
+        if (layout.endSound && !LoadRequiredSound(*this, sfx, 2, layout.endSound))
+            return 0;
+        if (!LoadRequiredSound(*this, sfx, 1, kShotSound))
+            return 0;
     }
     return KeyAfterRead(0, gfx);
 }

@@ -4,6 +4,7 @@
 #include "actors/MenuAction.h"
 #include "objects/common/KeyedBlit.h"
 #include "objects/common/ObjectSetUp.h"
+#include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/RecordIO.h"
 
@@ -42,7 +43,7 @@ int GasClouds::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
         menuId_ = 5;
         SetRect(510, 327, 629, 463);
     }
-    return KeyOwnPicture(*this, gfx, kWhite);
+    return KeyPictureAfterRead(0, gfx, kWhite);
 }
 
 int GasClouds::GetMenuAction() {
