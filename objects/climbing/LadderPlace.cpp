@@ -2,6 +2,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -63,12 +64,8 @@ int LadderPlace::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
                 hasMessage_ = 1;
                 SetMessage(kLevel24Message);
             }
-            if (soundEnabled_ && sfx) {
-                sound1_ = sfx->LoadSound(place->sound);
-                if (sound1_ == -1)
-                    return 0;
-                SetSound1Name(place->sound);
-            }
+            if (!LoadOwnSound(*this, sfx, 1, place->sound))
+                return 0;
         }
         SetBitmapName(kPicture);
     }

@@ -2,6 +2,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -62,12 +63,8 @@ int DoorExplosion::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         SetRect(kPlace.left, kPlace.top, kPlace.right, kPlace.bottom);
         SetPosition(static_cast<float>(kPlace.left), static_cast<float>(kPlace.top));
         SetBitmapName(kPicture);
-        if (soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kSound);
-            if (sound1_ == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
+        if (!LoadOwnSound(*this, sfx, 1, kSound))
+            return 0;
     }
     if (!gfx)
         return 1;

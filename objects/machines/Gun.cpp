@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -62,12 +63,8 @@ int Gun::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
 
 int Gun::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (!gfx)
+        if (!LoadOwnPicture(*this, gfx, kPicture))
             return 0;
-        surface_ = gfx->LoadSurface(nullptr, kPicture);
-        if (surface_ == -1)
-            return 0;
-        SetBitmapName(kPicture);
         if (!AddItemCon("Ammunition") || !AddTarget(4, 48))
             return 0;
         menuId_ = 8;
@@ -78,9 +75,7 @@ int Gun::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (sound1_ == -1)
             return 0;
     }
-    if (!gfx)
-        return reload;
-    return gfx->UseColorKey(surface_, kTopLeftColor) ? 1 : 0;
+    return KeyOwnPicture(*this, gfx);
 }
 
 int Gun::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

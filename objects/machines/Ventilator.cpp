@@ -5,6 +5,7 @@
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -74,28 +75,18 @@ int Ventilator::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer)
 
 int Ventilator::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (!gfx)
+        if (!LoadOwnPicture(*this, gfx, kPicture))
             return 0;
-        surface_ = gfx->LoadSurface(nullptr, kPicture);
-        if (surface_ == -1)
-            return 0;
-        SetBitmapName(kPicture);
         if (!AddItemCon("Ventilator") || !AddTarget(2, 56) || !AddTarget(2, 58))
             return 0;
         menuId_ = 6;
         hasMessage_ = 1;
         SetMessage("That is a light boat, I can blow it away.");
         SetRect(323, 108, 341, 140);
-        if (soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kSound);
-            if (sound1_ == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
+        if (!LoadOwnSound(*this, sfx, 1, kSound))
+            return 0;
     }
-    if (!gfx)
-        return reload;
-    return gfx->UseColorKey(surface_, kTopLeftColor) ? 1 : 0;
+    return KeyOwnPicture(*this, gfx);
 }
 
 int Ventilator::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

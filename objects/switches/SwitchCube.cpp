@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objects/common/ObjectSetUp.h"
 #include "objects/switches/CubeTrack.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -25,10 +26,8 @@ int SwitchCube::SetUpCube(GraphicsEngine* gfx, SoundEngine* sfx, int reload,
     if (!gfx)
         return reload;
     if (!reload) {
-        surface_ = gfx->LoadSurface(nullptr, kSheet);
-        if (surface_ == -1)
+        if (!LoadOwnPicture(*this, gfx, kSheet))
             return 0;
-        SetBitmapName(kSheet);
     }
     if (!gfx->UseColorKey(surface_, kTopLeftColor))
         return 0;
