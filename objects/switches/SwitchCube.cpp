@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objects/common/DistanceSound.h"
 #include "objects/common/ObjectSetUp.h"
 #include "objects/switches/CubeTrack.h"
 #include "platform/GraphicsEngine.h"
@@ -79,17 +80,7 @@ int SwitchCube::DrawExplosion(GraphicsEngine& gfx, SurfID explosion, float clock
 }
 
 void SwitchCube::PlayAtListener(SoundEngine& sfx, int& request, int sound) {
-    if (!soundEnabled_ || !request)
-        return;
-    request = 0;
-    const int volume = GetListenerVolume();
-    if (volume >= -9999) {
-        sfx.SetVolume(sound, volume);
-        if (!sfx.IsPlaying(sound))
-            sfx.Play(sound, 0);
-    } else if (sfx.IsPlaying(sound)) {
-        sfx.Stop(sound);
-    }
+    PlayRequestedByDistance(sfx, *this, sound, request, kOneShotNoRewind);
 }
 
 bool SwitchCube::RecoilUpDown(float& clock, int& phase, float step) {

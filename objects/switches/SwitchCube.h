@@ -25,7 +25,8 @@ class SwitchCube : public ActionActor {
     int DrawBall(GraphicsEngine& gfx, int x, int y) const;
     int DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest) const;
     int DrawExplosion(GraphicsEngine& gfx, SurfID sheet, float clock, int x, int y) const;
-    // A requested sound, played once at the listener's volume and cleared.
+    // A requested sound, played once at the listener's volume and cleared; out
+    // of earshot it is only stopped.
     void PlayAtListener(SoundEngine& sfx, int& request, int sound);
     // Recoil up then down (levels 5 and 18); true when it ended.
     static bool RecoilUpDown(float& clock, int& phase, float step);
