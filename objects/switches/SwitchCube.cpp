@@ -70,13 +70,10 @@ int SwitchCube::DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest)
     return gfx.BlitToBack(gun, &source, &dest, 1);
 }
 
-int SwitchCube::DrawExplosion(GraphicsEngine& gfx, SurfID explosion, float clock, int x,
-                              int y) const {
-    const int f = std::clamp(static_cast<int>(clock), 0, sheet::kExplosionFrames - 1);
-    const int c = sheet::kExplosionCell;
-    const Rect source{(f % 4) * c, (f / 4) * c, (f % 4 + 1) * c, (f / 4 + 1) * c};
-    Rect dest{x, y, x + c, y + c};
-    return gfx.BlitToBack(explosion, &source, &dest, 1);
+int SwitchCube::DrawExplosion(GraphicsEngine& gfx, const ExplosionSheet& blast, SurfID sheet, int x,
+                              int y) {
+    constexpr int c = ExplosionSheet::kCell;
+    return blast.Draw(gfx, sheet, {x, y, x + c, y + c});
 }
 
 void SwitchCube::PlayAtListener(SoundEngine& sfx, int& request, int sound) {

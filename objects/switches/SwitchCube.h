@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "actors/ActionActor.h"
+#include "objects/common/ExplosionSheet.h"
 
 namespace tavrel {
 
@@ -24,7 +25,9 @@ class SwitchCube : public ActionActor {
     int DrawSwitch(GraphicsEngine& gfx, int set, int x, int y) const;
     int DrawBall(GraphicsEngine& gfx, int x, int y) const;
     int DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest) const;
-    int DrawExplosion(GraphicsEngine& gfx, SurfID sheet, float clock, int x, int y) const;
+    // The blast's current cell with its top left at x, y.
+    static int DrawExplosion(GraphicsEngine& gfx, const ExplosionSheet& blast, SurfID sheet, int x,
+                             int y);
     // A requested sound, played once at the listener's volume and cleared; out
     // of earshot it is only stopped.
     void PlayAtListener(SoundEngine& sfx, int& request, int sound);

@@ -68,7 +68,7 @@ int SwitchCubeLevel24::GetMenuAction() {
 void SwitchCubeLevel24::StopBall() {
     flying_ = 0;
     exploding_ = 1;
-    explosionClock_ = 0.0f;
+    blast_.Start();
     explosionRequest_ = 1;
 }
 
@@ -122,11 +122,9 @@ int SwitchCubeLevel24::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&
             return 0;
     }
     if (exploding_) {
-        explosionClock_ += kRate * t;
-        if (explosionClock_ > 15.0f)
+        if (!blast_.Advance(t))
             exploding_ = 0;
-        else if (!DrawExplosion(gfx, extras_[kExplosion], explosionClock_, ball_.left - 15,
-                                ball_.top - 15))
+        else if (!DrawExplosion(gfx, blast_, extras_[kExplosion], ball_.left - 15, ball_.top - 15))
             return 0;
     }
     const Rect floorSource = active_ ? Rect{0, 0, 20, 10} : Rect{20, 0, 40, 10};
@@ -152,8 +150,8 @@ int SwitchCubeLevel24::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) 
             return 0;
         menuId_ = 8;
     }
-    const int ok =
-        SetUpCube(gfx, sfx, reload, {"floortrigger.png", "gun2.png", "bigexp1s.bmp"}, true);
+    const int ok = SetUpCube(gfx, sfx, reload,
+                             {"floortrigger.png", "gun2.png", ExplosionSheet::kPicture}, true);
     ApplyMode();
     return ok;
 }

@@ -47,7 +47,7 @@ class SwitchCubeLevel24 : public SwitchCube {
     int flying_ = 0;
     int stage_ = 0;
     float ballClock_ = 0.0f;
-    float explosionClock_ = 0.0f;
+    ExplosionSheet blast_;
     float gunClock_ = 2.0f;
     int recoilPhase_ = 1;
     Rect ball_{};

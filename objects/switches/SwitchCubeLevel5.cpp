@@ -129,6 +129,7 @@ int SwitchCubeLevel5::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& 
                     active_ = 0;  // the pig is hit
                 flying_ = 0;
                 exploding_ = 1;
+                blast_.Start();
                 explosionRequest_ = 1;
             }
         }
@@ -136,13 +137,11 @@ int SwitchCubeLevel5::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& 
             return 0;
     }
     if (exploding_) {
-        clock_ += kRate * t;
-        if (clock_ > 15.0f) {
+        if (!blast_.Advance(t)) {
             exploding_ = 0;
-            clock_ = 0.0f;
         } else {
             const int at = std::clamp(stage_, 0, kLegCount - 1);
-            if (!DrawExplosion(gfx, extras_[kExplosion], clock_, kBlastX[at], kBlastY[at]))
+            if (!DrawExplosion(gfx, blast_, extras_[kExplosion], kBlastX[at], kBlastY[at]))
                 return 0;
         }
     }
@@ -157,7 +156,7 @@ int SwitchCubeLevel5::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         menuId_ = 5;
         SetRect(510, 310, 561, 446);
     }
-    return SetUpCube(gfx, sfx, reload, {"bigexp1s.bmp", "bigpig.png", "gun.png"}, true);
+    return SetUpCube(gfx, sfx, reload, {ExplosionSheet::kPicture, "bigpig.png", "gun.png"}, true);
 }
 
 int SwitchCubeLevel5::Serialize(ByteStream& file, int write, GraphicsEngine* gfx,

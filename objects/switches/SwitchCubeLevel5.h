@@ -38,7 +38,8 @@ class SwitchCubeLevel5 : public SwitchCube {
     int recoil_ = 0;
     int flying_ = 0;
     int stage_ = 0;
-    float clock_ = 0.0f;  // the ball's, then the explosion's
+    float clock_ = 0.0f;  // the ball's along its leg
+    ExplosionSheet blast_;
     float gunClock_ = 0.0f;
     int recoilPhase_ = 0;
     int pigFacing_ = 0;
