@@ -1,7 +1,5 @@
 #include "objects/switches/SwitchCube.h"
 
-#include <algorithm>
-
 #include "objects/common/DistanceSound.h"
 #include "objects/common/ObjectSetUp.h"
 #include "objects/switches/CubeTrack.h"
@@ -63,13 +61,6 @@ int SwitchCube::DrawBall(GraphicsEngine& gfx, int x, int y) const {
     return gfx.BlitToBack(surface_, &sheet::kBall, &dest, 1);
 }
 
-int SwitchCube::DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest) const {
-    const int frames = std::max(1, gfx.GetSurfaceWidth(gun) / sheet::kGunWidth);
-    const int f = std::clamp(static_cast<int>(clock), 0, frames - 1);
-    const Rect source{f * sheet::kGunWidth, 0, (f + 1) * sheet::kGunWidth, sheet::kGunHeight};
-    return gfx.BlitToBack(gun, &source, &dest, 1);
-}
-
 int SwitchCube::DrawExplosion(GraphicsEngine& gfx, const ExplosionSheet& blast, SurfID sheet, int x,
                               int y) {
     constexpr int c = ExplosionSheet::kCell;
@@ -78,24 +69,6 @@ int SwitchCube::DrawExplosion(GraphicsEngine& gfx, const ExplosionSheet& blast, 
 
 void SwitchCube::PlayAtListener(SoundEngine& sfx, int& request, int sound) {
     PlayRequestedByDistance(sfx, *this, sound, request, kOneShotNoRewind);
-}
-
-bool SwitchCube::RecoilUpDown(float& clock, int& phase, float step) {
-    if (phase == 0) {
-        clock += step;
-        if (clock > 3.0f) {
-            clock = 2.0f;
-            phase = 1;
-        }
-        return false;
-    }
-    clock -= step;
-    if (clock < 0.0f) {
-        clock = 0.0f;
-        phase = 0;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace tavrel

@@ -19,7 +19,6 @@ constexpr CubeLeg kLegs[] = {
 };
 constexpr int kLegCount = 6;
 constexpr float kBallSpeed = 100.0f;
-constexpr float kRate = 10.0f;
 // The dial: one row per mode; only mode 4 sets every switch.
 constexpr int kModeTable[SwitchCubeLevel24::kModes][SwitchCubeLevel24::kSwitches] = {
     {1, 0, 1, 0, 1}, {0, 1, 1, 0, 0}, {1, 1, 0, 1, 1},
@@ -55,8 +54,7 @@ int SwitchCubeLevel24::GetMenuAction() {
     if (Selection() == 0 && !flying_ && !exploding_) {
         stage_ = 0;
         flying_ = 1;
-        gunClock_ = 2.0f;
-        recoilPhase_ = 1;
+        gun_.StartBack();
         ballClock_ = 0.0f;
         recoil_ = 1;
         sound1Request_ = 1;
@@ -79,24 +77,10 @@ int SwitchCubeLevel24::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&
     for (int i = 0; i < kSwitches; ++i)
         if (!DrawSwitch(gfx, switches_[i], kSwitchAt[i][0], kSwitchAt[i][1]))
             return 0;
-    if (recoil_) {
-        // Down from frame 2 to 0 and back up.
-        if (recoilPhase_ == 1) {
-            gunClock_ -= kRate * t;
-            if (gunClock_ < 0.0f) {
-                gunClock_ = 0.0f;
-                recoilPhase_ = 0;
-            }
-        } else {
-            gunClock_ += kRate * t;
-            if (gunClock_ > 3.0f) {
-                gunClock_ = 2.0f;
-                recoilPhase_ = 1;
-                recoil_ = 0;
-            }
-        }
-    }
-    if (!DrawGun(gfx, extras_[kGun], gunClock_, rect_))
+    // Down from frame 2 to 0 and back up.
+    if (recoil_ && gun_.Step(t) == PingPongFrames::Turn::AtEnd)
+        recoil_ = 0;
+    if (!gun_.Draw(gfx, extras_[kGun], rect_))
         return 0;
     if (flying_) {
         const CubeLeg& leg = kLegs[std::clamp(stage_, 0, kLegCount - 1)];

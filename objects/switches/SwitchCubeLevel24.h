@@ -48,8 +48,7 @@ class SwitchCubeLevel24 : public SwitchCube {
     int stage_ = 0;
     float ballClock_ = 0.0f;
     ExplosionSheet blast_;
-    float gunClock_ = 2.0f;
-    int recoilPhase_ = 1;
+    GunRecoil gun_{GunRecoil::kBack};
     Rect ball_{};
     int activatePending_ = 0;
 };

@@ -60,8 +60,7 @@ int SwitchCubeLevel5::GetMenuAction() {
         flying_ = 1;
         exploding_ = 0;
         clock_ = 0.0f;
-        gunClock_ = 0.0f;
-        recoilPhase_ = 0;
+        gun_.StartOut();
         recoil_ = 1;
         sound1Request_ = 1;
     }
@@ -110,9 +109,9 @@ int SwitchCubeLevel5::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& 
         return 0;
     if (!DrawSwitch(gfx, switch1_, 383, 310) || !DrawSwitch(gfx, switch2_, 383, 410))
         return 0;
-    if (recoil_ && RecoilUpDown(gunClock_, recoilPhase_, kRate * t))
+    if (recoil_ && gun_.Step(t) == PingPongFrames::Turn::AtStart)
         recoil_ = 0;
-    if (!DrawGun(gfx, extras_[kGun], gunClock_, {501, 404, 561, 444}))
+    if (!gun_.Draw(gfx, extras_[kGun], {501, 404, 561, 444}))
         return 0;
     if (flying_) {
         const int stage = std::clamp(stage_, 0, kLegCount - 1);

@@ -40,8 +40,7 @@ class SwitchCubeLevel5 : public SwitchCube {
     int stage_ = 0;
     float clock_ = 0.0f;  // the ball's along its leg
     ExplosionSheet blast_;
-    float gunClock_ = 0.0f;
-    int recoilPhase_ = 0;
+    GunRecoil gun_;
     int pigFacing_ = 0;
     float pigRest_ = 0.0f;
     float pigFrame_ = 0.0f;
