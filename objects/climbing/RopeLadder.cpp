@@ -27,14 +27,11 @@ RopeLadder::RopeLadder() {
 
 int RopeLadder::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kPicture);
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName(kPicture);  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, kPicture))
+            return 0;
         SetRect(kRolled.left, kRolled.top, kRolled.right, kRolled.bottom);
         SetPosition(static_cast<float>(kRolled.left), static_cast<float>(kRolled.top));
-        SetBitmapName(kPicture);
         if (!LoadOwnSound(*this, sfx, 1, kUnrollSound) || !LoadOwnSound(*this, sfx, 2, kStopSound))
             return 0;
     }
