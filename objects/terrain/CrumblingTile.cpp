@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/ActorType.h"
+#include "objects/common/DistanceSound.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -64,16 +65,9 @@ int CrumblingTile::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& tim
         if (!gfx.BlitToBack(surface_, &src, &dst, 1))
             return 0;
     }
-    if (soundEnabled_ && sound1Request_) {
-        const int volume = GetListenerVolume();
-        if (volume >= -9999) {
-            sfx.SetVolume(sound1_, volume);
-            sfx.Play(sound1_, 0);
-        } else if (sfx.IsPlaying(sound1_)) {
-            sfx.Stop(sound1_);
-        }
-        sound1Request_ = 0;
-    }
+    // Each crack starts the sound again; out of earshot it is only stopped.
+    PlayRequestedByDistance(sfx, *this, sound1_, sound1Request_,
+                            {.rewindWhenSilent = false, .restart = true});
     return 1;
 }
 
