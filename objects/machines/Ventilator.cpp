@@ -1,10 +1,10 @@
 #include "objects/machines/Ventilator.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/FrameClock.h"
 #include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -64,10 +64,8 @@ int Ventilator::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer)
     Rect dest = rect_;
     if (!gfx.BlitToBack(surface_, &body, &dest, 1))
         return 0;
-    rotor_ += kRotorRate * timer.GetFrameTime();
-    if (rotor_ > 3.0f)
-        rotor_ = 0.0f;
-    const int n = std::clamp(static_cast<int>(rotor_), 0, kRotorFrames - 1);
+    RunClock(rotor_, kRotorRate, timer.GetFrameTime(), static_cast<float>(kRotorFrames));
+    const int n = FrameAt(rotor_, kRotorFrames);
     const Rect rotor{36 + kBody * n, 0, 54 + kBody * n, kBody};
     Rect top{rect_.left, rect_.top, rect_.right, rect_.top + kBody};
     return gfx.BlitToBack(surface_, &rotor, &top, 1) ? 1 : 0;

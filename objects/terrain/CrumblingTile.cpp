@@ -4,6 +4,7 @@
 
 #include "actors/ActorType.h"
 #include "objects/common/DistanceSound.h"
+#include "objects/common/FrameClock.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -56,10 +57,7 @@ int CrumblingTile::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& tim
     }
     if (!hidden_) {
         // The clock may come from a save: the cell is kept on the strip.
-        const int last = std::max(gfx.GetSurfaceWidth(surface_) / kCellWidth, 1) - 1;
-        const int n = frameClock_ >= 0.0f && frameClock_ < static_cast<float>(last)
-                          ? static_cast<int>(frameClock_)
-                          : (frameClock_ >= static_cast<float>(last) ? last : 0);
+        const int n = FrameAt(frameClock_, std::max(gfx.GetSurfaceWidth(surface_) / kCellWidth, 1));
         const Rect src{kCellWidth * n, 0, kCellWidth * n + kCellWidth, kCellHeight};
         Rect dst = rect_;
         if (!gfx.BlitToBack(surface_, &src, &dst, 1))
