@@ -2,6 +2,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -46,11 +47,9 @@ int LadderPlace::OnItemUsed() {
 
 int LadderPlace::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kPicture);
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName(kPicture);  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, kPicture))
+            return 0;
         if (!AddItemCon(kItem))
             return 0;
         const Place* place = level_ == 5 ? &kLevel5 : level_ == 24 ? &kLevel24 : nullptr;
@@ -63,14 +62,9 @@ int LadderPlace::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
                 hasMessage_ = 1;
                 SetMessage(kLevel24Message);
             }
-            if (soundEnabled_ && sfx) {
-                sound1_ = sfx->LoadSound(place->sound);
-                if (sound1_ == -1)
-                    return 0;
-                SetSound1Name(place->sound);
-            }
+            if (!LoadOwnSound(*this, sfx, 1, place->sound))
+                return 0;
         }
-        SetBitmapName(kPicture);
     }
     if (gfx && !gfx->UseColorKey(surface_, kWhite))
         return 0;

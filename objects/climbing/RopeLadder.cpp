@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/ActorType.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -26,22 +27,13 @@ RopeLadder::RopeLadder() {
 
 int RopeLadder::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kPicture);
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName(kPicture);  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, kPicture))
+            return 0;
         SetRect(kRolled.left, kRolled.top, kRolled.right, kRolled.bottom);
         SetPosition(static_cast<float>(kRolled.left), static_cast<float>(kRolled.top));
-        SetBitmapName(kPicture);
-        if (soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kUnrollSound);
-            sound2_ = sfx->LoadSound(kStopSound);
-            if (sound1_ == -1 || sound2_ == -1)
-                return 0;
-            SetSound1Name(kUnrollSound);
-            SetSound2Name(kStopSound);
-        }
+        if (!LoadOwnSound(*this, sfx, 1, kUnrollSound) || !LoadOwnSound(*this, sfx, 2, kStopSound))
+            return 0;
     }
     if (gfx && !gfx->UseColorKey(surface_, kWhite))
         return 0;

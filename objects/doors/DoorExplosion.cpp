@@ -2,6 +2,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -51,30 +52,23 @@ int DoorExplosion::OnItemUsed() {
 
 int DoorExplosion::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kPicture);
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName(kPicture);  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, kPicture))
+            return 0;
         if (!AddItemCon(kItem))
             return 0;
         menuId_ = kMenuId;
         SetRect(kPlace.left, kPlace.top, kPlace.right, kPlace.bottom);
         SetPosition(static_cast<float>(kPlace.left), static_cast<float>(kPlace.top));
-        SetBitmapName(kPicture);
-        if (soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kSound);
-            if (sound1_ == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
+        if (!LoadOwnSound(*this, sfx, 1, kSound))
+            return 0;
     }
     if (!gfx)
         return 1;
     if (!gfx->UseColorKey(surface_, kWhite))
         return 0;
-    explosion_ = gfx->LoadSurface(nullptr, ExplosionSheet::kPicture);
-    return explosion_ != -1 && gfx->UseColorKey(explosion_, kTopLeftColor) ? 1 : 0;
+    explosion_ = LoadKeyedPicture(*gfx, ExplosionSheet::kPicture);
+    return explosion_ != -1 ? 1 : 0;
 }
 
 int DoorExplosion::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

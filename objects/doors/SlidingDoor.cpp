@@ -1,6 +1,7 @@
 #include "objects/doors/SlidingDoor.h"
 
 #include "actors/ActorType.h"
+#include "objects/common/ObjectSetUp.h"
 #include "objects/doors/MotionSounds.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
@@ -29,12 +30,9 @@ void SlidingDoor::Release(GraphicsEngine* gfx, SoundEngine*) {
 int SlidingDoor::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
     if (!reload) {
         upper_ = 1;
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, kLowerPicture);
-            if (surface_ == -1)
-                return 0;
-        }
-        SetBitmapName(kLowerPicture);
+        SetBitmapName(kLowerPicture);  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, kLowerPicture))
+            return 0;
         SetRect(kUpperPlace.left, kUpperPlace.top, kUpperPlace.right, kUpperPlace.bottom);
         SetPosition(static_cast<float>(kUpperPlace.left), static_cast<float>(kUpperPlace.top));
     }
@@ -42,8 +40,8 @@ int SlidingDoor::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
         return 1;
     if (!gfx->UseColorKey(surface_, kTopLeftColor))
         return 0;
-    second_ = gfx->LoadSurface(nullptr, kUpperPicture);
-    return second_ != -1 && gfx->UseColorKey(second_, kTopLeftColor) ? 1 : 0;
+    second_ = LoadKeyedPicture(*gfx, kUpperPicture);
+    return second_ != -1 ? 1 : 0;
 }
 
 int SlidingDoor::Activate(Actor*) {

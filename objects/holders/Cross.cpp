@@ -1,6 +1,7 @@
 #include "objects/holders/Cross.h"
 
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -21,12 +22,9 @@ Cross::Cross() {
 
 int Cross::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        SetBitmapName("l13_ret_cross.png");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "l13_ret_cross.png");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("l13_ret_cross.png");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "l13_ret_cross.png"))
+            return 0;
         SetMenuID(5);
         SetItemName("Cross");
         SetRect(514, 55, 536, 77);

@@ -4,6 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -26,12 +27,9 @@ HangingBell::HangingBell() {
 
 int HangingBell::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        SetBitmapName("l13_bell.png");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "l13_bell.png");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("l13_bell.png");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "l13_bell.png"))
+            return 0;
         if (!AddItemCon("Scissors"))
             return 0;
         SetMenuID(6);

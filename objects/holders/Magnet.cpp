@@ -2,6 +2,7 @@
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -31,12 +32,9 @@ Magnet::Magnet() {
 
 int Magnet::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        SetBitmapName("l7_magnet.png");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "l7_magnet.png");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("l7_magnet.png");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "l7_magnet.png"))
+            return 0;
         SetMenuID(8);
         if (!AddItemCon("Magnet"))
             return 0;

@@ -4,6 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
@@ -24,12 +25,9 @@ RiflePlace::RiflePlace() {
 
 int RiflePlace::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        SetBitmapName("l12_rifle_place.png");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "l12_rifle_place.png");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("l12_rifle_place.png");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "l12_rifle_place.png"))
+            return 0;
         if (!LoadSetUpSound(sfx, 1, "t_wobble.wav"))
             return 0;
         SetRect(17, 140, 51, 157);

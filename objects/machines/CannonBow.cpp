@@ -1,5 +1,6 @@
 #include "objects/machines/CannonBow.h"
 
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 
@@ -23,12 +24,9 @@ CannonBow::CannonBow() {
 
 int CannonBow::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
     if (!reload) {
-        SetBitmapName("cannon_bow.bmp");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "cannon_bow.bmp");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("cannon_bow.bmp");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "cannon_bow.bmp"))
+            return 0;
         for (int actor = 31; actor <= 34; ++actor)
             if (!AddTarget(2, actor))
                 return 0;

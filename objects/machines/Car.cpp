@@ -2,6 +2,7 @@
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -31,12 +32,9 @@ int Car::Width() const {
 int Car::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
         const char* picture = IsTruck() ? "l25_acom_truck.png" : "l22_acom_car.png";
-        SetBitmapName(picture);
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, picture);
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName(picture);  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, picture))
+            return 0;
         if (IsTruck()) {
             SetMenuID(13);
             if (!AddItemCon("Tire") || !AddItemCon("Fuel and funnel") || !AddTarget(3, 64))

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -117,28 +118,18 @@ int GolfBall::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
 int GolfBall::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     const Variant& v = Of(variant_);
     if (!reload) {
-        if (!gfx)
-            return 0;
         menuId_ = 4;
         hasMessage_ = 1;
         SetMessage(v.message);
-        surface_ = gfx->LoadSurface(nullptr, v.picture);
-        if (surface_ == -1)
+        if (!LoadOwnPicture(*this, gfx, v.picture))
             return 0;
-        SetBitmapName(v.picture);
         if (!AddItemCon(v.item) || !AddTarget(v.part, v.actor))
             return 0;
         SetRect(v.rect.left, v.rect.top, v.rect.right, v.rect.bottom);
-        if (variant_ && soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kSound);
-            if (sound1_ == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
+        if (variant_ && !LoadOwnSound(*this, sfx, 1, kSound))
+            return 0;
     }
-    if (!gfx)
-        return reload;
-    return gfx->UseColorKey(surface_, kTopLeftColor) ? 1 : 0;
+    return KeyOwnPicture(*this, gfx);
 }
 
 int GolfBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/ActionActor.h"
+#include "objects/machines/GunRecoil.h"
 
 namespace tavrel {
 
@@ -19,12 +20,12 @@ class Gun : public ActionActor {
     // Reload 1 keys the picture again and reloads the shot's sound.
     int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
     int IsFiring() const { return firing_; }
-    float GetGunClock() const { return clock_; }
+    float GetGunClock() const { return recoil_.frames.position; }
 
   private:
     int firing_ = 0;
-    float clock_ = 2.0f;
-    int phase_ = 1;
+    // It rests after the way out: the next shot starts coming back.
+    GunRecoil recoil_{GunRecoil::kBack};
 };
 
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/ByteStream.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -53,28 +54,16 @@ int HeavyBall::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) 
 
 int HeavyBall::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (!gfx)
+        if (!LoadOwnPicture(*this, gfx, kPicture) || !LoadOwnSound(*this, sfx, 1, kSound))
             return 0;
-        surface_ = gfx->LoadSurface(nullptr, kPicture);
-        if (surface_ == -1)
-            return 0;
-        if (soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kSound);
-            if (sound1_ == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
         menuId_ = 6;
         hasMessage_ = 1;
         SetMessage("I must activate the switch somehow.");
         if (!AddTarget(1, 9) || !AddItemCon("Heavy ball"))
             return 0;
-        SetBitmapName(kPicture);
         SetRect(49, 140, 52, 157);
     }
-    if (!gfx)
-        return reload;
-    return gfx->UseColorKey(surface_, kTopLeftColor) ? 1 : 0;
+    return KeyOwnPicture(*this, gfx);
 }
 
 int HeavyBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -4,6 +4,7 @@
 
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -29,12 +30,9 @@ MagnetChain::MagnetChain() {
 
 int MagnetChain::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        SetBitmapName("l22_acom_chain.png");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "l22_acom_chain.png");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("l22_acom_chain.png");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "l22_acom_chain.png"))
+            return 0;
         SetMenuID(4);
         if (!AddItemCon("Welding torch") || !AddTarget(1, 11))
             return 0;

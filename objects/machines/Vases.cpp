@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/ItemHolder.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
 #include "platform/TextCompare.h"
@@ -37,12 +38,9 @@ Vases::Vases() {
 
 int Vases::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
     if (!reload) {
-        SetBitmapName("l18_vases.bmp");
-        if (gfx) {
-            surface_ = gfx->LoadSurface(nullptr, "l18_vases.bmp");
-            if (surface_ == -1)
-                return 0;
-        }
+        SetBitmapName("l18_vases.bmp");  // named even without a graphics engine
+        if (gfx && !LoadOwnPicture(*this, gfx, "l18_vases.bmp"))
+            return 0;
         for (int actor = 49; actor <= 52; ++actor)
             if (!AddTarget(3, actor))
                 return 0;

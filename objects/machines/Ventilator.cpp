@@ -1,10 +1,11 @@
 #include "objects/machines/Ventilator.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
+#include "objects/common/FrameClock.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -63,10 +64,8 @@ int Ventilator::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer)
     Rect dest = rect_;
     if (!gfx.BlitToBack(surface_, &body, &dest, 1))
         return 0;
-    rotor_ += kRotorRate * timer.GetFrameTime();
-    if (rotor_ > 3.0f)
-        rotor_ = 0.0f;
-    const int n = std::clamp(static_cast<int>(rotor_), 0, kRotorFrames - 1);
+    RunClock(rotor_, kRotorRate, timer.GetFrameTime(), static_cast<float>(kRotorFrames));
+    const int n = FrameAt(rotor_, kRotorFrames);
     const Rect rotor{36 + kBody * n, 0, 54 + kBody * n, kBody};
     Rect top{rect_.left, rect_.top, rect_.right, rect_.top + kBody};
     return gfx.BlitToBack(surface_, &rotor, &top, 1) ? 1 : 0;
@@ -74,28 +73,18 @@ int Ventilator::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer)
 
 int Ventilator::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (!reload) {
-        if (!gfx)
+        if (!LoadOwnPicture(*this, gfx, kPicture))
             return 0;
-        surface_ = gfx->LoadSurface(nullptr, kPicture);
-        if (surface_ == -1)
-            return 0;
-        SetBitmapName(kPicture);
         if (!AddItemCon("Ventilator") || !AddTarget(2, 56) || !AddTarget(2, 58))
             return 0;
         menuId_ = 6;
         hasMessage_ = 1;
         SetMessage("That is a light boat, I can blow it away.");
         SetRect(323, 108, 341, 140);
-        if (soundEnabled_ && sfx) {
-            sound1_ = sfx->LoadSound(kSound);
-            if (sound1_ == -1)
-                return 0;
-            SetSound1Name(kSound);
-        }
+        if (!LoadOwnSound(*this, sfx, 1, kSound))
+            return 0;
     }
-    if (!gfx)
-        return reload;
-    return gfx->UseColorKey(surface_, kTopLeftColor) ? 1 : 0;
+    return KeyOwnPicture(*this, gfx);
 }
 
 int Ventilator::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

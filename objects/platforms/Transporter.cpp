@@ -1,6 +1,7 @@
 #include "objects/platforms/Transporter.h"
 
 #include "actors/ActorType.h"
+#include "objects/common/DistanceSound.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -30,21 +31,15 @@ int Transporter::Activate(Actor* source) {
 void Transporter::ServeSounds(SoundEngine& sfx) {
     if (!soundEnabled_)
         return;
-    const int volume = GetListenerVolume();
     if (sound1Request_) {
         LoopAtListenerVolume(sfx, sound1_, false);
         sound1Request_ = 0;
     }
     if (sound2Request_) {
-        if (volume >= -9999) {
-            sfx.SetVolume(sound2_, volume);
-            sfx.Play(sound2_, 0);
-        } else if (sfx.IsPlaying(sound2_)) {
-            sfx.Stop(sound2_);
-        }
+        PlayRequestedByDistance(sfx, *this, sound2_, sound2Request_,
+                                {.rewindWhenSilent = false, .restart = true});
         if (sfx.IsPlaying(sound1_))
             sfx.Stop(sound1_);
-        sound2Request_ = 0;
     }
 }
 

@@ -42,10 +42,6 @@ inline constexpr Rect kSet{0, 0, 31, 36};
 inline constexpr Rect kOpen{31, 0, 62, 36};
 inline constexpr Rect kBall{62, 0, 82, 20};
 inline constexpr int kBallSize = 20;
-inline constexpr int kGunWidth = 60;
-inline constexpr int kGunHeight = 40;
-inline constexpr int kExplosionCell = 51;
-inline constexpr int kExplosionFrames = 16;
 }  // namespace cube_sheet
 
 }  // namespace tavrel

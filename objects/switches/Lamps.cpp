@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "actors/ActorType.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
 
@@ -78,11 +79,7 @@ int Lamps::SetUp(GraphicsEngine* gfx, int reload) {
             default:
                 return 0;
         }
-        if (!gfx)
-            return 0;
-        SetBitmapName(picture);
-        surface_ = gfx->LoadSurface(nullptr, picture);
-        if (surface_ == -1)
+        if (!LoadOwnPicture(*this, gfx, picture))
             return 0;
     }
     if (level_ == 20 || !gfx)

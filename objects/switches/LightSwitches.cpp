@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "objects/common/ObjectSetUp.h"
 #include "objects/switches/Trigger.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
@@ -92,10 +93,8 @@ int LightSwitches::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
     if (!reload) {
         if (!AddTarget(3, 24))
             return 0;
-        surface_ = gfx->LoadSurface(nullptr, kPicture);
-        if (surface_ == -1)
+        if (!LoadOwnPicture(*this, gfx, kPicture))
             return 0;
-        SetBitmapName(kPicture);
     }
     return gfx->UseColorKey(surface_, kTopLeftColor) ? 1 : 0;
 }

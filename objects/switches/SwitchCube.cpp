@@ -1,7 +1,7 @@
 #include "objects/switches/SwitchCube.h"
 
-#include <algorithm>
-
+#include "objects/common/DistanceSound.h"
+#include "objects/common/ObjectSetUp.h"
 #include "objects/switches/CubeTrack.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -25,10 +25,8 @@ int SwitchCube::SetUpCube(GraphicsEngine* gfx, SoundEngine* sfx, int reload,
     if (!gfx)
         return reload;
     if (!reload) {
-        surface_ = gfx->LoadSurface(nullptr, kSheet);
-        if (surface_ == -1)
+        if (!LoadOwnPicture(*this, gfx, kSheet))
             return 0;
-        SetBitmapName(kSheet);
     }
     if (!gfx->UseColorKey(surface_, kTopLeftColor))
         return 0;
@@ -63,52 +61,14 @@ int SwitchCube::DrawBall(GraphicsEngine& gfx, int x, int y) const {
     return gfx.BlitToBack(surface_, &sheet::kBall, &dest, 1);
 }
 
-int SwitchCube::DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest) const {
-    const int frames = std::max(1, gfx.GetSurfaceWidth(gun) / sheet::kGunWidth);
-    const int f = std::clamp(static_cast<int>(clock), 0, frames - 1);
-    const Rect source{f * sheet::kGunWidth, 0, (f + 1) * sheet::kGunWidth, sheet::kGunHeight};
-    return gfx.BlitToBack(gun, &source, &dest, 1);
-}
-
-int SwitchCube::DrawExplosion(GraphicsEngine& gfx, SurfID explosion, float clock, int x,
-                              int y) const {
-    const int f = std::clamp(static_cast<int>(clock), 0, sheet::kExplosionFrames - 1);
-    const int c = sheet::kExplosionCell;
-    const Rect source{(f % 4) * c, (f / 4) * c, (f % 4 + 1) * c, (f / 4 + 1) * c};
-    Rect dest{x, y, x + c, y + c};
-    return gfx.BlitToBack(explosion, &source, &dest, 1);
+int SwitchCube::DrawExplosion(GraphicsEngine& gfx, const ExplosionSheet& blast, SurfID sheet, int x,
+                              int y) {
+    constexpr int c = ExplosionSheet::kCell;
+    return blast.Draw(gfx, sheet, {x, y, x + c, y + c});
 }
 
 void SwitchCube::PlayAtListener(SoundEngine& sfx, int& request, int sound) {
-    if (!soundEnabled_ || !request)
-        return;
-    request = 0;
-    const int volume = GetListenerVolume();
-    if (volume >= -9999) {
-        sfx.SetVolume(sound, volume);
-        if (!sfx.IsPlaying(sound))
-            sfx.Play(sound, 0);
-    } else if (sfx.IsPlaying(sound)) {
-        sfx.Stop(sound);
-    }
-}
-
-bool SwitchCube::RecoilUpDown(float& clock, int& phase, float step) {
-    if (phase == 0) {
-        clock += step;
-        if (clock > 3.0f) {
-            clock = 2.0f;
-            phase = 1;
-        }
-        return false;
-    }
-    clock -= step;
-    if (clock < 0.0f) {
-        clock = 0.0f;
-        phase = 0;
-        return true;
-    }
-    return false;
+    PlayRequestedByDistance(sfx, *this, sound, request, kOneShotNoRewind);
 }
 
 }  // namespace tavrel

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "actors/ActionActor.h"
+#include "objects/common/ExplosionSheet.h"
+#include "objects/machines/GunRecoil.h"
 
 namespace tavrel {
 
@@ -23,12 +25,12 @@ class SwitchCube : public ActionActor {
                   std::initializer_list<std::string_view> extras, bool explosionSound);
     int DrawSwitch(GraphicsEngine& gfx, int set, int x, int y) const;
     int DrawBall(GraphicsEngine& gfx, int x, int y) const;
-    int DrawGun(GraphicsEngine& gfx, SurfID gun, float clock, Rect dest) const;
-    int DrawExplosion(GraphicsEngine& gfx, SurfID sheet, float clock, int x, int y) const;
-    // A requested sound, played once at the listener's volume and cleared.
+    // The blast's current cell with its top left at x, y.
+    static int DrawExplosion(GraphicsEngine& gfx, const ExplosionSheet& blast, SurfID sheet, int x,
+                             int y);
+    // A requested sound, played once at the listener's volume and cleared; out
+    // of earshot it is only stopped.
     void PlayAtListener(SoundEngine& sfx, int& request, int sound);
-    // Recoil up then down (levels 5 and 18); true when it ended.
-    static bool RecoilUpDown(float& clock, int& phase, float step);
 
     std::array<SurfID, 3> extras_{-1, -1, -1};
     int explosionSound_ = -1;

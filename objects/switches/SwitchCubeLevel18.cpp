@@ -18,7 +18,6 @@ constexpr CubeLeg kLegs[] = {
 };
 constexpr int kLegCount = 6;
 constexpr float kBallSpeed = 60.0f;
-constexpr float kRate = 10.0f;
 constexpr Rect kSwitchZones[] = {{17, 266, 37, 276}, {68, 266, 88, 276}, {119, 266, 139, 276}};
 
 }  // namespace
@@ -43,8 +42,7 @@ int SwitchCubeLevel18::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&
     const float t = timer.GetFrameTime();
     if (!flying_) {
         recoil_ = 1;
-        gunClock_ = 0.0f;
-        recoilPhase_ = 0;
+        gun_.StartOut();
         sound1Request_ = 1;
         flying_ = 1;
         stopped_ = 0;
@@ -57,9 +55,9 @@ int SwitchCubeLevel18::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&
             return 0;
     if (!DrawSwitch(gfx, 1, 110, 55) || !DrawSwitch(gfx, 1, 144, 55))
         return 0;
-    if (recoil_ && RecoilUpDown(gunClock_, recoilPhase_, kRate * t))
+    if (recoil_ && gun_.Step(t) == PingPongFrames::Turn::AtStart)
         recoil_ = 0;
-    if (!DrawGun(gfx, extras_[kGun], gunClock_, {250, 52, 310, 92}))
+    if (!gun_.Draw(gfx, extras_[kGun], {250, 52, 310, 92}))
         return 0;
 
     const CubeLeg& leg = kLegs[std::clamp(stage_, 0, kLegCount - 1)];
@@ -109,8 +107,8 @@ int SwitchCubeLevel18::Serialize(ByteStream& file, int write, GraphicsEngine* gf
         !IoInt32(file, write, switches_[2]) || !IoInt32(file, write, stage_) ||
         !IoInt32(file, write, flying_) || !IoFloat(file, write, ballClock_) ||
         !IoInt32(file, write, stopped_) || !IoInt32(file, write, recoil_) ||
-        !IoInt32(file, write, recoilPhase_) || !IoFloat(file, write, gunClock_) ||
-        !IoInt32(file, write, activatePending_))
+        !IoInt32(file, write, gun_.frames.backwards) ||
+        !IoFloat(file, write, gun_.frames.position) || !IoInt32(file, write, activatePending_))
         return 0;
     if (write)
         return 1;

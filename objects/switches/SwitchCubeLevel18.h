@@ -35,8 +35,7 @@ class SwitchCubeLevel18 : public SwitchCube {
     int flying_ = 0;
     int stage_ = 0;
     float ballClock_ = 0.0f;
-    float gunClock_ = 0.0f;
-    int recoilPhase_ = 0;
+    GunRecoil gun_;
     int activatePending_ = 0;
 };
 

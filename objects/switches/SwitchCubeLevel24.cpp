@@ -19,7 +19,6 @@ constexpr CubeLeg kLegs[] = {
 };
 constexpr int kLegCount = 6;
 constexpr float kBallSpeed = 100.0f;
-constexpr float kRate = 10.0f;
 // The dial: one row per mode; only mode 4 sets every switch.
 constexpr int kModeTable[SwitchCubeLevel24::kModes][SwitchCubeLevel24::kSwitches] = {
     {1, 0, 1, 0, 1}, {0, 1, 1, 0, 0}, {1, 1, 0, 1, 1},
@@ -55,8 +54,7 @@ int SwitchCubeLevel24::GetMenuAction() {
     if (Selection() == 0 && !flying_ && !exploding_) {
         stage_ = 0;
         flying_ = 1;
-        gunClock_ = 2.0f;
-        recoilPhase_ = 1;
+        gun_.StartBack();
         ballClock_ = 0.0f;
         recoil_ = 1;
         sound1Request_ = 1;
@@ -68,7 +66,7 @@ int SwitchCubeLevel24::GetMenuAction() {
 void SwitchCubeLevel24::StopBall() {
     flying_ = 0;
     exploding_ = 1;
-    explosionClock_ = 0.0f;
+    blast_.Start();
     explosionRequest_ = 1;
 }
 
@@ -79,24 +77,10 @@ int SwitchCubeLevel24::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&
     for (int i = 0; i < kSwitches; ++i)
         if (!DrawSwitch(gfx, switches_[i], kSwitchAt[i][0], kSwitchAt[i][1]))
             return 0;
-    if (recoil_) {
-        // Down from frame 2 to 0 and back up.
-        if (recoilPhase_ == 1) {
-            gunClock_ -= kRate * t;
-            if (gunClock_ < 0.0f) {
-                gunClock_ = 0.0f;
-                recoilPhase_ = 0;
-            }
-        } else {
-            gunClock_ += kRate * t;
-            if (gunClock_ > 3.0f) {
-                gunClock_ = 2.0f;
-                recoilPhase_ = 1;
-                recoil_ = 0;
-            }
-        }
-    }
-    if (!DrawGun(gfx, extras_[kGun], gunClock_, rect_))
+    // Down from frame 2 to 0 and back up.
+    if (recoil_ && gun_.Step(t) == PingPongFrames::Turn::AtEnd)
+        recoil_ = 0;
+    if (!gun_.Draw(gfx, extras_[kGun], rect_))
         return 0;
     if (flying_) {
         const CubeLeg& leg = kLegs[std::clamp(stage_, 0, kLegCount - 1)];
@@ -122,11 +106,9 @@ int SwitchCubeLevel24::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer&
             return 0;
     }
     if (exploding_) {
-        explosionClock_ += kRate * t;
-        if (explosionClock_ > 15.0f)
+        if (!blast_.Advance(t))
             exploding_ = 0;
-        else if (!DrawExplosion(gfx, extras_[kExplosion], explosionClock_, ball_.left - 15,
-                                ball_.top - 15))
+        else if (!DrawExplosion(gfx, blast_, extras_[kExplosion], ball_.left - 15, ball_.top - 15))
             return 0;
     }
     const Rect floorSource = active_ ? Rect{0, 0, 20, 10} : Rect{20, 0, 40, 10};
@@ -152,8 +134,8 @@ int SwitchCubeLevel24::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) 
             return 0;
         menuId_ = 8;
     }
-    const int ok =
-        SetUpCube(gfx, sfx, reload, {"floortrigger.png", "gun2.png", "bigexp1s.bmp"}, true);
+    const int ok = SetUpCube(gfx, sfx, reload,
+                             {"floortrigger.png", "gun2.png", ExplosionSheet::kPicture}, true);
     ApplyMode();
     return ok;
 }

@@ -47,9 +47,8 @@ class SwitchCubeLevel24 : public SwitchCube {
     int flying_ = 0;
     int stage_ = 0;
     float ballClock_ = 0.0f;
-    float explosionClock_ = 0.0f;
-    float gunClock_ = 2.0f;
-    int recoilPhase_ = 1;
+    ExplosionSheet blast_;
+    GunRecoil gun_{GunRecoil::kBack};
     Rect ball_{};
     int activatePending_ = 0;
 };

@@ -60,8 +60,7 @@ int SwitchCubeLevel5::GetMenuAction() {
         flying_ = 1;
         exploding_ = 0;
         clock_ = 0.0f;
-        gunClock_ = 0.0f;
-        recoilPhase_ = 0;
+        gun_.StartOut();
         recoil_ = 1;
         sound1Request_ = 1;
     }
@@ -110,9 +109,9 @@ int SwitchCubeLevel5::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& 
         return 0;
     if (!DrawSwitch(gfx, switch1_, 383, 310) || !DrawSwitch(gfx, switch2_, 383, 410))
         return 0;
-    if (recoil_ && RecoilUpDown(gunClock_, recoilPhase_, kRate * t))
+    if (recoil_ && gun_.Step(t) == PingPongFrames::Turn::AtStart)
         recoil_ = 0;
-    if (!DrawGun(gfx, extras_[kGun], gunClock_, {501, 404, 561, 444}))
+    if (!gun_.Draw(gfx, extras_[kGun], {501, 404, 561, 444}))
         return 0;
     if (flying_) {
         const int stage = std::clamp(stage_, 0, kLegCount - 1);
@@ -129,6 +128,7 @@ int SwitchCubeLevel5::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& 
                     active_ = 0;  // the pig is hit
                 flying_ = 0;
                 exploding_ = 1;
+                blast_.Start();
                 explosionRequest_ = 1;
             }
         }
@@ -136,13 +136,11 @@ int SwitchCubeLevel5::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& 
             return 0;
     }
     if (exploding_) {
-        clock_ += kRate * t;
-        if (clock_ > 15.0f) {
+        if (!blast_.Advance(t)) {
             exploding_ = 0;
-            clock_ = 0.0f;
         } else {
             const int at = std::clamp(stage_, 0, kLegCount - 1);
-            if (!DrawExplosion(gfx, extras_[kExplosion], clock_, kBlastX[at], kBlastY[at]))
+            if (!DrawExplosion(gfx, blast_, extras_[kExplosion], kBlastX[at], kBlastY[at]))
                 return 0;
         }
     }
@@ -157,7 +155,7 @@ int SwitchCubeLevel5::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         menuId_ = 5;
         SetRect(510, 310, 561, 446);
     }
-    return SetUpCube(gfx, sfx, reload, {"bigexp1s.bmp", "bigpig.png", "gun.png"}, true);
+    return SetUpCube(gfx, sfx, reload, {ExplosionSheet::kPicture, "bigpig.png", "gun.png"}, true);
 }
 
 int SwitchCubeLevel5::Serialize(ByteStream& file, int write, GraphicsEngine* gfx,

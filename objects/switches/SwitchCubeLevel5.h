@@ -38,9 +38,9 @@ class SwitchCubeLevel5 : public SwitchCube {
     int recoil_ = 0;
     int flying_ = 0;
     int stage_ = 0;
-    float clock_ = 0.0f;  // the ball's, then the explosion's
-    float gunClock_ = 0.0f;
-    int recoilPhase_ = 0;
+    float clock_ = 0.0f;  // the ball's along its leg
+    ExplosionSheet blast_;
+    GunRecoil gun_;
     int pigFacing_ = 0;
     float pigRest_ = 0.0f;
     float pigFrame_ = 0.0f;

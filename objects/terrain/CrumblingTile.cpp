@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "actors/ActorType.h"
+#include "objects/common/DistanceSound.h"
+#include "objects/common/FrameClock.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -55,25 +57,15 @@ int CrumblingTile::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& tim
     }
     if (!hidden_) {
         // The clock may come from a save: the cell is kept on the strip.
-        const int last = std::max(gfx.GetSurfaceWidth(surface_) / kCellWidth, 1) - 1;
-        const int n = frameClock_ >= 0.0f && frameClock_ < static_cast<float>(last)
-                          ? static_cast<int>(frameClock_)
-                          : (frameClock_ >= static_cast<float>(last) ? last : 0);
+        const int n = FrameAt(frameClock_, std::max(gfx.GetSurfaceWidth(surface_) / kCellWidth, 1));
         const Rect src{kCellWidth * n, 0, kCellWidth * n + kCellWidth, kCellHeight};
         Rect dst = rect_;
         if (!gfx.BlitToBack(surface_, &src, &dst, 1))
             return 0;
     }
-    if (soundEnabled_ && sound1Request_) {
-        const int volume = GetListenerVolume();
-        if (volume >= -9999) {
-            sfx.SetVolume(sound1_, volume);
-            sfx.Play(sound1_, 0);
-        } else if (sfx.IsPlaying(sound1_)) {
-            sfx.Stop(sound1_);
-        }
-        sound1Request_ = 0;
-    }
+    // Each crack starts the sound again; out of earshot it is only stopped.
+    PlayRequestedByDistance(sfx, *this, sound1_, sound1Request_,
+                            {.rewindWhenSilent = false, .restart = true});
     return 1;
 }
 

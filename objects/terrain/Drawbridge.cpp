@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/ActorType.h"
+#include "objects/common/FrameClock.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -129,9 +130,7 @@ int Drawbridge::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer)
     serve(sound1Request_, sound1_);
     serve(sound2Request_, sound2_);
     if (swinging_) {
-        frameClock_ += kFrameRate * timer.GetFrameTime();
-        if (frameClock_ > kFrameStep) {
-            frameClock_ = 0.0f;
+        if (RunClock(frameClock_, kFrameRate, timer.GetFrameTime(), kFrameStep)) {
             const bool atB = orientation_ == orientationB_;
             const bool up = atB ? framesRunUp_ != 0 : framesRunUp_ == 0;
             frame_ += up ? 1 : -1;
