@@ -57,14 +57,9 @@ std::unique_ptr<Spawned> Spawn(PlayContext& play) {
     return actor;
 }
 
-int SetUpSpawned(Actor& actor, PlayContext& play) {
-    GraphicsEngine* gfx = play.engine.GetGraphicsEngine();
-    SoundEngine* sfx = play.engine.GetSoundEngine();
-    if (EagleEgg* egg = As<EagleEgg>(actor))
-        return egg->SetUp(gfx, sfx, 0);
-    if (ShooterBullet* bullet = As<ShooterBullet>(actor))
-        return bullet->SetUp(gfx, sfx, 0);
-    return 0;
+template <class Spawned>
+int SetUpSpawned(Spawned& actor, PlayContext& play) {
+    return actor.SetUp(play.engine.GetGraphicsEngine(), play.engine.GetSoundEngine(), 0);
 }
 
 // Placed by its rectangle and appended behind the part's other actors, so it
@@ -258,8 +253,7 @@ int PassOrderLock(Actor& actor, PlayContext& play) {
     if (!lock->IsArmed() || !lock->IsActive())
         return 1;
     if (play.level == 20 || play.level == 25) {
-        float unbound = 0.0f;
-        float& timer = play.orderLockTimer ? *play.orderLockTimer : unbound;
+        float& timer = play.orderLockTimer;
         const FrameTimer* frames = play.engine.GetFrameTimer();
         timer += kLockRate * (frames ? frames->GetFrameTime() : 0.0f);
         if (timer <= kLockDelay)

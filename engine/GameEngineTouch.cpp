@@ -33,7 +33,7 @@ PlayContext GameEngine::MakePlayContext() {
                        .doorPass = m_bDoorPass,
                        .levelBounds = m_LevelBounds,
                        .selectSound = m_nSelectSoundID,
-                       .orderLockTimer = &m_fOrderLockTimer};
+                       .orderLockTimer = m_fOrderLockTimer};
 }
 
 void GameEngine::CollidePlayerWithActors() {

@@ -45,7 +45,7 @@ struct PlayContext {
     // The actor pass runs in the teleporting state, whose failures are worded apart.
     int teleporting = 0;
     // The armed order lock's delay before it opens what it guards.
-    float* orderLockTimer = nullptr;
+    float& orderLockTimer;
 };
 
 }  // namespace tavrel

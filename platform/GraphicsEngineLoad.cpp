@@ -74,18 +74,18 @@ std::unique_ptr<Surface> GraphicsEngine::LoadRecord(const char* dir, std::string
     const std::string how = HowLoaded(kind, arg, fileName);
     if (!file.empty() && decoded_.Fill(how, file, *surface))
         return surface;
-    int ok = 0;
-    switch (kind) {
-        case kPlain:
-            ok = surface->Load(*path);
-            break;
-        case kRotated:
-            ok = surface->LoadRotated(*path, arg);
-            break;
-        default:
-            ok = surface->LoadScaled(*path, arg);
-            break;
-    }
+    // Decoded from the bytes just read; a file too large to keep is read by its path.
+    auto load = [&](const auto& source) {
+        switch (kind) {
+            case kPlain:
+                return surface->Load(source);
+            case kRotated:
+                return surface->LoadRotated(source, arg);
+            default:
+                return surface->LoadScaled(source, arg);
+        }
+    };
+    const int ok = file.empty() ? load(*path) : load(std::span<const uint8_t>(file));
     if (!ok) {
         if (kind == kPlain)
             log_.Write("Can't load bitmap.\n");

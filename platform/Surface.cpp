@@ -25,6 +25,15 @@ bool Decode(const std::string& path, TransformBitmap& bitmap) {
     return true;
 }
 
+bool Decode(std::span<const uint8_t> file, TransformBitmap& bitmap) {
+    Bitmap decoded;
+    std::string why;
+    if (!DecodePicture(file, decoded, why))
+        return false;
+    bitmap = TransformBitmap(std::move(decoded));
+    return true;
+}
+
 }  // namespace
 
 void Surface::SetName(std::string_view name) {
@@ -83,8 +92,35 @@ int Surface::CopyPicture(const Surface& other) {
 
 int Surface::Load(const std::string& path, int /*ignored*/) {
     TransformBitmap bitmap;
-    if (!Decode(path, bitmap))
-        return 0;
+    return Decode(path, bitmap) ? FromDecoded(bitmap) : 0;
+}
+
+int Surface::Load(std::span<const uint8_t> file) {
+    TransformBitmap bitmap;
+    return Decode(file, bitmap) ? FromDecoded(bitmap) : 0;
+}
+
+int Surface::LoadRotated(const std::string& path, int degrees, int /*ignored*/) {
+    TransformBitmap bitmap;
+    return Decode(path, bitmap) ? FromRotated(bitmap, degrees) : 0;
+}
+
+int Surface::LoadRotated(std::span<const uint8_t> file, int degrees) {
+    TransformBitmap bitmap;
+    return Decode(file, bitmap) ? FromRotated(bitmap, degrees) : 0;
+}
+
+int Surface::LoadScaled(const std::string& path, int height, int /*ignored*/) {
+    TransformBitmap bitmap;
+    return Decode(path, bitmap) ? FromScaled(bitmap, height) : 0;
+}
+
+int Surface::LoadScaled(std::span<const uint8_t> file, int height) {
+    TransformBitmap bitmap;
+    return Decode(file, bitmap) ? FromScaled(bitmap, height) : 0;
+}
+
+int Surface::FromDecoded(const TransformBitmap& bitmap) {
     if (EqualNoCase(name_, kHeroSheet)) {
         if (!Create(kHeroSheetWidth, kHeroSheetHeight))
             return 0;
@@ -95,10 +131,7 @@ int Surface::Load(const std::string& path, int /*ignored*/) {
     return FromBitmap(bitmap);
 }
 
-int Surface::LoadRotated(const std::string& path, int degrees, int /*ignored*/) {
-    TransformBitmap bitmap;
-    if (!Decode(path, bitmap))
-        return 0;
+int Surface::FromRotated(TransformBitmap& bitmap, int degrees) {
     bitmap.RotateQuarter(degrees, 1, 0);
     if (!FromBitmap(bitmap))
         return 0;
@@ -106,10 +139,7 @@ int Surface::LoadRotated(const std::string& path, int degrees, int /*ignored*/) 
     return 1;
 }
 
-int Surface::LoadScaled(const std::string& path, int height, int /*ignored*/) {
-    TransformBitmap bitmap;
-    if (!Decode(path, bitmap))
-        return 0;
+int Surface::FromScaled(TransformBitmap& bitmap, int height) {
     // The ratio is a float; the quotient is taken wider before it is truncated,
     // so 20 rows of a 60 x 40 picture give 29 columns, as they always did.
     const float ratio =

@@ -12,6 +12,8 @@
 
 namespace tavrel {
 
+class TransformBitmap;
+
 // A surface id: names a picture in the graphics engine; -1 is none.
 using SurfID = int;
 
@@ -34,6 +36,10 @@ class Surface {
     // As Load, the picture first resized to `height` rows with its aspect kept;
     // marks the record scaled.
     int LoadScaled(const std::string& path, int height, int ignored = 0);
+    // The same from a file's bytes already read.
+    int Load(std::span<const uint8_t> file);
+    int LoadRotated(std::span<const uint8_t> file, int degrees);
+    int LoadScaled(std::span<const uint8_t> file, int height);
     // Makes the surface from a decoded picture, one pixel per pixel.
     int FromBitmap(const Bitmap& bitmap);
     // Takes the size, pixels (shared until drawn on) and scaled mark of
@@ -66,6 +72,10 @@ class Surface {
     uint16_t PixelAt(int x, int y) const { return (*pixels_)[static_cast<size_t>(y) * width_ + x]; }
 
   private:
+    // The last step of Load, LoadRotated and LoadScaled, on the decoded picture.
+    int FromDecoded(const TransformBitmap& bitmap);
+    int FromRotated(TransformBitmap& bitmap, int degrees);
+    int FromScaled(TransformBitmap& bitmap, int height);
     // Draws columns [srcX, srcX + w) of `bitmap` at (dstX, dstY), clipped.
     void DrawBitmap(const Bitmap& bitmap, int srcX, int w, int dstX, int dstY);
 
