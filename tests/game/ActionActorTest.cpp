@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MenuChoice.h"
 #include "TestActors.h"
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
@@ -15,17 +16,7 @@
 namespace tavrel {
 namespace {
 
-// A menu of `count` enabled entries with entry `selected` chosen.
-void Choose(ActionMenu& menu, int count, int selected) {
-    while (menu.GetItemCount() < count)
-        menu.AddItem("entry", MenuItemState::Enabled);
-    for (int i = 0; i < count; ++i)
-        menu.ChangeMenuItemState(i, MenuItemState::Enabled);
-    menu.ResetSelection();
-    for (int i = 0; i < count && menu.GetSelection() != selected; ++i)
-        menu.SelectNext();
-    ASSERT_EQ(menu.GetSelection(), selected);
-}
+using test::Choose;
 
 TEST(ActionActor, MenuActionsOfThePlainObject) {
     ActionActor a;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "TestActors.h"
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
@@ -20,19 +21,10 @@
 namespace tavrel {
 namespace {
 
+using test::ReadBack;
 using test::RecordBytes;
-
-std::vector<uint8_t> Written(Actor& actor) {
-    MemoryStream out;
-    EXPECT_EQ(actor.Serialize(out, 1, nullptr, nullptr), 1);
-    return out.Bytes();
-}
-
-// The loader has read the type id already: the record is read from after it.
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
+using test::RecordCase;
+using test::Written;
 
 using test::ActorRecord;
 
@@ -196,12 +188,6 @@ TEST(ActorRecord, ItemReadsOnlyTheFieldsItsFlagsAskFor) {
 }
 
 // Every class, read and written again, gives its record back unchanged.
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
-
 std::vector<RecordCase> AllRecords() {
     const auto base = [](int type, std::string_view bitmap = "pic.png") {
         return ActorRecord(type, 1, 30, 2, 40, bitmap, 2, 0, "a.wav", "b.wav");
@@ -248,11 +234,7 @@ std::vector<RecordCase> AllRecords() {
 }
 
 TEST(ActorRecord, EveryClassWritesWhatItReads) {
-    for (const RecordCase& c : AllRecords()) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        EXPECT_EQ(Written(*actor), c.bytes) << c.name;
-    }
+    test::ExpectEachWritesWhatItReads(AllRecords());
 }
 
 std::string g_trace;
@@ -262,13 +244,7 @@ void Capture(std::string_view text) {
 
 TEST(ActorRecord, ARecordCutShortAtAnyByteFails) {
     const DebugOutputSink old = SetDebugOutputSink(&Capture);
-    for (const RecordCase& c : AllRecords()) {
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto actor = c.make();
-            const std::vector<uint8_t> part(c.bytes.begin(), c.bytes.begin() + cut);
-            EXPECT_EQ(ReadBack(*actor, part), 0) << c.name << " cut at " << cut;
-        }
-    }
+    test::ExpectEachFailsCutShort(AllRecords());
     // The bitmap name and motion axis report a read error; the rest fail silently.
     g_trace.clear();
     Hazard h;

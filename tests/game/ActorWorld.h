@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../platform/TempDir.h"
+#include "actors/Actor.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/FrameTimer.h"
@@ -87,6 +88,14 @@ class ActorWorld : public ::testing::Test {
     }
     // Starts a run at `fps`: the first frame time is already 1 / fps.
     void RunAt(float fps) { timer.Start(fps); }
+    // Frames of 1/30 s for about `seconds`, each an update after the clock moved
+    // on; a failed update fails the test.
+    void Run(Actor& actor, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0 + 0.5); ++i) {
+            NextFrame(30.0);
+            ASSERT_EQ(actor.Update(gfx, sfx, timer), 1);
+        }
+    }
 
     int CountPixels(int left, int top, int right, int bottom, uint32_t argb) const {
         const uint16_t want =

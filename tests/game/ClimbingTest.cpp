@@ -7,6 +7,7 @@
 
 #include "ActorWorld.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
 #include "objects/climbing/Ladder.h"
@@ -23,19 +24,10 @@ using test::ActorRecord;
 using test::kBlue;
 using test::kGreen;
 using test::kRed;
+using test::ReadBack;
 using test::RecordBytes;
-
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType, GraphicsEngine* gfx = nullptr,
-             SoundEngine* sfx = nullptr) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, gfx, sfx);
-}
-
-std::vector<uint8_t> Written(Actor& actor) {
-    MemoryStream out;
-    EXPECT_EQ(actor.Serialize(out, 1, nullptr, nullptr), 1);
-    return out.Bytes();
-}
+using test::RecordCase;
+using test::Written;
 
 class ClimbingTest : public test::ActorWorld {
   protected:
@@ -236,11 +228,6 @@ TEST_F(ClimbingTest, TheMetalBridgeShowsNothingUntilLaidThenTheLongLowPlank) {
 }
 
 TEST(ClimbingRecords, EveryClassWritesWhatItReadsAndFailsWhenCutShort) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Actor>()> make;
-        std::vector<uint8_t> bytes;
-    };
     auto usable = [](int type) {
         RecordBytes b =
             ActorRecord(type, 323, 357, 242, 293, "l5_ladderspec.png", 0, 0, "t_wobble.wav", "");
@@ -250,7 +237,7 @@ TEST(ClimbingRecords, EveryClassWritesWhatItReadsAndFailsWhenCutShort) {
         b.Word(1).Text("I should go up there somehow.");
         return b;
     };
-    const std::vector<Case> cases = {
+    const std::vector<RecordCase> cases = {
         {"Ladder", [] { return std::make_unique<Ladder>(); },
          ActorRecord(2, 90, 130, 300, 400).Bytes()},
         {"Rope", [] { return std::make_unique<Rope>(); },
@@ -262,16 +249,7 @@ TEST(ClimbingRecords, EveryClassWritesWhatItReadsAndFailsWhenCutShort) {
         {"LadderPlace", [] { return std::make_unique<LadderPlace>(); }, usable(40).Bytes()},
         {"MetalBridge", [] { return std::make_unique<MetalBridge>(); }, usable(34).Word(1).Bytes()},
     };
-    for (const Case& c : cases) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        EXPECT_EQ(Written(*actor), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto fresh = c.make();
-            EXPECT_EQ(ReadBack(*fresh, {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::ExpectEachRoundTripsAndFailsCutShort(cases));
     MetalBridge bridge;
     ASSERT_EQ(ReadBack(bridge, cases[4].bytes), 1);
     EXPECT_EQ(bridge.IsLaid(), 1);

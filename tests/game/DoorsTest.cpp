@@ -7,6 +7,7 @@
 
 #include "ActorWorld.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "TestActors.h"
 #include "actors/ActionMenu.h"
 #include "actors/ActorType.h"
@@ -30,7 +31,9 @@ using test::ActorRecord;
 using test::kBlue;
 using test::kGreen;
 using test::kRed;
+using test::ReadBack;
 using test::RecordBytes;
+using test::RecordCase;
 
 // The door's rectangle in its records: 20 x 40 at (100, 300).
 constexpr Rect kClosed{100, 300, 120, 340};
@@ -47,12 +50,6 @@ RecordBytes Usable(int type, Rect r = kClosed, std::string_view picture = "gate.
     b.Word(active).Word(1).Word(4).Word(0);  // active, one-shot, menu 4, no close-up
     b.Word(1).Text("Locked.");
     return b;
-}
-
-// Reads a record (the type word taken off) without engines.
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
 }
 
 class DoorTest : public test::ActorWorld {
@@ -491,12 +488,6 @@ TEST(DoorAndPlaceRules, MenusActivationsAndItems) {
 }
 
 // Records: every class writes back what it read, and a record cut short fails.
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
-
 TEST(DoorRecords, EveryDoorWritesWhatItReadsAndFailsWhenCutShort) {
     std::vector<RecordCase> cases;
     cases.push_back(
@@ -513,18 +504,7 @@ TEST(DoorRecords, EveryDoorWritesWhatItReadsAndFailsWhenCutShort) {
              .Bytes()});
     cases.push_back({"Barrier", [] { return std::make_unique<Barrier>(); },
                      Usable(ActorType::Barrier).Bytes()});
-    for (const RecordCase& c : cases) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1) << c.name;
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto fresh = c.make();
-            EXPECT_EQ(ReadBack(*fresh, {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::ExpectEachRoundTripsAndFailsCutShort(cases));
     Door door;
     ASSERT_EQ(ReadBack(door, cases[0].bytes), 1);
     EXPECT_EQ(door.IsOpen(), 1);

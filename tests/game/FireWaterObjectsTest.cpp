@@ -9,6 +9,7 @@
 
 #include "ActorWorld.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/MenuAction.h"
 #include "actors/Player.h"
 #include "objects/explosions/BigPig.h"
@@ -33,7 +34,9 @@ namespace tavrel {
 namespace {
 
 using test::ActorRecord;
+using test::ReadBack;
 using test::RecordBytes;
+using test::RecordCase;
 
 // ---- Records, against bytes assembled by hand ----
 
@@ -45,12 +48,6 @@ RecordBytes Usable(int type) {
     b.Word(1).Text("Hot.");             // a message
     return b;
 }
-
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
 
 template <class T>
 std::function<std::unique_ptr<Actor>()> Maker() {
@@ -80,24 +77,8 @@ std::vector<RecordCase> Records() {
     };
 }
 
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
-
 TEST(FireWaterRecords, EveryClassWritesWhatItReadsAndFailsWhenCutShort) {
-    for (const RecordCase& c : Records()) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1) << c.name;
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto fresh = c.make();
-            EXPECT_EQ(ReadBack(*fresh, {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-        }
-    }
+    test::ExpectEachRoundTripsAndFailsCutShort(Records());
 }
 
 TEST(FireWaterRecords, WhatARecordTellsAndWhatItMayNotHold) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ActorWorld.h"
+#include "MenuChoice.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActionMenu.h"
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
@@ -22,18 +24,10 @@ namespace tavrel {
 namespace {
 
 using test::ActorRecord;
+using test::ChooseAmong;
+using test::ReadBack;
 using test::RecordBytes;
-
-std::vector<uint8_t> Written(Actor& actor) {
-    MemoryStream out;
-    EXPECT_EQ(actor.Serialize(out, 1, nullptr, nullptr), 1);
-    return out.Bytes();
-}
-
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
+using test::RecordCase;
 
 // The usable object's part of a record: no targets, accepted items as given,
 // active, menu id 5, no close-up, no message.
@@ -45,12 +39,6 @@ RecordBytes Usable(int type, std::vector<std::string> accepted = {}, int active 
     bytes.Word(active).Word(1).Word(5).Word(0).Word(0);
     return bytes;
 }
-
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
 
 std::vector<RecordCase> Records() {
     return {
@@ -68,21 +56,11 @@ std::vector<RecordCase> Records() {
 }
 
 TEST(HolderRecord, EachReadsItsBytesAndWritesThemBack) {
-    for (const RecordCase& c : Records()) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        EXPECT_EQ(Written(*actor), c.bytes) << c.name;
-    }
+    test::ExpectEachWritesWhatItReads(Records());
 }
 
 TEST(HolderRecord, ARecordCutShortAtAnyByteFails) {
-    for (const RecordCase& c : Records()) {
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto actor = c.make();
-            const std::vector<uint8_t> part(c.bytes.begin(), c.bytes.begin() + cut);
-            EXPECT_EQ(ReadBack(*actor, part), 0) << c.name << " cut at " << cut;
-        }
-    }
+    test::ExpectEachFailsCutShort(Records());
 }
 
 TEST(HolderRecord, FieldsComeBackFromTheirBytes) {
@@ -126,16 +104,6 @@ TEST(HolderRecord, MultiHolderNames) {
     EXPECT_EQ(*gaps.GetItemNameList().At(0), "Fork");
 }
 
-// Makes entry `selected` of a menu of `states` the selection.
-void Choose(ActionMenu& menu, std::vector<int> states, int selected) {
-    for (int s : states)
-        menu.AddItem("entry", s);
-    menu.ResetSelection();
-    for (size_t i = 0; i < states.size() && menu.GetSelection() != selected; ++i)
-        menu.SelectNext();
-    ASSERT_EQ(menu.GetSelection(), selected);
-}
-
 int State(const ActionMenu& menu, int index) {
     return menu.GetItem(index)->GetState() == MenuItemState::Disabled ? 0 : 1;
 }
@@ -144,7 +112,7 @@ TEST(HolderMenus, TheShopsDealsInOrder) {
     Shop shop;
     ASSERT_EQ(shop.SetUp(nullptr, nullptr, 0), 1);
     ActionMenu menu;
-    Choose(menu, {1, 0, 0, 1}, 0);
+    ChooseAmong(menu, {1, 0, 0, 1}, 0);
     shop.SetMenu(&menu);
     EXPECT_EQ(shop.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(*ActionActor::GetListEntry(shop.GetItemConList(), 0),
@@ -155,7 +123,7 @@ TEST(HolderMenus, TheShopsDealsInOrder) {
     EXPECT_EQ(State(menu, 2), 1);
 
     ActionMenu deals;
-    Choose(deals, {0, 1, 1, 1}, 1);
+    ChooseAmong(deals, {0, 1, 1, 1}, 1);
     shop.SetMenu(&deals);
     EXPECT_EQ(shop.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(shop.GetItemName(), "Cash");
@@ -164,7 +132,7 @@ TEST(HolderMenus, TheShopsDealsInOrder) {
     EXPECT_EQ(State(deals, 1), 0);
 
     ActionMenu key;
-    Choose(key, {0, 0, 1, 1}, 2);
+    ChooseAmong(key, {0, 0, 1, 1}, 2);
     shop.SetMenu(&key);
     EXPECT_EQ(shop.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(shop.GetItemName(), "Arkam Key");
@@ -178,27 +146,19 @@ TEST(HolderMenus, TheRackTakesAWeaponAndGivesItBack) {
     ASSERT_EQ(rack.SetUp(nullptr, nullptr, 0), 1);
     EXPECT_EQ(rack.GetWeapon(), RiflePlace::kShotgun);
     ActionMenu menu;
-    Choose(menu, {1, 0}, 0);
+    ChooseAmong(menu, {1, 0}, 0);
     rack.SetMenu(&menu);
     EXPECT_EQ(rack.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(rack.OnItemUsed(), MenuAction::ActivateTargets);
     ActionMenu back;
-    Choose(back, {0, 1}, 1);
+    ChooseAmong(back, {0, 1}, 1);
     rack.SetMenu(&back);
     EXPECT_EQ(rack.GetMenuAction(), MenuAction::TakeItem);
     EXPECT_EQ(State(back, 0), 1);
     EXPECT_EQ(State(back, 1), 0);
 }
 
-class HolderMotion : public test::ActorWorld {
-  protected:
-    void Run(Actor& actor, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30.0 + 0.5); ++i) {
-            NextFrame(30.0);
-            ASSERT_EQ(actor.Update(gfx, sfx, timer), 1);
-        }
-    }
-};
+using HolderMotion = test::ActorWorld;
 
 TEST_F(HolderMotion, TheBellIsReachableAtOnceAndFallsInAboutASecond) {
     AddPicture("l13_bell.png", 17, 17, test::kRed);
@@ -206,7 +166,7 @@ TEST_F(HolderMotion, TheBellIsReachableAtOnceAndFallsInAboutASecond) {
     HangingBell bell;
     ASSERT_EQ(bell.SetUp(&gfx, &sfx, 0), 1);
     ActionMenu menu;
-    Choose(menu, {1, 0}, 0);
+    ChooseAmong(menu, {1, 0}, 0);
     bell.SetMenu(&menu);
     EXPECT_EQ(bell.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(bell.OnItemUsed(), MenuAction::ActivateTargets);
@@ -240,7 +200,7 @@ TEST_F(HolderMotion, TheMagnetFishesTheKeyUpAndASaveOnTheWayEndsTheTrip) {
     Magnet magnet;
     ASSERT_EQ(magnet.SetUp(&gfx, &sfx, 0), 1);
     ActionMenu menu;
-    Choose(menu, {1, 0}, 0);
+    ChooseAmong(menu, {1, 0}, 0);
     magnet.SetMenu(&menu);
     EXPECT_EQ(magnet.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(magnet.OnItemUsed(), MenuAction::None);
@@ -253,8 +213,7 @@ TEST_F(HolderMotion, TheMagnetFishesTheKeyUpAndASaveOnTheWayEndsTheTrip) {
     ASSERT_EQ(magnet.Serialize(saved, 1, nullptr, nullptr), 1);
     EXPECT_FALSE(magnet.IsActive());
     Magnet loaded;
-    MemoryStream in(std::vector<uint8_t>(saved.Bytes().begin() + 2, saved.Bytes().end()));
-    ASSERT_EQ(loaded.Serialize(in, 0, &gfx, &sfx), 1);
+    ASSERT_EQ(Read(loaded, saved.Bytes()), 1);
     EXPECT_TRUE(loaded.IsActive());
     EXPECT_FALSE(loaded.IsMoving());
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ActorWorld.h"
+#include "MenuChoice.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
 #include "actors/ItemHolder.h"
@@ -23,18 +25,10 @@ namespace tavrel {
 namespace {
 
 using test::ActorRecord;
+using test::ChooseAmong;
+using test::ReadBack;
 using test::RecordBytes;
-
-std::vector<uint8_t> Written(Actor& actor) {
-    MemoryStream out;
-    EXPECT_EQ(actor.Serialize(out, 1, nullptr, nullptr), 1);
-    return out.Bytes();
-}
-
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
+using test::RecordCase;
 
 // The toggle's part of a record: one target, one accepted item, active,
 // menu id 7, no close-up, no message, switch state 1.
@@ -44,12 +38,6 @@ RecordBytes Toggle(int type, int l = 10, int r = 40, int t = 20, int b = 60) {
     bytes.Word(1).Word(1).Word(7).Word(0).Word(0);
     return bytes.Int32(1);
 }
-
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
 
 std::vector<RecordCase> Records() {
     return {
@@ -63,11 +51,7 @@ std::vector<RecordCase> Records() {
 }
 
 TEST(MachineRecord, EachReadsItsBytesAndWritesThemBack) {
-    for (const RecordCase& c : Records()) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        EXPECT_EQ(Written(*actor), c.bytes) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(test::ExpectEachWritesWhatItReads(Records()));
     Car car;
     ASSERT_EQ(ReadBack(car, Records()[0].bytes), 1);
     EXPECT_EQ(car.GetRepairState(), Car::kOtherFitted);
@@ -78,33 +62,10 @@ TEST(MachineRecord, EachReadsItsBytesAndWritesThemBack) {
 }
 
 TEST(MachineRecord, ARecordCutShortAtAnyByteFails) {
-    for (const RecordCase& c : Records()) {
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto actor = c.make();
-            const std::vector<uint8_t> part(c.bytes.begin(), c.bytes.begin() + cut);
-            EXPECT_EQ(ReadBack(*actor, part), 0) << c.name << " cut at " << cut;
-        }
-    }
+    test::ExpectEachFailsCutShort(Records());
 }
 
-void Choose(ActionMenu& menu, std::vector<int> states, int selected) {
-    for (int s : states)
-        menu.AddItem("entry", s);
-    menu.ResetSelection();
-    for (size_t i = 0; i < states.size() && menu.GetSelection() != selected; ++i)
-        menu.SelectNext();
-    ASSERT_EQ(menu.GetSelection(), selected);
-}
-
-class MachineMotion : public test::ActorWorld {
-  protected:
-    void Run(Actor& actor, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30.0 + 0.5); ++i) {
-            NextFrame(30.0);
-            ASSERT_EQ(actor.Update(gfx, sfx, timer), 1);
-        }
-    }
-};
+using MachineMotion = test::ActorWorld;
 
 TEST_F(MachineMotion, TheCarIsRepairedWithTwoItemsAndDrivenAway) {
     AddPicture("l22_acom_car.png", 330, 40, test::kRed);
@@ -113,7 +74,7 @@ TEST_F(MachineMotion, TheCarIsRepairedWithTwoItemsAndDrivenAway) {
     car.SetLevel(22);
     ASSERT_EQ(car.SetUp(&gfx, &sfx, 0), 1);
     ActionMenu menu;
-    Choose(menu, {1, 0, 1}, 0);
+    ChooseAmong(menu, {1, 0, 1}, 0);
     car.SetMenu(&menu);
     EXPECT_EQ(car.GetMenuAction(), MenuAction::UseItem);
     EXPECT_EQ(car.OnItemUsed(), MenuAction::None);
@@ -125,7 +86,7 @@ TEST_F(MachineMotion, TheCarIsRepairedWithTwoItemsAndDrivenAway) {
     EXPECT_NE(menu.GetItem(1)->GetState(), MenuItemState::Disabled);
 
     ActionMenu drive;
-    Choose(drive, {0, 1, 1}, 1);
+    ChooseAmong(drive, {0, 1, 1}, 1);
     car.SetMenu(&drive);
     EXPECT_EQ(car.GetMenuAction(), MenuAction::SpecialMove);
     EXPECT_TRUE(car.IsDriving());
@@ -138,8 +99,7 @@ TEST_F(MachineMotion, TheCarIsRepairedWithTwoItemsAndDrivenAway) {
     EXPECT_TRUE(car.IsDriving());
     Car loaded;
     loaded.SetLevel(22);
-    MemoryStream in(std::vector<uint8_t>(saved.Bytes().begin() + 2, saved.Bytes().end()));
-    ASSERT_EQ(loaded.Serialize(in, 0, &gfx, &sfx), 1);
+    ASSERT_EQ(Read(loaded, saved.Bytes()), 1);
     EXPECT_EQ(loaded.GetRepairState(), Car::kRepaired);
     EXPECT_EQ(loaded.GetRect().left, 524);
 
@@ -174,8 +134,7 @@ TEST_F(MachineMotion, TheChainIsHeldByAUsableObjectPulledAndWelded) {
     MemoryStream saved;
     ASSERT_EQ(chain.Serialize(saved, 1, nullptr, nullptr), 1);
     MagnetChain loaded;
-    MemoryStream in(std::vector<uint8_t>(saved.Bytes().begin() + 2, saved.Bytes().end()));
-    ASSERT_EQ(loaded.Serialize(in, 0, &gfx, &sfx), 1);
+    ASSERT_EQ(Read(loaded, saved.Bytes()), 1);
     EXPECT_EQ(loaded.GetRect().bottom, 344);
     EXPECT_EQ(loaded.GetPullOffset(), 34.0f);
     EXPECT_TRUE(loaded.IsBlocked());

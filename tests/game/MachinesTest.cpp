@@ -11,6 +11,7 @@
 #include "ActorWorld.h"
 #include "GameTestSupport.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActionMenu.h"
 #include "actors/MenuAction.h"
 #include "actors/MenuItem.h"
@@ -193,32 +194,14 @@ RecordBytes Usable(int type) {
 }
 
 TEST(MachineRecords, EachWritesWhatItReadsAndFailsWhenCutShort) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Actor>()> make;
-        std::vector<uint8_t> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<test::RecordCase> cases = {
         {"Gun", [] { return std::make_unique<Gun>(); }, Usable(55).Bytes()},
         {"HeavyBall", [] { return std::make_unique<HeavyBall>(); }, Usable(77).Bytes()},
         {"GolfBall", [] { return std::make_unique<GolfBall>(); },
          Usable(75).Int32(0).Int32(1).Int32(0).Int32(1).Bytes()},
         {"Ventilator", [] { return std::make_unique<Ventilator>(); }, Usable(72).Int32(1).Bytes()},
     };
-    for (const Case& c : cases) {
-        auto read = [&](Actor& a, const std::vector<uint8_t>& bytes) {
-            MemoryStream in(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()));
-            return a.Serialize(in, 0, nullptr, nullptr);
-        };
-        auto actor = c.make();
-        ASSERT_EQ(read(*actor, c.bytes), 1) << c.name;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1);
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut)
-            EXPECT_EQ(read(*c.make(), {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-    }
+    test::ExpectEachRoundTripsAndFailsCutShort(cases);
 }
 
 class Switch : public ActionActor {

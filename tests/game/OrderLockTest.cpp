@@ -2,12 +2,14 @@
 // levels 20, 24 and 25, their records, and the engine's delayed opening.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameTestSupport.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
 #include "objects/switches/LightSwitches.h"
@@ -20,7 +22,9 @@
 namespace tavrel {
 namespace {
 
+using test::ReadBack;
 using test::RecordBytes;
+using test::RecordCase;
 
 // A switch lying in `zone`, on or off.
 std::unique_ptr<Trigger> SwitchIn(const Rect& zone, int on) {
@@ -154,21 +158,26 @@ RecordBytes Usable(int type) {
     return b;
 }
 
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
+// A fresh lock of `type` (52 the light switches, 71 the order lock) in `level`.
+std::function<std::unique_ptr<Actor>()> LockOf(int type, int level) {
+    return [=]() -> std::unique_ptr<Actor> {
+        std::unique_ptr<Actor> a;
+        if (type == 52)
+            a = std::make_unique<LightSwitches>();
+        else
+            a = std::make_unique<OrderLock>();
+        a->SetLevel(level);
+        return a;
+    };
 }
 
 TEST(OrderLockRecords, EachWritesWhatItReadsAndFailsCutShortOrWithABadSlot) {
-    struct Case {
-        int level;
-        int type;
-        std::vector<uint8_t> bytes;
-    };
-    const std::vector<Case> cases = {
-        {10, 52, Usable(52).Int32(1).Int32(0).Int32(1).Int32(3).Int32(1).Int32(0).Int32(0).Bytes()},
-        {20, 71, Usable(71).Int32(1).Int32(1).Int32(0).Int32(2).Int32(1).Int32(0).Int32(0).Bytes()},
-        {25, 71,
+    const std::vector<RecordCase> cases = {
+        {"10", LockOf(52, 10),
+         Usable(52).Int32(1).Int32(0).Int32(1).Int32(3).Int32(1).Int32(0).Int32(0).Bytes()},
+        {"20", LockOf(71, 20),
+         Usable(71).Int32(1).Int32(1).Int32(0).Int32(2).Int32(1).Int32(0).Int32(0).Bytes()},
+        {"25", LockOf(71, 25),
          Usable(71)
              .Int32(1)
              .Int32(0)
@@ -181,25 +190,7 @@ TEST(OrderLockRecords, EachWritesWhatItReadsAndFailsCutShortOrWithABadSlot) {
              .Int32(0)
              .Bytes()},
     };
-    for (const Case& c : cases) {
-        auto make = [&]() -> std::unique_ptr<Actor> {
-            std::unique_ptr<Actor> a;
-            if (c.type == 52)
-                a = std::make_unique<LightSwitches>();
-            else
-                a = std::make_unique<OrderLock>();
-            a->SetLevel(c.level);
-            return a;
-        };
-        auto actor = make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.level;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1);
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.level;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut)
-            EXPECT_EQ(ReadBack(*make(), {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.level << " cut at " << cut;
-    }
+    ASSERT_NO_FATAL_FAILURE(test::ExpectEachRoundTripsAndFailsCutShort(cases));
     OrderLock l25;
     l25.SetLevel(25);
     ASSERT_EQ(ReadBack(l25, cases[2].bytes), 1);

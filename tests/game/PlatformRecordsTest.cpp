@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActorType.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/MotorMover.h"
@@ -25,14 +26,10 @@ namespace tavrel {
 namespace {
 
 using test::ActorRecord;
+using test::ReadBack;
 using test::RecordBytes;
+using test::RecordCase;
 namespace at = ActorType;
-
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
 
 template <class T>
 std::function<std::unique_ptr<Actor>()> Make(int level = 1, int part = 1) {
@@ -105,24 +102,8 @@ std::vector<RecordCase> Records() {
     return cases;
 }
 
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
-
 TEST(PlatformRecords, EveryClassWritesWhatItReadsAndFailsWhenCutShort) {
-    for (const RecordCase& c : Records()) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1) << c.name;
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto fresh = c.make();
-            EXPECT_EQ(ReadBack(*fresh, {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-        }
-    }
+    test::ExpectEachRoundTripsAndFailsCutShort(Records());
 }
 
 TEST(PlatformRecords, FieldsLandWhereTheLayoutPutsThem) {

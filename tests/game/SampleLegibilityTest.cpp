@@ -159,6 +159,16 @@ bool AtRest(GameDriver& game) {
         600);
 }
 
+// A new game, then `level` loaded in its place: the hero at rest in its first room.
+void EnterLevel(GameDriver& game, int level) {
+    ASSERT_TRUE(StartAtMainMenu(game));
+    game.ClickAt(kNewGame[0], kNewGame[1]);
+    ASSERT_TRUE(AtRest(game)) << game.LogText();
+    game.Engine().UnloadLevel();
+    ASSERT_EQ(game.Engine().LoadLevel(level, 0), 1) << game.LogText();
+    ASSERT_TRUE(AtRest(game));
+}
+
 TEST(SampleLegibility, TheMenuScreensReadWell) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
@@ -222,13 +232,8 @@ TEST(SampleLegibility, TheMenuScreensReadWell) {
 // help screen, the inventory, an object's menu, its message and a close-up.
 TEST(SampleLegibility, ThePlayScreensReadWell) {
     GameDriver game;
-    ASSERT_TRUE(StartAtMainMenu(game));
-    game.ClickAt(kNewGame[0], kNewGame[1]);
-    ASSERT_TRUE(AtRest(game)) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(game, 2));
     GameEngine& e = game.Engine();
-    e.UnloadLevel();
-    ASSERT_EQ(e.LoadLevel(2, 0), 1) << game.LogText();
-    ASSERT_TRUE(AtRest(game));
     e.ShowBanner("Press F1 for help", 0);
     game.Step(2);
     ExpectReadable(game, "play",
@@ -324,13 +329,8 @@ TEST(SampleLegibility, ThePlayScreensReadWell) {
 // walking right: in front of the save point, the chest and the pads.
 TEST(SampleLegibility, TheHeroStandsOutEverywhere) {
     GameDriver game;
-    ASSERT_TRUE(StartAtMainMenu(game));
-    game.ClickAt(kNewGame[0], kNewGame[1]);
-    ASSERT_TRUE(AtRest(game)) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(game, 3));
     GameEngine& e = game.Engine();
-    e.UnloadLevel();
-    ASSERT_EQ(e.LoadLevel(3, 0), 1) << game.LogText();
-    ASSERT_TRUE(AtRest(game));
     int checked = 0;
     for (int part = 0; part < 3; ++part) {
         ASSERT_EQ(e.GetLevelPart(), part);

@@ -11,6 +11,7 @@
 #include "ActorWorld.h"
 #include "GameTestSupport.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActionMenu.h"
 #include "actors/MenuItem.h"
 #include "actors/Player.h"
@@ -27,7 +28,9 @@
 namespace tavrel {
 namespace {
 
+using test::ReadBack;
 using test::RecordBytes;
+using test::RecordCase;
 
 class SwitchCubeTest : public test::ActorWorld {
   protected:
@@ -154,11 +157,6 @@ TEST_F(SwitchCubeTest, Level24DialSetsTheSwitchesAndOnlyItsOpenModeLetsTheBallTh
     EXPECT_EQ(ball.top, 314);
 }
 
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
-
 RecordBytes Usable() {
     RecordBytes b;
     b.Word(37).Word(1).Word(30).Word(2).Word(40).Text("").Word(0).Word(0).Text("").Text("");
@@ -170,31 +168,17 @@ RecordBytes Usable() {
 }
 
 TEST(SwitchCubeRecords, EachWritesWhatItReadsAndRefusesCutOrOutOfRangeRecords) {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<Actor>()> make;
-        std::vector<uint8_t> bytes;
-    };
     RecordBytes l18 = Usable();
     l18.Int32(1).Int32(0).Int32(1).Int32(2).Int32(1).Float(12.5f).Int32(0).Int32(1).Int32(0);
     l18.Float(1.5f).Int32(1);
-    const std::vector<Case> cases = {
+    const std::vector<RecordCase> cases = {
         {"level 5", [] { return std::make_unique<SwitchCubeLevel5>(); },
          Usable().Word(1).Word(0).Bytes()},
         {"level 18", [] { return std::make_unique<SwitchCubeLevel18>(); }, l18.Bytes()},
         {"level 24", [] { return std::make_unique<SwitchCubeLevel24>(); },
          Usable().Int32(3).Int32(1).Bytes()},
     };
-    for (const Case& c : cases) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1);
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut)
-            EXPECT_EQ(ReadBack(*c.make(), {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-    }
+    ASSERT_NO_FATAL_FAILURE(test::ExpectEachRoundTripsAndFailsCutShort(cases));
     SwitchCubeLevel24 l24;
     ASSERT_EQ(ReadBack(l24, cases[2].bytes), 1);
     EXPECT_EQ(l24.GetMode(), 3);

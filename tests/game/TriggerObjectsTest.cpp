@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "MenuChoice.h"
 #include "RecordBytes.h"
+#include "RecordRoundTrip.h"
 #include "actors/ActionMenu.h"
 #include "actors/ActorType.h"
 #include "actors/MenuAction.h"
@@ -25,22 +27,13 @@
 namespace tavrel {
 namespace {
 
+using test::Choose;
+using test::ReadBack;
 using test::RecordBytes;
+using test::RecordCase;
 
 constexpr uint32_t kOff = 0xFFC00000;  // left drawing
 constexpr uint32_t kOn = 0xFF00C000;   // right drawing
-
-// A menu of `count` enabled entries with entry `selected` chosen.
-void Choose(ActionMenu& menu, int count, int selected) {
-    while (menu.GetItemCount() < count)
-        menu.AddItem("entry", MenuItemState::Enabled);
-    for (int i = 0; i < count; ++i)
-        menu.ChangeMenuItemState(i, MenuItemState::Enabled);
-    menu.ResetSelection();
-    for (int i = 0; i < count && menu.GetSelection() != selected; ++i)
-        menu.SelectNext();
-    ASSERT_EQ(menu.GetSelection(), selected);
-}
 
 class ObjectTest : public GraphicsTest {
   protected:
@@ -378,12 +371,6 @@ TEST_F(ObjectTest, InLevelFiveEachCloseUpIsShownOncePerChoice) {
 }
 
 // Records: every class writes back what it read, and a record cut short fails.
-struct RecordCase {
-    const char* name;
-    std::function<std::unique_ptr<Actor>()> make;
-    std::vector<uint8_t> bytes;
-};
-
 RecordBytes Usable(int type, int hasMessage) {
     RecordBytes b;
     b.Word(type).Word(1).Word(30).Word(2).Word(40).Text("").Word(0).Word(0).Text("a.wav").Text(
@@ -421,24 +408,8 @@ std::vector<RecordCase> Records() {
     return cases;
 }
 
-int ReadBack(Actor& actor, const std::vector<uint8_t>& withType) {
-    MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-    return actor.Serialize(in, 0, nullptr, nullptr);
-}
-
 TEST(ObjectRecords, EveryClassWritesWhatItReadsAndFailsWhenCutShort) {
-    for (const RecordCase& c : Records()) {
-        auto actor = c.make();
-        ASSERT_EQ(ReadBack(*actor, c.bytes), 1) << c.name;
-        MemoryStream out;
-        ASSERT_EQ(actor->Serialize(out, 1, nullptr, nullptr), 1) << c.name;
-        EXPECT_EQ(out.Bytes(), c.bytes) << c.name;
-        for (size_t cut = 2; cut < c.bytes.size(); ++cut) {
-            auto fresh = c.make();
-            EXPECT_EQ(ReadBack(*fresh, {c.bytes.begin(), c.bytes.begin() + cut}), 0)
-                << c.name << " cut at " << cut;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::ExpectEachRoundTripsAndFailsCutShort(Records()));
     Trigger t;
     ASSERT_EQ(ReadBack(t, Records()[1].bytes), 1);
     EXPECT_EQ(t.IsPending(), 1);
