@@ -84,7 +84,7 @@ int Ventilator::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnSound(*this, sfx, 1, kSound))
             return 0;
     }
-    return KeyOwnPicture(*this, gfx);
+    return KeyPictureAfterRead(0, gfx);
 }
 
 int Ventilator::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
