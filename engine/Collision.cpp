@@ -2,6 +2,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "engine/MoverSurface.h"
 #include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
 #include "objects/holes/Hole.h"
@@ -350,13 +351,9 @@ void GameEngine::CheckPlayerSupport() {
                 board(*a);
                 break;
             case HeroSupport::MotorMover:
-                if (m_nLevel == 4 || m_nLevel == 21) {
-                    const Rect r = a->GetRect();
-                    const int top = m_nLevel == 4 ? 266 : 138;
-                    if (hero.Intersects(r.left, top, r.right, r.bottom) &&
-                        OnTop(hero.GetTouchSide(r.left, top, r.right, r.bottom))) {
+                if (const auto surface = MoverSurface(m_nLevel, a->GetRect())) {
+                    if (StandsOnMoverSurface(hero, *surface))
                         board(*a);
-                    }
                 } else if (onTop) {
                     supported = true;
                 }

@@ -19,14 +19,6 @@ constexpr float kCrushDamage = 1.0f;
 // of the turn, keeping its size.
 enum class Back { OverHead, UnderFeet, ToRight, ToLeft };
 
-void Ride(Actor& lift, PlayContext& play) {
-    const Rect o = lift.GetRect();
-    play.onPlatform = 1;
-    play.platform = &lift;
-    play.platformLeft = o.left;
-    play.platformTop = o.top;
-}
-
 // The lift reverses clear of him and costs him a little energy.
 void SendBack(Back where, const TouchTurn& turn, PlayContext& play) {
     const Rect& h = turn.hero;

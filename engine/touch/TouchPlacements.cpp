@@ -39,6 +39,14 @@ void StandOn(TouchTurn& turn) {
     turn.y = static_cast<float>(turn.obj.top - 31);
 }
 
+void Ride(Actor& platform, PlayContext& play) {
+    const Rect o = platform.GetRect();
+    play.onPlatform = 1;
+    play.platform = &platform;
+    play.platformLeft = o.left;
+    play.platformTop = o.top;
+}
+
 void Block(TouchTurn& turn, PlayContext& play) {
     play.engine.BlockPlayer(turn.object);
     turn.writeBack = 0;

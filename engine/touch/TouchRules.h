@@ -21,6 +21,8 @@ using TouchRule = void (*)(TouchTurn& turn, PlayContext& play);
 void PlaceBeside(TouchTurn& turn, PlayContext& play);
 // On top of the object.
 void StandOn(TouchTurn& turn);
+// The object carries him: the play frame moves him with it.
+void Ride(Actor& platform, PlayContext& play);
 // BlockPlayer places him itself: the pass must not write the old position back.
 void Block(TouchTurn& turn, PlayContext& play);
 // The object becomes the one the action key operates.
@@ -45,6 +47,19 @@ void TouchTransporter(TouchTurn& turn, PlayContext& play);
 // Objects that only stop him.
 void TouchObstacle(TouchTurn& turn, PlayContext& play);
 void TouchMetalBridge(TouchTurn& turn, PlayContext& play);
+// Solid until it has crumbled away; his weight on its top starts the crumbling.
+void TouchCrumblingTile(TouchTurn& turn, PlayContext& play);
+// Solid, and it carries him from whichever side he touches it.
+void TouchSinkingPlatform(TouchTurn& turn, PlayContext& play);
+void TouchStrip(TouchTurn& turn, PlayContext& play);
+// Throws up a hero who falls onto it; solid otherwise.
+void TouchSpring(TouchTurn& turn, PlayContext& play);
+// Solid, except in levels 4 and 21 where it carries him on a surface of its own.
+void TouchMotorMover(TouchTurn& turn, PlayContext& play);
+
+// Push boxes (PushBoxTouch.cpp): walked into from the side a box moves with
+// him unless the edge of the play area, a wall or another box lies ahead.
+void TouchPushBox(TouchTurn& turn, PlayContext& play);
 
 // Doors and climbing (DoorClimbTouch.cpp).
 // Doors, the level-4 door and barriers: solid, some offering their menus.

@@ -29,9 +29,10 @@ class PushBox : public Actor {
     int IsDelayRunning() const { return delayRunning_; }
     int IsArmed() const { return armed_; }
 
-  private:
+    // The level-25 box, whose sides hurt while it is armed.
     bool IsLevel25Box() const;
 
+  private:
     int32_t state_ = 1;
     int slide_ = 0;
     int falling_ = 0;

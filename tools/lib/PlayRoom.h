@@ -33,6 +33,11 @@ class PlayRoom {
     static void SetFallDistance(GameEngine& e, float pixels) { e.m_fFallDistance = pixels; }
     static float HeadBumpTimer(const GameEngine& e) { return e.m_fHeadBumpTimer; }
     static float JumpProgress(const GameEngine& e) { return e.m_fJumpProgress; }
+    static float JumpHeight(const GameEngine& e) { return e.m_fJumpHeight; }
+    // The object carrying him, null when none does.
+    static Actor* Platform(const GameEngine& e) {
+        return e.m_bOnPlatform ? e.m_pPlatform : nullptr;
+    }
     static int NoFallDamage(const GameEngine& e) { return e.m_bNoFallDamage; }
     static int KeepEnergy(const GameEngine& e) { return e.m_bKeepEnergy; }
     static int DoorPass(const GameEngine& e) { return e.m_bDoorPass; }
