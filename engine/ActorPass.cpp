@@ -49,9 +49,7 @@ int GameEngine::RunActorPass(int teleporting) {
             m_nLevel == 25 && m_nLevelPart == 2 && (row.flags & type_flag::kRunsHiddenInCastle);
         if (actor->IsHidden() && !hiddenLift)
             continue;
-        // Push boxes, eagles, eggs, shooters, bullets, the switch cubes, the
-        // golf ball, the order locks, the car and the mines get their rows
-        // with their classes.
+        // The type's own rule, where the type table names one.
         if (row.pass && !row.pass(*actor, play))
             return 0;
 

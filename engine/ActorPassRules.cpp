@@ -12,6 +12,7 @@
 #include "engine/PlayContext.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
+#include "objects/machines/Car.h"
 #include "objects/machines/GolfBall.h"
 #include "objects/projectiles/Shooter.h"
 #include "objects/projectiles/ShooterBullet.h"
@@ -301,6 +302,20 @@ int PassActivatePending(Actor& actor, PlayContext& play) {
                 cube->StopBall();
         }
     }
+    return 1;
+}
+
+int PassCar(Actor& actor, PlayContext& play) {
+    const Car* car = As<Car>(actor);
+    if (!car || !play.specialAction || car->IsDriving())
+        return 1;
+    play.specialAction = 0;
+    // His bottom-left corner beside the parked car, or the truck back at its place.
+    const bool car22 = play.level == 22;
+    const int x = car22 ? 590 : 386;
+    const int bottom = car22 ? 343 : 394;
+    play.hero.SetRect(x, bottom - 30, x + 17, bottom);
+    play.hero.SetPosition(static_cast<float>(x), static_cast<float>(bottom - 30));
     return 1;
 }
 

@@ -29,6 +29,8 @@ int PassMovingMine(Actor& actor, PlayContext& play);
 // An armed order lock opens what it guards after a short delay (at once in
 // level 24), and shows the box of a zone it could not record.
 int PassOrderLock(Actor& actor, PlayContext& play);
+// The car's ride over: the hero steps out where it parked.
+int PassCar(Actor& actor, PlayContext& play);
 // The objects that ask for their targets' activation when their work is done
 // (the golf ball, the switch cubes of levels 18 and 24).
 int PassActivatePending(Actor& actor, PlayContext& play);

@@ -283,8 +283,9 @@ class GameEngine {
     int OpenInventoryScreen(bool newVisit);
     int32_t* FoodCounter(int food);
     int FindInventoryEntry(const Item* item);
-    // Every Item of that name (case aside) is taken, carried and named in the banner.
-    void GiveItemsNamed(std::string_view name, int hide);
+    // Every Item of that name (case aside) is taken, carried, hidden in the
+    // level and named in the banner.
+    void GiveItemsNamed(std::string_view name);
     int FindFirstItemNamed(std::string_view name, int& part, int& index);
     void PressUse();
     void PressClose();

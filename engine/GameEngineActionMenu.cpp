@@ -10,6 +10,8 @@
 #include "actors/MenuAction.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "objects/holders/MultiItemHolder.h"
+#include "objects/holders/RiflePlace.h"
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
@@ -153,14 +155,23 @@ void GameEngine::TakeHeldItems(ActionActor& actor) {
         ItemHolder* holder = As<ItemHolder>(actor);
         if (!holder)
             return;
-        GiveItemsNamed(holder->GetItemName(), 1);
+        GiveItemsNamed(holder->GetItemName());
         if (m_nLevel == 18 && m_nLevelPart == 2) {
             ActivateTargets(holder);
             holder->SetItemName("");
         }
+    } else if (MultiItemHolder* multi = As<MultiItemHolder>(actor)) {
+        for (const std::string& name : multi->GetItemNameList())
+            GiveItemsNamed(name);
+    } else if (RiflePlace* rack = As<RiflePlace>(actor)) {
+        // An empty rack gives nothing.
+        const int weapon = rack->GetWeapon();
+        rack->SetWeapon(RiflePlace::kNone);
+        if (weapon == RiflePlace::kShotgun)
+            GiveItemsNamed("Shutgun");
+        else if (weapon == RiflePlace::kRifle)
+            GiveItemsNamed("Rifle");
     }
-    // The holders of several items and the rifle place hand theirs over,
-    // left visible, once their classes are in.
 }
 
 }  // namespace tavrel

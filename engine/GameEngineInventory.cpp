@@ -12,6 +12,7 @@
 #include "actors/ItemOrder.h"
 #include "actors/MenuAction.h"
 #include "engine/GameEngine.h"
+#include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "objects/machines/Car.h"
 #include "platform/Color.h"
@@ -196,15 +197,17 @@ int GameEngine::FindInventoryEntry(const Item* item) {
     return -1;
 }
 
-void GameEngine::GiveItemsNamed(std::string_view name, int hide) {
+// A carried item is hidden in the level wherever it came from: left visible,
+// it would stay drawn where it lay, and after the window has drawn it, in its
+// cell's place.
+void GameEngine::GiveItemsNamed(std::string_view name) {
     for (int p = 0; p < static_cast<int>(m_ActorLists.size()); ++p) {
         int index = 0;
         for (Actor& actor : m_ActorLists[p]) {
             if (Item* found = As<Item>(actor); found && EqualNoCase(found->GetName(), name)) {
                 Item& item = *found;
                 item.SetTaken();
-                if (hide)
-                    item.SetHidden(1);
+                item.SetHidden(1);
                 if (!AddItemToInventory(p, index))
                     RequestExit("AddItemToInventory failed");
                 ShowBanner(item.GetName(), 1);
@@ -486,13 +489,17 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
             Sleep(200);
         }
     }
-    const int type = target.GetType();
-    if (!level18Holder && !(m_nLevel == 7 && m_nLevelPart == 0) &&
-        (type == ActorType::ItemHolder || type == ActorType::Shop)) {
-        if (const ItemHolder* holder = As<ItemHolder>(target))
-            GiveItemsNamed(holder->GetItemName(), 0);
+    // The level-18 vase places and the level-7 magnet give theirs through their menus.
+    if (!level18Holder && !(m_nLevel == 7 && m_nLevelPart == 0)) {
+        const int type = target.GetType();
+        if (type == ActorType::ItemHolder || type == ActorType::Shop) {
+            if (const ItemHolder* holder = As<ItemHolder>(target))
+                GiveItemsNamed(holder->GetItemName());
+        } else if (MultiItemHolder* multi = As<MultiItemHolder>(target)) {
+            for (const std::string& name : multi->GetItemNameList())
+                GiveItemsNamed(name);
+        }
     }
-    // A holder of several items gives each of its names once its class is in.
     if (code == MenuAction::ActivateTargets || code == MenuAction::TakeItem)
         ActivateTargets(&target);
 }

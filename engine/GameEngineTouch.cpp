@@ -33,7 +33,8 @@ PlayContext GameEngine::MakePlayContext() {
                        .doorPass = m_bDoorPass,
                        .levelBounds = m_LevelBounds,
                        .selectSound = m_nSelectSoundID,
-                       .orderLockTimer = m_fOrderLockTimer};
+                       .orderLockTimer = m_fOrderLockTimer,
+                       .specialAction = m_bSpecialAction};
 }
 
 void GameEngine::CollidePlayerWithActors() {

@@ -46,6 +46,8 @@ struct PlayContext {
     int teleporting = 0;
     // The armed order lock's delay before it opens what it guards.
     float& orderLockTimer;
+    // Set while the car's ride runs: the hero waits out of sight.
+    int& specialAction;
 };
 
 }  // namespace tavrel

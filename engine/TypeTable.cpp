@@ -370,7 +370,7 @@ constexpr std::array<TypeRow, at::Count> kTypeTable = {{
      .heroSupport = HeroSupport::SwitchedOnTop},
     {.type = at::GolfBall, .name = "GolfBall", .save = Saved<GolfBall>, .touch = TouchUsable,
      .pass = PassActivatePending},
-    {.type = at::Car, .name = "Car", .save = Saved<Car>},
+    {.type = at::Car, .name = "Car", .save = Saved<Car>, .touch = TouchCar, .pass = PassCar},
     {.type = at::HeavyBall, .name = "HeavyBall", .save = Saved<HeavyBall>,
      .touch = TouchUsable},
     {.type = at::Shop, .name = "Shop", .save = Saved<Shop>, .touch = TouchUsable},

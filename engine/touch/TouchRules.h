@@ -85,6 +85,9 @@ void TouchUsable(TouchTurn& turn, PlayContext& play);
 void TouchSwitch(TouchTurn& turn, PlayContext& play);
 void TouchPuzzle(TouchTurn& turn, PlayContext& play);
 void TouchMeltingIce(TouchTurn& turn, PlayContext& play);
+// The car is offered while it can be worked; he stops at its sides and keeps
+// a pixel clear of its right side.
+void TouchCar(TouchTurn& turn, PlayContext& play);
 // The level-5 cube is worked from its foot and its living pig bars the way;
 // the level-24 cube is offered while active; the level-18 one has no menu.
 void TouchSwitchCube(TouchTurn& turn, PlayContext& play);

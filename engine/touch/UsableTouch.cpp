@@ -14,6 +14,7 @@
 #include "engine/PileFoot.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/fire/MeltingIce.h"
+#include "objects/machines/Car.h"
 #include "objects/machines/MagnetChain.h"
 #include "objects/switches/SwitchCubeLevel24.h"
 #include "objects/switches/SwitchCubeLevel5.h"
@@ -182,6 +183,23 @@ void TouchMeltingIce(TouchTurn& turn, PlayContext& play) {
         OfferObject(*ice, "Menu not found", play);
     if (OnHisRight(turn.side) || OnHisLeft(turn.side))
         PlaceBeside(turn, play);
+}
+
+void TouchCar(TouchTurn& turn, PlayContext& play) {
+    Car* car = As<Car>(turn.object);
+    if (!car)
+        return;
+    if (car->IsActive())
+        OfferObject(*car, "Menu not found", play);
+    if (OnHisRight(turn.side)) {
+        PlaceBeside(turn, play);
+    } else if (OnHisLeft(turn.side)) {
+        turn.x = static_cast<float>(turn.obj.right + 1);
+        if (turn.heroState != ps::Idle && play.hero.GetFacing() == 0)
+            ReleaseObject(play);
+    } else {
+        Block(turn, play);
+    }
 }
 
 void TouchSwitchCube(TouchTurn& turn, PlayContext& play) {
