@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "GameTestSupport.h"
+#include "actors/Item.h"
 #include "actors/Player.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
+#include "objects/holders/MultiItemHolder.h"
 #include "tools/lib/LevelWriter.h"
 
 namespace tavrel {
@@ -25,12 +27,49 @@ bool WaitFor(GameDriver& game, int state, int maxFrames) {
     return game.StepUntil([&] { return game.State() == state; }, maxFrames);
 }
 
-// Holds Right until play gives way to another state: he reached a pad.
-int WalkRight(GameDriver& game) {
-    game.HoldKey(DIK_RIGHT);
-    game.StepUntil([&] { return game.State() != gs::kPlaying; }, 30 * 40);
-    game.ReleaseKey(DIK_RIGHT);
-    return game.State();
+// The holder of several items he is touching, while it still holds them.
+MultiItemHolder* HolderAtHand(GameDriver& game) {
+    auto* holder = As<MultiItemHolder>(game.Engine().GetCurrentActor());
+    return holder && holder->IsActive() ? holder : nullptr;
+}
+
+// He stops at the holder and takes what it holds through its menu.
+void EmptyHolder(GameDriver& game, MultiItemHolder& holder) {
+    GameEngine& engine = game.Engine();
+    ASSERT_TRUE(
+        game.StepUntil([&] { return engine.GetPlayer()->GetState() == PlayerState::Idle; }, 60));
+    ASSERT_EQ(engine.GetCurrentActor(), &holder);
+    game.TapKey(DIK_LMENU);
+    game.Step();
+    ASSERT_EQ(engine.GetPlayer()->GetState(), PlayerState::ActionMenu);
+    const int before = engine.GetInventoryCount();
+    game.TapKey(DIK_RETURN);
+    EXPECT_EQ(holder.IsActive(), 0);
+    ASSERT_EQ(engine.GetInventoryCount(), before + holder.GetItemNameList().GetCount());
+    for (int k = before; k < engine.GetInventoryCount(); ++k) {
+        Item* item = engine.GetItemFromInventory(k);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->IsHidden(), 1) << item->GetName();
+    }
+}
+
+// Holds Right until play gives way to another state: he reached a pad. A
+// holder of several items on his way is emptied first. Returns the state and
+// how many holders he emptied.
+int WalkRight(GameDriver& game, int* emptied = nullptr) {
+    for (;;) {
+        game.HoldKey(DIK_RIGHT);
+        game.StepUntil([&] { return game.State() != gs::kPlaying || HolderAtHand(game); }, 30 * 40);
+        game.ReleaseKey(DIK_RIGHT);
+        MultiItemHolder* holder = game.State() == gs::kPlaying ? HolderAtHand(game) : nullptr;
+        if (!holder)
+            return game.State();
+        EmptyHolder(game, *holder);
+        if (::testing::Test::HasFatalFailure())
+            return game.State();
+        if (emptied)
+            ++*emptied;
+    }
 }
 
 bool StartNewGame(GameDriver& game) {
@@ -43,6 +82,7 @@ bool StartNewGame(GameDriver& game) {
 TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
     GameDriver game;
     ASSERT_TRUE(StartNewGame(game));
+    int emptied = 0;
     for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(game.Engine().GetLevel(), level);
@@ -50,10 +90,10 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
         for (int part = 0; part < parts; ++part) {
             ASSERT_EQ(game.Engine().GetLevelPart(), part);
             if (part + 1 < parts) {
-                ASSERT_EQ(WalkRight(game), gs::kTeleporting);
+                ASSERT_EQ(WalkRight(game, &emptied), gs::kTeleporting);
                 ASSERT_TRUE(WaitFor(game, gs::kPlaying, 300));
             } else {
-                ASSERT_EQ(WalkRight(game), gs::kLevelCompleted);
+                ASSERT_EQ(WalkRight(game, &emptied), gs::kLevelCompleted);
                 // On his way he picked up the milk of the last room.
                 EXPECT_GE(game.Engine().GetFood(0), 1);
             }
@@ -65,6 +105,7 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
         }
     }
     EXPECT_EQ(game.State(), gs::kOutro);
+    EXPECT_GE(emptied, 1);  // the level-6 cupboard
     EXPECT_EQ(game.Engine().GetLevelPartCount(), 0);
     ASSERT_TRUE(WaitFor(game, gs::kMainMenu, 30 * 60));
     EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();

@@ -15,6 +15,7 @@
 #include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleKeypadPictures.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleMachinesHolders.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatforms.h"
 #include "tools/lib/SamplePuzzlePictures.h"
@@ -335,6 +336,7 @@ std::vector<SampleFile> SamplePictures() {
     AddDoorPictures(p);
     AddDangerPictures(p);
     AddSwitchMachinePictures(p);
+    AddMachineHolderPictures(p);
     AddPlay(p);
     AddFireWaterPictures(p);
     return FirstOfEachName(std::move(p));
@@ -365,6 +367,7 @@ std::vector<SampleFile> SampleSounds() {
     AddDangerSounds(files);
     AddFireWaterSounds(files);
     AddSwitchMachineSounds(files);
+    AddMachineHolderSounds(files);
     return FirstOfEachName(std::move(files));
 }
 

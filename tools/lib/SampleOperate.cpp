@@ -10,6 +10,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/Item.h"
 #include "actors/ItemHolder.h"
+#include "objects/holders/MultiItemHolder.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 
@@ -218,6 +219,21 @@ void AddItems(std::vector<SampleFile>& files) {
         shelf.Label(x + 4, 26, x + 76, 39, "SHELF", kLight, 2);
     }
     AddPicture(files, "shelf.png", shelf);
+    // The cupboard with its bread and candle, and on its right half the empty cupboard.
+    SampleCanvas cupboard(160, 40, kWhite);
+    for (int half = 0; half < 2; ++half) {
+        const int x = half * 80;
+        cupboard.Fill(x + 2, 2, x + 78, 40, 0x503828);
+        cupboard.Outline(x + 2, 2, x + 78, 40, kInk, 2);
+        if (half == 0) {
+            cupboard.Fill(x + 14, 12, x + 34, 22, 0xD0A050);
+            cupboard.Fill(x + 52, 6, x + 56, 22, 0xF0F0D0);
+        }
+        cupboard.Label(x + 4, 26, x + 76, 39, "CUPBOARD", kLight, 1);
+    }
+    AddPicture(files, "cupboard.png", cupboard);
+    AddPicture(files, "item_bread.png", Sprite(30, 30, kKey, 0xD0A050, "BR"));
+    AddPicture(files, "item_candle.png", Sprite(30, 30, kKey, 0xF0F0D0, "CA"));
 }
 
 constexpr int kFloorTop = 440;  // the sample rooms' floor
@@ -318,6 +334,25 @@ void AddOperateObjects(int level, LevelData& data) {
         auto fruits = FloorItem(part, "Fruits", "item_fruits.png");
         fruits->SetHidden(1);
         actors.push_back(std::move(fruits));
+        return;
+    }
+    if (level == 6) {
+        // A cupboard that gives its bread and candle at once; both wait out of sight.
+        auto menu = std::make_unique<ActionMenu>();
+        menu->AddItem("Take them", 1);
+        data.menus.push_back(std::move(menu));
+        auto cupboard = FloorObject<MultiItemHolder>(part, 80, "cupboard.png");
+        cupboard->SetMenuID(static_cast<int16_t>(data.menus.size()));
+        const std::pair<const char*, const char*> kept[] = {{"Bread", "item_bread.png"},
+                                                            {"Candle", "item_candle.png"}};
+        for (const auto& [name, picture] : kept)
+            cupboard->AddItemName(name);
+        actors.push_back(std::move(cupboard));
+        for (const auto& [name, picture] : kept) {
+            auto item = FloorItem(part, name, picture);
+            item->SetHidden(1);
+            actors.push_back(std::move(item));
+        }
         return;
     }
     for (const auto& [name, picture] : PuzzlePieces(level))

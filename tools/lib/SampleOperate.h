@@ -14,7 +14,8 @@ void AddOperatePictures(std::vector<SampleFile>& files);
 
 // Appends to a sample level's first part what the inventory and the puzzle
 // windows work with: in level 2 two items that combine into a third, a well
-// that takes it and a shelf holding fruits; in the puzzle levels 5, 10, 15,
+// that takes it and a shelf holding fruits; in level 6 a cupboard holding
+// two items it gives at once; in the puzzle levels 5, 10, 15,
 // 20 and 22 the pieces their windows need, lying on the floor under their
 // exact names. Appended last, so no other actor's number moves; each goes
 // where the floor is free.
