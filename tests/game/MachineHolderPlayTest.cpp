@@ -1,0 +1,221 @@
+// The machines and holders played through the engine: the car repaired with
+// its two items and driven away while the hero waits, the rack taking and
+// giving back both weapons, and the holder of several items giving them all,
+// hidden in the level.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OperateRoom.h"
+#include "actors/MenuItem.h"
+#include "objects/holders/MultiItemHolder.h"
+#include "objects/holders/RiflePlace.h"
+#include "objects/machines/Car.h"
+
+namespace tavrel {
+namespace {
+
+using namespace test;
+namespace gs = game_state;
+
+class MachineHolderPlayTest : public OperateTest {
+  protected:
+    // Chooses the menu entry `entry` of the object at `position` with Enter.
+    void Choose(int position, int entry) {
+        OpenMenuOf(position);
+        ActionMenu* menu = Engine().GetCurrentMenu();
+        ASSERT_NE(menu, nullptr);
+        while (menu->GetSelection() != entry) {
+            game.TapKey(DIK_DOWN);
+            ASSERT_LT(menu->GetSelection(), menu->GetItemCount());
+        }
+        game.TapKey(DIK_RETURN);
+    }
+    // Uses the carried item named so on the object at `position`.
+    void Use(int position, const std::string& name, int entry = 0) {
+        Choose(position, entry);
+        ASSERT_EQ(game.State(), gs::kInventory);
+        game.Step();
+        const std::vector<std::string> carried = Carried();
+        for (size_t k = 0; k < carried.size(); ++k) {
+            if (carried[k] == name) {
+                ClickCell(static_cast<int>(k));
+                Click(kUseButton);
+                return;
+            }
+        }
+        FAIL() << name << " is not carried";
+    }
+    void WalkUntil(int key, const std::function<bool()>& done, int maxFrames = 300) {
+        game.HoldKey(key);
+        game.StepUntil(done, maxFrames);
+        game.ReleaseKey(key);
+    }
+};
+
+constexpr int kRoadTop = 344;  // the car's level-22 road
+constexpr Rect kCar{391, 309, 457, 344};
+
+TEST_F(MachineHolderPlayTest, TheCarIsRepairedWithItsTwoItemsAndDrivenAwayWhileTheHeroWaits) {
+    const int tire = PlaceItem("Automobile tire", "item_rope.png");
+    const int wheel = PlaceItem("Steering wheel", "item_hook.png");
+    auto made = std::make_unique<Car>();
+    made->SetLevel(22);
+    made->SetSoundEnabled(1);
+    ASSERT_EQ(made->SetUp(nullptr, nullptr, 0), 1);
+    ActionMenu* menu = Menu({"Repair it", "Drive away", "Look at it"});
+    menu->ChangeMenuItemState(1, MenuItemState::Disabled);
+    const int car = Place(std::move(made), "l22_acom_car.png", kCar, menu);
+    Enter(22, {{0, kRoadTop, 640, 470}}, 300, kRoadTop);
+    Carry(tire);
+    Carry(wheel);
+
+    // He walks up to it and is stopped beside it, with its menu at hand.
+    WalkUntil(DIK_RIGHT, [&] { return Hero()->GetRect().right == kCar.left; });
+    game.StepUntil([&] { return Hero()->GetState() == PlayerState::Idle; }, 30);
+    EXPECT_EQ(Hero()->GetRect().right, kCar.left);
+    EXPECT_EQ(Engine().GetCurrentActor(), At(car));
+
+    // The wheel first: the other item; then the tire repairs it.
+    ASSERT_NO_FATAL_FAILURE(Use(car, "Steering wheel"));
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(At<Car>(car)->GetRepairState(), Car::kOtherFitted);
+    ASSERT_NO_FATAL_FAILURE(Use(car, "Automobile tire"));
+    EXPECT_EQ(At<Car>(car)->GetRepairState(), Car::kRepaired);
+    EXPECT_EQ(Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Disabled);
+
+    // Driving away: the hero waits out of sight and cannot walk meanwhile.
+    const Rect waiting = Hero()->GetRect();
+    ASSERT_NO_FATAL_FAILURE(Choose(car, 1));
+    EXPECT_TRUE(At<Car>(car)->IsDriving());
+    WalkUntil(
+        DIK_RIGHT, [] { return false; }, 60);
+    EXPECT_EQ(Hero()->GetRect(), waiting);
+    EXPECT_GT(At<Car>(car)->GetRect().left, kCar.left + 20);
+    ASSERT_TRUE(game.StepUntil([&] { return !At<Car>(car)->IsDriving(); }, 300));
+    EXPECT_EQ(At<Car>(car)->GetRect().left, 524);
+    // The next frame he steps out beside where it parked, and walks again.
+    game.Step();
+    EXPECT_EQ(Hero()->GetRect(), (Rect{590, 313, 607, 343}));
+    WalkUntil(
+        DIK_RIGHT, [] { return false; }, 10);
+    EXPECT_GT(Hero()->GetRect().left, 590);
+
+    // Walking back into it he stays a pixel clear of its right side, standing
+    // still too; the driven car offers nothing.
+    WalkUntil(
+        DIK_LEFT, [] { return false; }, 40);
+    game.StepUntil([&] { return Hero()->GetState() == PlayerState::Idle; }, 30);
+    EXPECT_EQ(Hero()->GetRect().left, 591);
+    game.Step(5);
+    EXPECT_EQ(Hero()->GetRect().left, 591);
+    EXPECT_EQ(Engine().GetCurrentActor(), nullptr);
+    EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();
+}
+
+// The rack starts with the shotgun on it; its target is the lid.
+TEST_F(MachineHolderPlayTest, TheRackGivesBackEitherWeaponHiddenAndTakesTheOther) {
+    const int shotgun = PlaceItem("Shutgun", "item_rope.png");
+    const int rifle = PlaceItem("Rifle", "item_hook.png");
+    auto made = std::make_unique<RiflePlace>();
+    made->AddItemCon("Shutgun");
+    made->AddItemCon("Rifle");
+    made->SetMenuID(5);
+    made->SetWeapon(RiflePlace::kShotgun);
+    made->AddTarget(1, 4);
+    ActionMenu* menu = Menu({"Put a weapon", "Take the weapon"});
+    menu->ChangeMenuItemState(0, MenuItemState::Disabled);
+    const int rack = Place(std::move(made), "l12_rifle_place.png", {17, 140, 51, 157}, menu);
+    const int lid = PlaceToggle();
+    Enter(12);
+    const int closed = At<ToggleActor>(lid)->GetSwitchState();
+
+    ASSERT_NO_FATAL_FAILURE(Choose(rack, 1));
+    EXPECT_EQ(Carried(), Names({"Shutgun"}));
+    EXPECT_EQ(At<Item>(shotgun)->IsHidden(), 1);
+    EXPECT_EQ(At<RiflePlace>(rack)->GetWeapon(), RiflePlace::kNone);
+    EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), 1 - closed);
+
+    // The rifle put on it, then taken back: both are carried, hidden.
+    Carry(rifle);
+    ASSERT_NO_FATAL_FAILURE(Use(rack, "Rifle"));
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(Carried(), Names({"Shutgun"}));
+    EXPECT_EQ(At<RiflePlace>(rack)->GetWeapon(), RiflePlace::kRifle);
+    EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), closed);
+    ASSERT_NO_FATAL_FAILURE(Choose(rack, 1));
+    EXPECT_EQ(Carried(), Names({"Shutgun", "Rifle"}));
+    EXPECT_EQ(At<Item>(rifle)->IsHidden(), 1);
+    EXPECT_EQ(At<RiflePlace>(rack)->GetWeapon(), RiflePlace::kNone);
+
+    // The shotgun put back shows on the rack; taken again it is named so.
+    ASSERT_NO_FATAL_FAILURE(Use(rack, "Shutgun"));
+    EXPECT_EQ(At<RiflePlace>(rack)->GetWeapon(), RiflePlace::kShotgun);
+    ASSERT_NO_FATAL_FAILURE(Choose(rack, 1));
+    EXPECT_EQ(Carried(), Names({"Rifle", "Shutgun"}));
+    EXPECT_EQ(Engine().GetBannerText(), "Shutgun");
+}
+
+struct MultiCase {
+    const char* what;
+    std::vector<const char*> accepted;  // none: taken from its menu
+};
+
+void PrintTo(const MultiCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class MultiHolderTest : public MachineHolderPlayTest,
+                        public ::testing::WithParamInterface<MultiCase> {};
+
+TEST_P(MultiHolderTest, GivesEveryItemOfItsListHiddenInTheLevel) {
+    const MultiCase& c = GetParam();
+    const int fork = PlaceItem("Fork", "item_fruits.png");
+    const int knife = PlaceItem("Knife", "item_fruits.png");
+    const int coin = PlaceItem("Coin", "item_coin.png");
+    auto made = std::make_unique<MultiItemHolder>();
+    made->AddItemName("Fork");
+    made->AddItemName("Knife");
+    for (const char* name : c.accepted)
+        made->AddItemCon(name);
+    made->SetMenuID(1);
+    const int holder =
+        Place(std::move(made), "holder_box.png", {450, 100, 530, 140}, Menu({"Open it"}));
+    Enter();
+    if (!c.accepted.empty()) {
+        Carry(coin);
+        ASSERT_NO_FATAL_FAILURE(Use(holder, "Coin"));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(Choose(holder, 0));
+    }
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(Carried(), Names({"Fork", "Knife"}));
+    for (int item : {fork, knife}) {
+        EXPECT_EQ(At<Item>(item)->IsTaken(), 1);
+        EXPECT_EQ(At<Item>(item)->IsHidden(), 1);
+    }
+    EXPECT_EQ(At<ActionActor>(holder)->IsActive(), 0);
+
+    // The window draws them in its cells; back in the level neither shows there
+    // nor where it lay.
+    OpenInventory();
+    Click(kCloseButton);
+    ASSERT_EQ(game.State(), gs::kPlaying);
+    game.Step();
+    for (int k = 0; k < 2; ++k) {
+        const Rect cell{CellX(k) - 22, CellY(k) - 22, CellX(k) + 23, CellY(k) + 23};
+        EXPECT_EQ(CountNear(game, cell.left, cell.top, cell.right, cell.bottom, 0x40C040), 0) << k;
+    }
+    EXPECT_EQ(CountNear(game, 300, 60, 330, 80, 0x40C040), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MultiHolderTest,
+                         ::testing::Values(MultiCase{"TakenFromItsMenu", {}},
+                                           MultiCase{"GivenForAnItemUsed", {"Coin"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace tavrel
