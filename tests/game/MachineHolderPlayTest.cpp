@@ -55,57 +55,110 @@ class MachineHolderPlayTest : public OperateTest {
     }
 };
 
-constexpr int kRoadTop = 344;  // the car's level-22 road
-constexpr Rect kCar{391, 309, 457, 344};
+struct RideCase {
+    const char* what;
+    int level;
+    const char* picture;
+    Rect at;                // where it stands, on its road
+    const char* items[2];   // in the order used
+    int firstState;         // after the first item
+    int parkedLeft;         // at the end of the drive
+    Rect heroOut;           // where he steps out
+    bool activatesTargets;  // the special move also opens its targets
+};
 
-TEST_F(MachineHolderPlayTest, TheCarIsRepairedWithItsTwoItemsAndDrivenAwayWhileTheHeroWaits) {
-    const int tire = PlaceItem("Automobile tire", "item_rope.png");
-    const int wheel = PlaceItem("Steering wheel", "item_hook.png");
+void PrintTo(const RideCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RideTest : public MachineHolderPlayTest, public ::testing::WithParamInterface<RideCase> {};
+
+TEST_P(RideTest, TheCarIsRepairedWithItsTwoItemsAndDrivenAwayWhileTheHeroWaits) {
+    const RideCase& c = GetParam();
+    const int first = PlaceItem(c.items[0], "item_rope.png");
+    const int second = PlaceItem(c.items[1], "item_hook.png");
     auto made = std::make_unique<Car>();
-    made->SetLevel(22);
+    made->SetLevel(c.level);
     made->SetSoundEnabled(1);
     ASSERT_EQ(made->SetUp(nullptr, nullptr, 0), 1);
+    made->AddTarget(1, 4);
     ActionMenu* menu = Menu({"Repair it", "Drive away", "Look at it"});
     menu->ChangeMenuItemState(1, MenuItemState::Disabled);
-    const int car = Place(std::move(made), "l22_acom_car.png", kCar, menu);
-    Enter(22, {{0, kRoadTop, 640, 470}}, 300, kRoadTop);
-    Carry(tire);
-    Carry(wheel);
+    const int car = Place(std::move(made), c.picture, c.at, menu);
+    const int lid = PlaceToggle();
+    ASSERT_EQ(lid, 3);
+    Enter(c.level, {{0, c.at.bottom, 640, 470}}, c.at.left - 90, c.at.bottom);
+    Carry(first);
+    Carry(second);
+    const int closed = At<ToggleActor>(lid)->GetSwitchState();
 
     // He walks up to it and is stopped beside it, with its menu at hand.
-    WalkUntil(DIK_RIGHT, [&] { return Hero()->GetRect().right == kCar.left; });
+    WalkUntil(DIK_RIGHT, [&] { return Hero()->GetRect().right == c.at.left; });
     game.StepUntil([&] { return Hero()->GetState() == PlayerState::Idle; }, 30);
-    EXPECT_EQ(Hero()->GetRect().right, kCar.left);
+    EXPECT_EQ(Hero()->GetRect().right, c.at.left);
     EXPECT_EQ(Engine().GetCurrentActor(), At(car));
 
-    // The wheel first: the other item; then the tire repairs it.
-    ASSERT_NO_FATAL_FAILURE(Use(car, "Steering wheel"));
+    ASSERT_NO_FATAL_FAILURE(Use(car, c.items[0]));
     EXPECT_EQ(game.State(), gs::kPlaying);
-    EXPECT_EQ(At<Car>(car)->GetRepairState(), Car::kOtherFitted);
-    ASSERT_NO_FATAL_FAILURE(Use(car, "Automobile tire"));
+    EXPECT_EQ(At<Car>(car)->GetRepairState(), c.firstState);
+    ASSERT_NO_FATAL_FAILURE(Use(car, c.items[1]));
     EXPECT_EQ(At<Car>(car)->GetRepairState(), Car::kRepaired);
     EXPECT_EQ(Engine().GetInventoryCount(), 0);
     EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Disabled);
+    EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), closed);
 
     // Driving away: the hero waits out of sight and cannot walk meanwhile.
     const Rect waiting = Hero()->GetRect();
     ASSERT_NO_FATAL_FAILURE(Choose(car, 1));
     EXPECT_TRUE(At<Car>(car)->IsDriving());
+    EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), c.activatesTargets ? 1 - closed : closed);
     WalkUntil(
         DIK_RIGHT, [] { return false; }, 60);
     EXPECT_EQ(Hero()->GetRect(), waiting);
-    EXPECT_GT(At<Car>(car)->GetRect().left, kCar.left + 20);
-    ASSERT_TRUE(game.StepUntil([&] { return !At<Car>(car)->IsDriving(); }, 300));
-    EXPECT_EQ(At<Car>(car)->GetRect().left, 524);
-    // The next frame he steps out beside where it parked, and walks again.
+    EXPECT_GT(At<Car>(car)->GetRect().left, c.at.left + 20);
+    ASSERT_TRUE(game.StepUntil([&] { return !At<Car>(car)->IsDriving(); }, 600));
+    EXPECT_EQ(At<Car>(car)->GetRect().left, c.parkedLeft);
+    // The next frame he steps out, and walks again.
     game.Step();
-    EXPECT_EQ(Hero()->GetRect(), (Rect{590, 313, 607, 343}));
+    EXPECT_EQ(Hero()->GetRect(), c.heroOut);
     WalkUntil(
         DIK_RIGHT, [] { return false; }, 10);
-    EXPECT_GT(Hero()->GetRect().left, 590);
+    EXPECT_GT(Hero()->GetRect().left, c.heroOut.left);
+    EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();
+}
 
-    // Walking back into it he stays a pixel clear of its right side, standing
-    // still too; the driven car offers nothing.
+INSTANTIATE_TEST_SUITE_P(Vehicles, RideTest,
+                         ::testing::Values(RideCase{"Car",
+                                                    22,
+                                                    "l22_acom_car.png",
+                                                    {391, 309, 457, 344},
+                                                    {"Steering wheel", "Automobile tire"},
+                                                    Car::kOtherFitted,
+                                                    524,
+                                                    {590, 313, 607, 343},
+                                                    false},
+                                           // Neither of the truck's items is the car's tire.
+                                           RideCase{"Truck",
+                                                    25,
+                                                    "l25_acom_truck.png",
+                                                    {404, 365, 510, 395},
+                                                    {"Tire", "Fuel and funnel"},
+                                                    Car::kOtherFitted,
+                                                    404,
+                                                    {386, 364, 403, 394},
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Walking back into the driven car he stays a pixel clear of its right side,
+// standing still too; it offers nothing any more.
+TEST_F(MachineHolderPlayTest, TheParkedCarKeepsHimAPixelClearOfItsRightSide) {
+    auto made = std::make_unique<Car>();
+    made->SetLevel(22);
+    ASSERT_EQ(made->SetUp(nullptr, nullptr, 0), 1);
+    const int car = Place(std::move(made), "l22_acom_car.png", {524, 309, 590, 344},
+                          Menu({"Repair it", "Drive away", "Look at it"}));
+    Enter(22, {{0, 344, 640, 470}}, 610, 344);
+    At<Car>(car)->SetActive(0);
     WalkUntil(
         DIK_LEFT, [] { return false; }, 40);
     game.StepUntil([&] { return Hero()->GetState() == PlayerState::Idle; }, 30);
@@ -113,7 +166,6 @@ TEST_F(MachineHolderPlayTest, TheCarIsRepairedWithItsTwoItemsAndDrivenAwayWhileT
     game.Step(5);
     EXPECT_EQ(Hero()->GetRect().left, 591);
     EXPECT_EQ(Engine().GetCurrentActor(), nullptr);
-    EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();
 }
 
 // The rack starts with the shotgun on it; its target is the lid.
