@@ -4,6 +4,7 @@
 // hidden in the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "actors/MenuItem.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
+#include "objects/holders/Shop.h"
 #include "objects/machines/Car.h"
 
 namespace tavrel {
@@ -33,20 +35,23 @@ class MachineHolderPlayTest : public OperateTest {
         }
         game.TapKey(DIK_RETURN);
     }
-    // Uses the carried item named so on the object at `position`.
-    void Use(int position, const std::string& name, int entry = 0) {
+    // Uses the carried items named so, in one visit of the inventory, on the
+    // object at `position` through its menu entry `entry`.
+    void Use(int position, const std::vector<std::string>& names, int entry = 0) {
         Choose(position, entry);
         ASSERT_EQ(game.State(), gs::kInventory);
         game.Step();
-        const std::vector<std::string> carried = Carried();
-        for (size_t k = 0; k < carried.size(); ++k) {
-            if (carried[k] == name) {
-                ClickCell(static_cast<int>(k));
-                Click(kUseButton);
-                return;
-            }
+        for (const std::string& name : names) {
+            ASSERT_EQ(game.State(), gs::kInventory) << "before " << name;
+            const std::vector<std::string> carried = Carried();
+            const auto found = std::find(carried.begin(), carried.end(), name);
+            ASSERT_NE(found, carried.end()) << name << " is not carried";
+            ClickCell(static_cast<int>(found - carried.begin()));
+            Click(kUseButton);
         }
-        FAIL() << name << " is not carried";
+    }
+    void Use(int position, const std::string& name, int entry = 0) {
+        Use(position, std::vector<std::string>{name}, entry);
     }
     void WalkUntil(int key, const std::function<bool()>& done, int maxFrames = 300) {
         game.HoldKey(key);
@@ -209,6 +214,46 @@ TEST_F(MachineHolderPlayTest, TheRackGivesBackEitherWeaponHiddenAndTakesTheOther
     ASSERT_NO_FATAL_FAILURE(Choose(rack, 1));
     EXPECT_EQ(Carried(), Names({"Rifle", "Shutgun"}));
     EXPECT_EQ(Engine().GetBannerText(), "Shutgun");
+}
+
+// The agreement opens the two deals; the valuables buy the cash, and the cash
+// with the other money buys the key. What the shop gives is hidden in the level.
+TEST_F(MachineHolderPlayTest, TheShopsDealsInOrderEachGivingItsItemHidden) {
+    const std::vector<std::string> valuables = {"Golden crown", "Wristwatch", "Roulette", "Ring",
+                                                "Finder"};
+    const std::vector<std::string> money = {"$$$ Bag", "Cash", "Golden coins", "Silver coins"};
+    std::vector<int> carried = {PlaceItem("Agreement - stamped and signed", "item_key.png")};
+    for (const std::string& name : valuables)
+        carried.push_back(PlaceItem(name.c_str(), "item_coin.png"));
+    for (const char* name : {"$$$ Bag", "Golden coins", "Silver coins"})
+        carried.push_back(PlaceItem(name, "item_coin.png"));
+    const int cash = PlaceItem("Cash", "item_coin.png");
+    const int key = PlaceItem("Arkam Key", "item_key.png");
+    auto made = std::make_unique<Shop>();
+    ASSERT_EQ(made->SetUp(nullptr, nullptr, 0), 1);
+    ActionMenu* menu = Menu({"Give the agreement", "Sell", "Buy the key", "Talk"});
+    menu->ChangeMenuItemState(1, MenuItemState::Disabled);
+    menu->ChangeMenuItemState(2, MenuItemState::Disabled);
+    const int shop = Place(std::move(made), "", {550, 429, 555, 446}, menu);
+    Enter(25);
+    for (int item : carried)
+        Carry(item);
+
+    ASSERT_NO_FATAL_FAILURE(Use(shop, "Agreement - stamped and signed"));
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Disabled);
+    // The valuables go one by one in one visit; the last brings the cash.
+    ASSERT_NO_FATAL_FAILURE(Use(shop, valuables, 1));
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(At<Shop>(shop)->GetDeal(), 1);
+    EXPECT_EQ(Carried(), Names({"$$$ Bag", "Golden coins", "Silver coins", "Cash"}));
+    EXPECT_EQ(At<Item>(cash)->IsHidden(), 1);
+    EXPECT_EQ(menu->GetItem(1)->GetState(), MenuItemState::Disabled);
+    ASSERT_NO_FATAL_FAILURE(Use(shop, money, 2));
+    EXPECT_EQ(game.State(), gs::kPlaying);
+    EXPECT_EQ(Carried(), Names({"Arkam Key"}));
+    EXPECT_EQ(At<Item>(key)->IsHidden(), 1);
+    EXPECT_EQ(Engine().GetBannerText(), "Arkam Key");
 }
 
 struct MultiCase {
