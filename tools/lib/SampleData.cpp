@@ -364,10 +364,10 @@ std::vector<SampleFile> SampleSounds() {
     AddKeypadSounds(files);
     AddPlatformSounds(files);
     AddDoorSounds(files);
+    AddMachineHolderSounds(files);
     AddDangerSounds(files);
     AddFireWaterSounds(files);
     AddSwitchMachineSounds(files);
-    AddMachineHolderSounds(files);
     return FirstOfEachName(std::move(files));
 }
 
