@@ -108,6 +108,11 @@ enum class ActorKind : uint8_t {
     CannonBow,           // 53
     FloorExplosion,      // 53
     FallingWater,        // 68
+    // The puzzle windows a set-up gives a variant (32); the others are plain.
+    ClockPuzzle,
+    SafePuzzle,
+    CastlePicturePuzzle,
+    ComputerPuzzle,
 };
 
 }  // namespace tavrel

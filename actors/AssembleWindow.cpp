@@ -86,6 +86,10 @@ int AssembleWindow::DrawAssembleWindow(GraphicsEngine& gfx) {
     return 1;
 }
 
+int AssembleWindow::SetUp(GraphicsEngine*, SoundEngine*, int) {
+    return 1;
+}
+
 int AssembleWindow::SetUpMouseHotSpotList(NodeList<Rect>& list) {
     list.Clear();
     return AssembleWindow::AddHotSpot(list, 34, 92, 383, 441) &&

@@ -56,6 +56,9 @@ class AssembleWindow : public ActionActor {
     virtual int DrawAssembleWindow(GraphicsEngine& gfx);
     // Go back and OK; every puzzle appends its own hot spots.
     virtual int SetUpMouseHotSpotList(NodeList<Rect>& list);
+    // Builds the window in its level's set-up (reload 0) or after its record
+    // was read (reload 1); every puzzle has its own.
+    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
     int LoadWindowImages(GraphicsEngine& gfx, SoundEngine* sfx);
     // The inventory picture of the carried piece at `index` of the ItemConList.
     virtual int AddItemSurfID(int index, SurfID picture) = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,7 @@ class SoundEngine;
 class TeleportDest;
 struct Event;
 struct PlayContext;
+struct SetUpRow;
 
 // The machine the engine runs on: SDL in the game, headless in the tests.
 struct GameBackends {
@@ -349,8 +351,13 @@ class GameEngine {
     int WriteGame(ByteStream& out);
 
     // Level loading (GameEngineLevels.cpp, GameEngineSetUp.cpp, TargetActivation.cpp).
-    using LevelSetUp = int (GameEngine::*)(int restore);
-    static LevelSetUp SetUpFor(int level);
+    // The level's set-up: with restore 0 the objects of its rows, in both
+    // modes its ambient sounds; 0 fails the load (the line is written).
+    int SetUpLevel(int level, int restore);
+    int BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int& windows);
+    int PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor> object);
+    int LoadAmbientSounds(int level);
+    int SetUpFailed(const char* line);
     int LevelLoadFailed(std::string_view line);
     // What every level start clears: the hero's hold on ladders, ropes and
     // platforms, the play clocks, the combine item, the banner and the

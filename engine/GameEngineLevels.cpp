@@ -94,7 +94,7 @@ int GameEngine::LoadLevel(int level, int restore) {
         m_nHamburger = 0;
     }
 
-    if (LevelSetUp setUp = SetUpFor(level); setUp && !(this->*setUp)(restore))
+    if (!SetUpLevel(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.
     if (!restore && !CheckTargets())

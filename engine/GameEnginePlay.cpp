@@ -6,6 +6,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "engine/LevelSetUpTable.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
@@ -366,8 +367,8 @@ int GameEngine::InPlaying() {
             m_fAmbientTimer += ft;
             if (m_fAmbientTimer > kAmbientInterval) {
                 m_fAmbientTimer = 0.0f;
-                const bool three =
-                    m_nLevel == 8 || m_nLevel == 13 || m_nLevel == 22 || m_nLevel == 24;
+                const AmbientRow* ambient = AmbientFor(m_nLevel);
+                const bool three = ambient && ambient->mode == AmbientMode::OnceOneOfThree;
                 sfx.Play(m_nAmbientSoundID[three ? std::rand() % 3 : 0], 0);
             }
         } else if (!sfx.IsPlaying(m_nAmbientSoundID[0])) {

@@ -1,17 +1,131 @@
 // The per-level set-ups: what a level builds in code after its file is read
-// (puzzle windows, machines, lamps and the like) and its ambient sounds.
-#include "engine/GameEngine.h"
+// (puzzle windows, machines, lamps and the like) and its ambient sounds. The
+// objects stand in the set-up table; this walks a level's rows.
+#include <new>
+#include <string>
+#include <vector>
 
-#include <array>
+#include "actors/ActionActor.h"
+#include "actors/ActionMenu.h"
+#include "actors/Actor.h"
+#include "engine/GameEngine.h"
+#include "engine/LevelSetUpTable.h"
+#include "platform/Log.h"
+#include "platform/SoundEngine.h"
 
 namespace tavrel {
 
-GameEngine::LevelSetUp GameEngine::SetUpFor(int level) {
-    // Indexed by level number; the levels without a set-up keep a null entry.
-    static constexpr std::array<LevelSetUp, 26> kSetUps{};
-    if (level < 0 || level >= static_cast<int>(kSetUps.size()))
-        return nullptr;
-    return kSetUps[level];
+int GameEngine::SetUpLevel(int level, int restore) {
+    if (!restore) {
+        const std::span<const SetUpRow> rows = SetUpRowsOf(level);
+        int windows = 0;  // the puzzle windows made so far, as a saved game counts them
+        for (size_t first = 0; first < rows.size();) {
+            size_t end = first + 1;
+            if (rows[first].group > 0) {
+                while (end < rows.size() && rows[end].group == rows[first].group)
+                    ++end;
+            }
+            if (!BuildSetUpObjects(level, rows.subspan(first, end - first), windows))
+                return 0;
+            first = end;
+        }
+    }
+    return LoadAmbientSounds(level);
+}
+
+// One object, or a group built together: every step runs for all of them
+// before the next; they are appended in row order. What is not appended when
+// a step fails goes with `objects`.
+int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int& windows) {
+    std::vector<std::unique_ptr<Actor>> objects;
+    for (const SetUpRow& row : rows) {
+        std::unique_ptr<Actor> object;
+        try {
+            object = row.type->make(level, windows);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!object)
+            return SetUpFailed(row.outOfMemory);
+        objects.push_back(std::move(object));
+    }
+    for (std::unique_ptr<Actor>& object : objects)
+        object->SetSoundEnabled(m_bSoundOn);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SetUpRow& row = rows[i];
+        if (row.levelSet != kNoLevel)
+            objects[i]->SetLevel(row.levelSet);
+        if (row.variant != kNoVariant &&
+            (!row.type->vary || !row.type->vary(*objects[i], row.variant)))
+            return SetUpFailed(row.setUpFailed);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].type->setUp(*objects[i], m_pGraphicsEngine.get(), m_pSoundEngine.get()))
+            return SetUpFailed(rows[i].setUpFailed);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!PlaceSetUpObject(level, rows[i], std::move(objects[i])))
+            return 0;
+    }
+    return 1;
+}
+
+// Menu, further settings and the append to its part.
+int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor> object) {
+    ActionActor* usable = As<ActionActor>(*object);
+    if (row.menu != SetUpMenu::None) {
+        const int number =
+            row.menu == SetUpMenu::OwnId && usable ? usable->GetMenuID() : row.menuNumber;
+        ActionMenu* menu = usable ? m_ActionMenuList.At(number - 1) : nullptr;
+        if (!menu)
+            return SetUpFailed(row.menuMissing);
+        usable->SetMenu(menu);
+    }
+    // A part the level does not hold could never be reached, nor saved.
+    if (row.part < 1 || row.part > m_nLevelPartCount) {
+        if (!row.appendFailed)
+            m_pLog->Write("Level part " + std::to_string(row.part) + " not found.\n");
+        return SetUpFailed(row.appendFailed);
+    }
+    NodeList<Actor>& list = m_ActorLists[row.part - 1];
+    if (row.rect)
+        object->SetRect(row.rect->left, row.rect->top, row.rect->right, row.rect->bottom);
+    if (row.target.part > 0) {
+        const int actor =
+            row.target.actor == SetUpTarget::kOwnPosition ? list.GetCount() + 1 : row.target.actor;
+        if (!usable || !usable->AddTarget(row.target.part, actor))
+            return SetUpFailed(nullptr);
+    }
+    if (row.item && (!usable || !usable->AddItemCon(row.item)))
+        return SetUpFailed(nullptr);
+    // It stands where a saved game puts it back, and behaves the same.
+    object->SetLevel(level);
+    object->SetLevelPart(row.part);
+    if (!list.AddNode(std::move(object)))
+        return SetUpFailed(row.appendFailed);
+    return 1;
+}
+
+// The level's ambient sounds, also under a saved game; with sound off none.
+int GameEngine::LoadAmbientSounds(int level) {
+    const AmbientRow* ambient = AmbientFor(level);
+    if (!ambient || !m_bSoundOn)
+        return 1;
+    for (size_t s = 0; s < ambient->sounds.size(); ++s) {
+        if (!ambient->sounds[s])
+            break;
+        m_nAmbientSoundID[s] = m_pSoundEngine ? m_pSoundEngine->LoadSound(ambient->sounds[s]) : -1;
+        if (m_nAmbientSoundID[s] == -1)
+            return SetUpFailed(ambient->loadFailed);
+    }
+    m_bAmbientLoop = ambient->mode == AmbientMode::Loop ? 1 : 0;
+    m_fAmbientTimer = 0.0f;
+    return 1;
+}
+
+int GameEngine::SetUpFailed(const char* line) {
+    if (line)
+        m_pLog->Write(line);
+    return 0;
 }
 
 }  // namespace tavrel

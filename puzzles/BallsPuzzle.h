@@ -27,7 +27,7 @@ class BallsPuzzle : public AssembleWindow {
     int DrawAssembleWindow(GraphicsEngine& gfx) override;
     int SetUpMouseHotSpotList(NodeList<Rect>& list) override;
     int AddItemSurfID(int, SurfID) override { return 1; }
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // Cell 10 * row + column: kFree, kBlocked or the ball (1 to 4) on it.
     int GetCell(int row, int column) const {

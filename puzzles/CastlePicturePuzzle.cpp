@@ -44,7 +44,9 @@ const SwapLayout kVariants[2] = {
 
 }  // namespace
 
-CastlePicturePuzzle::CastlePicturePuzzle() : SwapPuzzle(kVariants[0]) {}
+CastlePicturePuzzle::CastlePicturePuzzle() : SwapPuzzle(kVariants[0]) {
+    SetIdentity(kId);
+}
 
 int CastlePicturePuzzle::SetVariant(int variant) {
     if (variant != 0 && variant != 1)

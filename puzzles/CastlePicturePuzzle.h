@@ -9,6 +9,9 @@ namespace tavrel {
 // set-up gives and the record keeps.
 class CastlePicturePuzzle : public SwapPuzzle {
   public:
+    static constexpr ActorId<CastlePicturePuzzle> kId{ActorType::AssembleWindow,
+                                                      ActorKind::CastlePicturePuzzle};
+
     CastlePicturePuzzle();
 
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;

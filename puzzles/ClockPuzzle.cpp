@@ -43,6 +43,7 @@ bool IsDirection(int d) {
 }  // namespace
 
 ClockPuzzle::ClockPuzzle() {
+    SetIdentity(kId);
     hands_.fill(-1);
 }
 

@@ -12,6 +12,8 @@ namespace tavrel {
 // accepts the one the photograph shows.
 class ClockPuzzle : public AssembleWindow {
   public:
+    static constexpr ActorId<ClockPuzzle> kId{ActorType::AssembleWindow, ActorKind::ClockPuzzle};
+
     enum Direction { Up = 0, Right = 1, Down = 2, Left = 3 };
     // The direction each clock's photograph shows: the one its OK accepts.
     static constexpr std::array<int, 3> kAnswer = {Down, Right, Up};
@@ -28,7 +30,7 @@ class ClockPuzzle : public AssembleWindow {
     int DrawAssembleWindow(GraphicsEngine& gfx) override;
     int SetUpMouseHotSpotList(NodeList<Rect>& list) override;
     int AddItemSurfID(int, SurfID) override { return 1; }
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // 0 clock A, 1 B, 2 C; given before the first set-up.
     void SetClockIndex(int index) { clockIndex_ = index; }

@@ -17,7 +17,7 @@ class CodedDoorPuzzle : public KeypadPuzzle {
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     // Builds the door in its level's set-up (reload 0) or after its record was
     // read (reload 1, which keeps what the record holds).
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     int IsOpening() const { return opening_; }
 

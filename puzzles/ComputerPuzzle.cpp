@@ -40,6 +40,7 @@ constexpr int kTargetPart = 4;
 }  // namespace
 
 ComputerPuzzle::ComputerPuzzle() {
+    SetIdentity(kId);
     keyboard_ = 1;
 }
 

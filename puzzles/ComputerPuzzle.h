@@ -12,6 +12,9 @@ namespace tavrel {
 // guards.
 class ComputerPuzzle : public AssembleWindow {
   public:
+    static constexpr ActorId<ComputerPuzzle> kId{ActorType::AssembleWindow,
+                                                 ActorKind::ComputerPuzzle};
+
     // A field holds at most this many characters.
     static constexpr size_t kFieldLength = 18;
 
@@ -26,7 +29,7 @@ class ComputerPuzzle : public AssembleWindow {
     int AddItemSurfID(int, SurfID) override { return 1; }
     // Builds the terminal in its level's set-up (reload 0) or after its record
     // was read (reload 1, which keeps what the record holds).
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // 0 one password, 1 two; set before the set-up.
     void SetTwoPasswords(int two) { twoPasswords_ = two; }

@@ -24,7 +24,7 @@ class HoroscopePuzzle : public AssembleWindow {
     int DrawAssembleWindow(GraphicsEngine& gfx) override;
     int SetUpMouseHotSpotList(NodeList<Rect>& list) override;
     int AddItemSurfID(int, SurfID) override { return 1; }
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // The place (1 to 10) of a sign.
     int GetPlace(int sign) const { return placeOf_[static_cast<size_t>(sign)]; }

@@ -28,7 +28,7 @@ class RotatePiecesPuzzle : public AssembleWindow {
     int DrawAssembleWindow(GraphicsEngine& gfx) override;
     int SetUpMouseHotSpotList(NodeList<Rect>& list) override;
     int AddItemSurfID(int index, SurfID picture) override;
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // -1 nothing picked, else the piece.
     int GetSelection() const { return selection_; }

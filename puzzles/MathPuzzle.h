@@ -26,7 +26,7 @@ class MathPuzzle : public AssembleWindow {
     int AddItemSurfID(int, SurfID) override { return 1; }
     // Builds the puzzle in its level's set-up (reload 0) or after its record
     // was read (reload 1, which keeps what the record holds).
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // Box b's (0 to 3) slot s (0 or 1), kEmpty when nothing is there.
     int GetSlot(int box, int slot) const { return boxes_[box][slot]; }

@@ -40,7 +40,9 @@ constexpr SafePlace kLowerSafe = {12, {18, 415, 42, 446}, "Silver coins"};
 
 }  // namespace
 
-SafePuzzle::SafePuzzle() : KeypadPuzzle(kLayout) {}
+SafePuzzle::SafePuzzle() : KeypadPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 int SafePuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (gfx && !LoadWindowImages(*gfx, sfx))

@@ -44,7 +44,7 @@ class StockPuzzle : public AssembleWindow {
     int AddItemSurfID(int index, SurfID picture) override;
     // Builds the puzzle (reload 0) or finishes reading its record (reload 1).
     // The arrangement is not touched: every piece starts at home when built.
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     int GetPieceCount() const { return static_cast<int>(slotOf_.size()); }
     int GetSlotCount() const { return static_cast<int>(layout_.slotSpots.size()); }

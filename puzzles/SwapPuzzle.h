@@ -53,7 +53,7 @@ class SwapPuzzle : public AssembleWindow {
     // Builds the puzzle in a level's set-up (reload 0) or after its record
     // was read (reload 1, which keeps what the record holds). Either way the
     // pieces go back to their start places.
-    virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
+    int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) override;
 
     // 0 nothing picked, k piece k - 1 picked.
     int GetSelection() const { return selection_; }

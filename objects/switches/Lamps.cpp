@@ -21,6 +21,8 @@ constexpr std::string_view kLevel18Picture = "l18_slight.png";
 
 Lamps::Lamps() {
     SetIdentity(kId);
+    // The first level's lamps need no level of their own; the others are given theirs.
+    level_ = 1;
 }
 
 int Lamps::Activate(Actor*) {
