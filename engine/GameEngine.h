@@ -180,6 +180,9 @@ class GameEngine {
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
     int GetLevelPart() const { return m_nLevelPart; }
     int GetLevelPartCount() const { return m_nLevelPartCount; }
+    // The level's ambient sounds (-1: none) and whether sound 0 loops.
+    const std::array<int, 3>& GetAmbientSoundIDs() const { return m_nAmbientSoundID; }
+    int IsAmbientLoop() const { return m_bAmbientLoop; }
     int GetLevelPartSurfID(int part) const { return m_nLevelPartSurfID[part]; }
     const NodeList<Rect>& GetWallRects(int part) const { return m_WallRectLists[part]; }
     // A part's actors in list order; the set-ups append to it.

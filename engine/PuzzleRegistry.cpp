@@ -14,10 +14,10 @@
 #include "puzzles/FlagsPuzzle.h"
 #include "puzzles/GeoPicturePuzzle.h"
 #include "puzzles/HoroscopePuzzle.h"
+#include "puzzles/LoosePiecesPuzzle.h"
 #include "puzzles/MathPuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"
-#include "puzzles/LoosePiecesPuzzle.h"
 #include "puzzles/SafePuzzle.h"
 #include "puzzles/SignCoverPuzzle.h"
 #include "puzzles/SportsPuzzle.h"
@@ -113,21 +113,25 @@ std::span<const PuzzleEntry> PuzzleEntries() {
     return kPuzzles;
 }
 
-std::unique_ptr<AssembleWindow> MakePuzzleWindow(int level, int& count) {
+const PuzzleEntry* NextPuzzleEntry(int level, int& count) {
     for (const PuzzleEntry& entry : kPuzzles) {
         if (entry.level != level || count < entry.from || count > entry.to)
             continue;
         // A window still to come makes nothing and leaves the count alone.
         if (!entry.make)
             return nullptr;
-        std::unique_ptr<AssembleWindow> window = entry.make();
         if (entry.count == BecomesOne)
             count = 1;
         else if (entry.count == Raised)
             ++count;
-        return window;
+        return &entry;
     }
     return nullptr;
+}
+
+std::unique_ptr<AssembleWindow> MakePuzzleWindow(int level, int& count) {
+    const PuzzleEntry* entry = NextPuzzleEntry(level, count);
+    return entry ? entry->make() : nullptr;
 }
 
 }  // namespace tavrel

@@ -29,6 +29,10 @@ struct PuzzleEntry {
 // finds them in the same order, so both read them here.
 std::span<const PuzzleEntry> PuzzleEntries();
 
+// The row of `level`'s window for `count` windows made so far, raising the
+// count as the level's rule says; null when the level has no such window.
+const PuzzleEntry* NextPuzzleEntry(int level, int& count);
+
 // The window of `level` for `count` windows made so far, raising the count as
 // the level's rule says; null when the level has no such window (yet).
 std::unique_ptr<AssembleWindow> MakePuzzleWindow(int level, int& count);
