@@ -1,6 +1,7 @@
 // Loading a full level (six rooms, 300 actors) with its pictures already in the
 // cache directory, beside reading the same file's bytes: the floor any loader
-// stands on.
+// stands on. And every sample level loaded with its set-up, beside reading its
+// files and decoding its pictures with the decoders alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +19,9 @@
 #include "actors/ToggleActor.h"
 #include "engine/GameEngine.h"
 #include "platform/ByteStream.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/ImageDecoder.h"
+#include "platform/Surface.h"
 #include "tools/lib/GameDriver.h"
 #include "tools/lib/LevelWriter.h"
 
@@ -97,16 +101,21 @@ LevelData BigLevel() {
     return level;
 }
 
-// One started game with the big level as level 2, loaded once so that every
-// picture it names is in the cache directory.
+// The big level stands as level 6 and the wall level as level 11: levels
+// without a set-up, so only the file is measured.
+constexpr int kBigLevel = 6;
+constexpr int kWallLevel = 11;
+
+// One started game with the big level, loaded once so that every picture it
+// names is in the cache directory.
 struct Fixture {
     GameDriver game;
     std::string path;
     bool ready = false;
     Fixture() {
-        path = game.Dir() + "level2.lvl";
+        path = game.Dir() + "level" + std::to_string(kBigLevel) + ".lvl";
         ready = game.Start() && WriteLevelFile(path, BigLevel()) && game.Engine().StartNewGame() &&
-                (game.Engine().UnloadLevel(), game.Engine().LoadLevel(2, 0));
+                (game.Engine().UnloadLevel(), game.Engine().LoadLevel(kBigLevel, 0));
         game.Engine().UnloadLevel();
     }
 };
@@ -124,7 +133,7 @@ void BM_LoadLevelWarm(benchmark::State& state) {
     }
     GameEngine& engine = f.game.Engine();
     for (auto _ : state) {
-        if (!engine.LoadLevel(2, 0)) {
+        if (!engine.LoadLevel(kBigLevel, 0)) {
             state.SkipWithError("load failed");
             break;
         }
@@ -172,14 +181,14 @@ void BM_LoadLevelOfMostWalls(benchmark::State& state) {
             part.walls.push_back({w % 600, 440, w % 600 + 10, 450});
         level.parts.push_back(std::move(part));
     }
-    const std::string path = f.game.Dir() + "level3.lvl";
+    const std::string path = f.game.Dir() + "level" + std::to_string(kWallLevel) + ".lvl";
     if (!f.ready || !WriteLevelFile(path, level)) {
         state.SkipWithError("no level");
         return;
     }
     GameEngine& engine = f.game.Engine();
     for (auto _ : state) {
-        if (!engine.LoadLevel(3, 0)) {
+        if (!engine.LoadLevel(kWallLevel, 0)) {
             state.SkipWithError("load failed");
             break;
         }
@@ -192,11 +201,11 @@ BENCHMARK(BM_LoadLevelOfMostWalls)->Unit(benchmark::kMillisecond);
 void BM_RefuseSaveOfMostPairs(benchmark::State& state) {
     Fixture& f = Shared();
     GameEngine& engine = f.game.Engine();
-    // A save of level 1 with its (empty) inventory replaced.
+    // A save of the big level with its (empty) inventory replaced.
     engine.UnloadLevel();
     engine.SetSelectedSaveSlot(0);
     const std::string path = f.game.Dir() + "s0.sav";
-    if (!f.ready || !engine.LoadLevel(1, 0) || !engine.SaveGame()) {
+    if (!f.ready || !engine.LoadLevel(kBigLevel, 0) || !engine.SaveGame()) {
         state.SkipWithError("no save");
         return;
     }
@@ -208,7 +217,7 @@ void BM_RefuseSaveOfMostPairs(benchmark::State& state) {
     const size_t inventory = 4 + records.Bytes().size() + 2;
     engine.UnloadLevel();
     std::FILE* in = std::fopen(path.c_str(), "rb");
-    std::vector<unsigned char> save(1 << 16);
+    std::vector<unsigned char> save(1 << 20);
     save.resize(std::fread(save.data(), 1, save.size(), in));
     std::fclose(in);
     std::vector<unsigned char> big(save.begin(), save.begin() + static_cast<long>(inventory));
@@ -233,6 +242,103 @@ void BM_RefuseSaveOfMostPairs(benchmark::State& state) {
     state.counters["pairs"] = 32767;
 }
 BENCHMARK(BM_RefuseSaveOfMostPairs)->Unit(benchmark::kMillisecond);
+
+constexpr int kLastLevel = 25;
+
+// The sample game, every level loaded once: then each level's pictures are in
+// the cache directory, and the names of those it loads are known.
+struct SampleGame {
+    GameDriver game;
+    std::vector<std::vector<std::string>> pictures;  // by level - 1
+    bool ready = false;
+    SampleGame() {
+        GameEngine& engine = game.Engine();
+        ready = game.Start() && engine.StartNewGame();
+        GraphicsEngine& gfx = *engine.GetGraphicsEngine();
+        for (int level = 1; ready && level <= kLastLevel; ++level) {
+            engine.UnloadLevel();
+            const SurfID before = gfx.GetLastId();
+            ready = engine.LoadLevel(level, 0) == 1;
+            std::vector<std::string>& names = pictures.emplace_back();
+            for (SurfID id = before + 1; id <= gfx.GetLastId(); ++id) {
+                if (const Surface* surface = gfx.FindSurface(id))
+                    names.push_back(surface->GetName());
+            }
+        }
+        engine.UnloadLevel();
+    }
+    std::string LevelPath(int level) const {
+        return game.Dir() + "level" + std::to_string(level) + ".lvl";
+    }
+};
+
+SampleGame& SharedSample() {
+    static SampleGame sample;
+    return sample;
+}
+
+void BM_LoadSampleLevelsWithSetUps(benchmark::State& state) {
+    SampleGame& s = SharedSample();
+    if (!s.ready) {
+        state.SkipWithError("a sample level did not load");
+        return;
+    }
+    GameEngine& engine = s.game.Engine();
+    for (auto _ : state) {
+        for (int level = 1; level <= kLastLevel; ++level) {
+            if (!engine.LoadLevel(level, 0)) {
+                state.SkipWithError("load failed");
+                return;
+            }
+            state.PauseTiming();
+            engine.UnloadLevel();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["levels"] = kLastLevel;
+}
+BENCHMARK(BM_LoadSampleLevelsWithSetUps)->Unit(benchmark::kMillisecond);
+
+// The floor under it: each level file read, and each picture the level loads
+// read from the cache directory and decoded.
+void BM_ReadAndDecodeSampleLevels(benchmark::State& state) {
+    SampleGame& s = SharedSample();
+    if (!s.ready) {
+        state.SkipWithError("a sample level did not load");
+        return;
+    }
+    const std::string& cache = s.game.Engine().GetGraphicsEngine()->GetCacheDir();
+    std::vector<unsigned char> bytes;
+    size_t pictures = 0;
+    for (auto _ : state) {
+        pictures = 0;
+        for (int level = 1; level <= kLastLevel; ++level) {
+            std::FILE* file = std::fopen(s.LevelPath(level).c_str(), "rb");
+            if (!file) {
+                state.SkipWithError("no level file");
+                return;
+            }
+            std::fseek(file, 0, SEEK_END);
+            bytes.resize(static_cast<size_t>(std::ftell(file)));
+            std::fseek(file, 0, SEEK_SET);
+            benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
+            std::fclose(file);
+            for (const std::string& name : s.pictures[static_cast<size_t>(level - 1)]) {
+                Bitmap picture;
+                std::string why;
+                if (!DecodePictureFile(cache + name, picture, why)) {
+                    state.SkipWithError(("cannot decode " + name + ": " + why).c_str());
+                    return;
+                }
+                benchmark::DoNotOptimize(picture);
+                ++pictures;
+            }
+        }
+    }
+    state.counters["levels"] = kLastLevel;
+    state.counters["pictures"] = static_cast<double>(pictures);
+}
+BENCHMARK(BM_ReadAndDecodeSampleLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrel
