@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/GameState.h"
 #include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
+#include "tools/lib/PlayRoom.h"
 
 namespace tavrel::test {
 
@@ -29,6 +31,20 @@ inline int CountNear(const GameDriver& game, int left, int top, int right, int b
 // Starts the game and skips the intro: the main menu is up.
 inline bool StartAtMainMenu(GameDriver& game) {
     return game.StartAtMainMenu();
+}
+
+// Tests that bring their own rooms play them as level 6, a level without a
+// set-up of its own: it holds only what they wrote.
+inline constexpr int kOwnRoomsLevel = 6;
+inline constexpr const char* kOwnRoomsFile = "level6.lvl";
+
+// From a game in play into the level of own rooms through the load-level
+// state, as after a finished level; true when it is played.
+inline bool GoToOwnRooms(GameDriver& game) {
+    PlayRoom::SetLevel(game.Engine(), kOwnRoomsLevel);
+    game.Engine().SetGameState(game_state::kLoadLevel);
+    game.Step();
+    return game.State() == game_state::kPlaying && game.Engine().GetLevel() == kOwnRoomsLevel;
 }
 
 // Main-menu entries, inside their hot spots.

@@ -22,6 +22,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "platform/GraphicsEngine.h"
+#include "platform/Surface.h"
 #include "tools/lib/GameDriver.h"
 #include "tools/lib/LevelWriter.h"
 #include "tools/lib/SampleLevels.h"
@@ -139,9 +140,12 @@ TEST_F(LevelLoadTest, NewGameLoadsLevelOneWithItsRoomMenusAndHero) {
         EXPECT_EQ(a.GetLevelPart(), 1);
         EXPECT_EQ(a.GetSurface() >= 0, !a.GetBitmapName().empty());
     }
+    // The file's actors, then what the level's set-up appends to the part.
     std::vector<int> expected;
     for (const auto& a : sample.parts[0].actors)
         expected.push_back(a->GetType());
+    expected.push_back(at::Lamps);
+    expected.push_back(at::MetalBridge);
     EXPECT_EQ(types, expected);
     // Every usable object with a menu id has that menu.
     ASSERT_EQ(engine().GetActionMenus().GetCount(), static_cast<int>(sample.menus.size()));
@@ -221,11 +225,22 @@ TEST(LevelStart, TheHeroWalksFromTheStartOntoTheExitPad) {
 
 TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
     engine().UnloadLevel();
+    // The puzzle windows' buttons are shared by every window and stay loaded
+    // once the first window has loaded them.
+    auto countLevelPictures = [this] {
+        int n = 0;
+        for (SurfID id = 0; id <= gfx().GetLastId(); ++id) {
+            const Surface* s = gfx().FindSurface(id);
+            n += s && s->GetName() != "ok.png" && s->GetName() != "goback.png" &&
+                 s->GetName() != "select.png";
+        }
+        return n;
+    };
     for (int level = 1; level <= 25; ++level) {
-        const int before = gfx().GetSurfaceCount();
+        const int before = countLevelPictures();
         ASSERT_EQ(engine().LoadLevel(level, 0), 1) << level << "\n" << game_.LogText();
         EXPECT_EQ(engine().GetLevelPartCount(), (level - 1) % 3 + 1);
-        EXPECT_GT(gfx().GetSurfaceCount(), before);
+        EXPECT_GT(countLevelPictures(), before);
         // Every part but the last leads on to the next; the last one's pad ends the level.
         for (int p = 0; p < engine().GetLevelPartCount(); ++p) {
             int pads = 0;
@@ -246,7 +261,7 @@ TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
             EXPECT_EQ(pads, 1);
         }
         engine().UnloadLevel();
-        EXPECT_EQ(gfx().GetSurfaceCount(), before) << level;
+        EXPECT_EQ(countLevelPictures(), before) << level;
         EXPECT_EQ(engine().GetLevelPartCount(), 0);
         EXPECT_EQ(engine().GetActionMenus().GetCount(), 0);
         for (int p = 0; p < 6; ++p) {
@@ -264,22 +279,22 @@ TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
 }
 
 TEST_F(LevelLoadTest, LoadingALevelAgainStartsItAfresh) {
-    Write(2, SmallLevel());
+    Write(test::kOwnRoomsLevel, SmallLevel());
     engine().UnloadLevel();
-    ASSERT_EQ(engine().LoadLevel(2, 0), 1) << game_.LogText();
+    ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
     static_cast<Item*>(engine().GetActor(0, 0))->SetTaken();
     engine().GetPlayer()->SetEnergy(20.0f);
     engine().UnloadLevel();
-    ASSERT_EQ(engine().LoadLevel(2, 0), 1);
+    ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1);
     EXPECT_EQ(static_cast<Item*>(engine().GetActor(0, 0))->IsTaken(), 0);
     EXPECT_EQ(engine().GetPlayer()->GetEnergy(), 100.0f);
     EXPECT_EQ(engine().GetActors(1).GetCount(), 5);
 }
 
 TEST_F(LevelLoadTest, RestoringKeepsOnlyTheRoomsOfTheFile) {
-    Write(2, SmallLevel());
+    Write(test::kOwnRoomsLevel, SmallLevel());
     engine().UnloadLevel();
-    ASSERT_EQ(engine().LoadLevel(2, 1), 1) << game_.LogText();
+    ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 1), 1) << game_.LogText();
     EXPECT_EQ(engine().GetLevelPartCount(), 2);
     EXPECT_EQ(engine().GetWallRects(1).GetCount(), 2);
     EXPECT_GE(engine().GetLevelPartSurfID(1), 0);
@@ -345,10 +360,10 @@ TEST_F(LevelLoadTest, BadLevelFilesFailWithTheirLine) {
     for (const Case& c : cases) {
         LevelData level = SmallLevel();
         c.spoil(level);
-        Write(2, level);
+        Write(test::kOwnRoomsLevel, level);
         engine().UnloadLevel();
         const size_t from = game_.LogText().size();
-        EXPECT_EQ(engine().LoadLevel(2, 0), 0) << c.what;
+        EXPECT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 0) << c.what;
         const std::string log = LogSince(from);
         EXPECT_NE(log.find(c.line), std::string::npos) << c.what << "\n" << log;
         EXPECT_EQ(log.find("Loading level OK.\n"), std::string::npos) << c.what;
@@ -356,9 +371,9 @@ TEST_F(LevelLoadTest, BadLevelFilesFailWithTheirLine) {
     engine().UnloadLevel();
     EXPECT_EQ(engine().LoadLevel(26, 0), 0);
     EXPECT_EQ(engine().LoadLevel(0, 0), 0);
-    std::remove(LevelPath(2).c_str());
+    std::remove(LevelPath(test::kOwnRoomsLevel).c_str());
     const size_t from = game_.LogText().size();
-    EXPECT_EQ(engine().LoadLevel(2, 0), 0);
+    EXPECT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 0);
     EXPECT_NE(LogSince(from).find("Can't open the level file.\n"), std::string::npos);
 }
 
@@ -367,9 +382,9 @@ TEST_F(LevelLoadTest, TheLastMenuIsValidAndMenuZeroMeansNone) {
     level.menus.push_back(std::make_unique<ActionMenu>());
     static_cast<ActionActor&>(*level.parts[0].actors[1]).SetMenuID(2);
     level.parts[1].actors.push_back(Placed<ActionActor>(300, 400, "chest.png"));
-    Write(2, level);
+    Write(test::kOwnRoomsLevel, level);
     engine().UnloadLevel();
-    ASSERT_EQ(engine().LoadLevel(2, 0), 1) << game_.LogText();
+    ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
     EXPECT_EQ(static_cast<ActionActor*>(engine().GetActor(0, 1))->GetMenu(),
               engine().GetActionMenus().At(1));
     EXPECT_EQ(static_cast<ActionActor*>(engine().GetActor(1, 5))->GetMenu(), nullptr);
@@ -402,10 +417,10 @@ TEST_F(LevelLoadTest, AFileCutShortAnywhereFailsCleanly) {
         "Read error: actor type.\n",
     };
     for (size_t size = 0; size < bytes.size(); ++size) {
-        WriteBytes(2, bytes, size);
+        WriteBytes(test::kOwnRoomsLevel, bytes, size);
         engine().UnloadLevel();
         const size_t from = game_.LogText().size();
-        ASSERT_EQ(engine().LoadLevel(2, 0), 0) << size;
+        ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 0) << size;
         std::string log = LogSince(from);
         ASSERT_FALSE(log.empty());
         log.pop_back();
@@ -414,9 +429,9 @@ TEST_F(LevelLoadTest, AFileCutShortAnywhereFailsCleanly) {
             last.rfind("Actor(", 0) == 0 && last.find(") Serialize failed.\n") != std::string::npos;
         EXPECT_TRUE(lines.count(last) || actorLine) << size << ": " << last;
     }
-    WriteBytes(2, bytes, bytes.size());
+    WriteBytes(test::kOwnRoomsLevel, bytes, bytes.size());
     engine().UnloadLevel();
-    EXPECT_EQ(engine().LoadLevel(2, 0), 1) << game_.LogText();
+    EXPECT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
 }
 
 }  // namespace

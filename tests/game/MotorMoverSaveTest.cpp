@@ -60,10 +60,11 @@ std::string ReadFile(const std::string& path) {
 TEST(MotorMoverSave, SavedOnItsWayItLoadsArrivedAndTheLevelCanBeFinished) {
     std::string saved;
     {
-        GameDriver game(GameDriverOptions().WithFile("level1.lvl", PitLevel()));
+        GameDriver game(GameDriverOptions().WithFile(test::kOwnRoomsFile, PitLevel()));
         ASSERT_TRUE(test::StartAtMainMenu(game));
         game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
         ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
+        ASSERT_TRUE(test::GoToOwnRooms(game));
         auto* bridge = As<MotorMover>(game.Engine().GetActor(0, 0));
         ASSERT_NE(bridge, nullptr);
         bridge->Activate(nullptr);
@@ -76,7 +77,7 @@ TEST(MotorMoverSave, SavedOnItsWayItLoadsArrivedAndTheLevelCanBeFinished) {
         ASSERT_FALSE(saved.empty());
     }
     GameDriver game(
-        GameDriverOptions().WithFile("level1.lvl", PitLevel()).WithFile("s3.sav", saved));
+        GameDriverOptions().WithFile(test::kOwnRoomsFile, PitLevel()).WithFile("s3.sav", saved));
     ASSERT_TRUE(test::StartAtMainMenu(game));
     // Through the load screen: slot 3's row, then OK.
     game.ClickAt(test::kLoadGame[0], test::kLoadGame[1]);

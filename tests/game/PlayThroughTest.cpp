@@ -126,8 +126,9 @@ std::string FallingLevel() {
 }
 
 TEST(PlayThrough, AFatalFallEndsInTheRestartQuestionAnsweredBothWays) {
-    GameDriver game(GameDriverOptions().WithFile("level1.lvl", FallingLevel()));
+    GameDriver game(GameDriverOptions().WithFile(kOwnRoomsFile, FallingLevel()));
     ASSERT_TRUE(StartNewGame(game));
+    ASSERT_TRUE(GoToOwnRooms(game));
     ASSERT_TRUE(WaitFor(game, gs::kGameOver, 300));
     EXPECT_LE(game.Engine().GetPlayer()->GetEnergy(), 0.0f);
     ASSERT_TRUE(WaitFor(game, gs::kRestartMenu, 120));
@@ -135,7 +136,7 @@ TEST(PlayThrough, AFatalFallEndsInTheRestartQuestionAnsweredBothWays) {
     // Yes: the same level again, with the hero whole, and he falls again.
     game.TapKey(DIK_RETURN);
     ASSERT_TRUE(WaitFor(game, gs::kPlaying, 30));
-    EXPECT_EQ(game.Engine().GetLevel(), 1);
+    EXPECT_EQ(game.Engine().GetLevel(), kOwnRoomsLevel);
     EXPECT_EQ(game.Engine().GetPlayer()->GetEnergy(), 100.0f);
     ASSERT_TRUE(WaitFor(game, gs::kRestartMenu, 500));
 
@@ -176,8 +177,9 @@ std::string TwoWayLevel() {
 }
 
 TEST(PlayThrough, APadCarriesTheHeroToTheOtherPartAndAnotherBringsHimBack) {
-    GameDriver game(GameDriverOptions().WithFile("level1.lvl", TwoWayLevel()));
+    GameDriver game(GameDriverOptions().WithFile(kOwnRoomsFile, TwoWayLevel()));
     ASSERT_TRUE(StartNewGame(game));
+    ASSERT_TRUE(GoToOwnRooms(game));
     GameEngine& engine = game.Engine();
     for (int to : {1, 0}) {
         SCOPED_TRACE(to);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "GameTestSupport.h"
+
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "actors/ToggleActor.h"
@@ -36,7 +38,7 @@ class Probe : public ActionActor {
     int answer_;
 };
 
-// Two empty rooms as level 1, so that a new game has two parts to fill.
+// Two empty rooms, for the tests to fill.
 std::string TwoEmptyRooms() {
     LevelData level;
     for (int p = 0; p < 2; ++p)
@@ -50,6 +52,8 @@ class TargetActivationTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(game_.Start());
         ASSERT_EQ(engine().StartNewGame(), 1) << game_.LogText();
+        engine().UnloadLevel();
+        ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
         ASSERT_EQ(engine().GetLevelPartCount(), 2);
     }
 
@@ -62,7 +66,7 @@ class TargetActivationTest : public ::testing::Test {
     }
     GameEngine& engine() { return game_.Engine(); }
 
-    GameDriver game_{GameDriverOptions().WithFile("level1.lvl", TwoEmptyRooms())};
+    GameDriver game_{GameDriverOptions().WithFile(test::kOwnRoomsFile, TwoEmptyRooms())};
     std::vector<std::string> order_;
 };
 
