@@ -289,6 +289,7 @@ TEST(LevelSetUp, AGameSavedInEveryLevelLoadsBackTheSameObjectsAndOnlyTheSounds) 
         ASSERT_EQ(game.Load(level), 1) << level << "\n" << game.game.LogText();
         const std::vector<std::vector<Held>> before = HeldBy(engine);
         const std::array<int, 3> soundsBefore = engine.GetAmbientSoundIDs();
+        const int loopBefore = engine.IsAmbientLoop();
         ASSERT_EQ(engine.SaveGame(), 1) << level;
         engine.UnloadLevel();
         ASSERT_EQ(engine.LoadGame(), 1) << level << "\n" << game.game.LogText();
@@ -303,6 +304,7 @@ TEST(LevelSetUp, AGameSavedInEveryLevelLoadsBackTheSameObjectsAndOnlyTheSounds) 
         for (size_t s = 0; s < soundsBefore.size(); ++s) {
             EXPECT_EQ(engine.GetAmbientSoundIDs()[s] >= 0, soundsBefore[s] >= 0) << level;
         }
+        EXPECT_EQ(engine.IsAmbientLoop(), loopBefore) << level;
     }
 }
 
