@@ -19,6 +19,7 @@
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatforms.h"
 #include "tools/lib/SamplePuzzlePictures.h"
+#include "tools/lib/SampleSetUpLevels.h"
 #include "tools/lib/SampleSwitchMachines.h"
 #include "tools/pack/PackWriter.h"
 
@@ -339,6 +340,7 @@ std::vector<SampleFile> SamplePictures() {
     AddMachineHolderPictures(p);
     AddPlay(p);
     AddFireWaterPictures(p);
+    AddSetUpPictures(p);
     return FirstOfEachName(std::move(p));
 }
 
@@ -368,6 +370,7 @@ std::vector<SampleFile> SampleSounds() {
     AddDangerSounds(files);
     AddFireWaterSounds(files);
     AddSwitchMachineSounds(files);
+    AddSetUpSounds(files);
     return FirstOfEachName(std::move(files));
 }
 

@@ -15,6 +15,7 @@
 #include "tools/lib/SampleFireWater.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatformLevels.h"
+#include "tools/lib/SampleSetUpLevels.h"
 
 namespace tavrel {
 namespace {
@@ -173,7 +174,19 @@ LevelData SampleLevel(int level) {
     AddDoorObjects(level, data);
     AddDangerObjects(level, data);
     AddHoleObjects(level, data);
+    AddSetUpPlaces(level, data);
     return data;
+}
+
+LevelPartData SampleRoomPart(int index) {
+    LevelPartData part;
+    part.background = kRoomPictures[index % 3];
+    part.walls.assign(std::begin(kWalls), std::end(kWalls));
+    auto arrival = std::make_unique<TeleportDest>();
+    SetBase(*arrival, kArrivalRect, "tele_dest.png");
+    part.actors.push_back(std::move(arrival));
+    part.actors.push_back(MakePad());
+    return part;
 }
 
 std::vector<SampleFile> SampleLevelPictures() {

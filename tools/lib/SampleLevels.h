@@ -15,6 +15,11 @@ namespace tavrel {
 // apart from everything else, so it is all seen and reached on foot.
 LevelData SampleLevel(int level);
 
+// A further room of a sample level, the `index`th (from 0): the floor, walls
+// and ledge, the spot the previous room's pad leads to and a pad of its own
+// that ends the level until another room follows.
+LevelPartData SampleRoomPart(int index);
+
 // The pictures those levels load, for the graphics pack.
 std::vector<SampleFile> SampleLevelPictures();
 

@@ -1,0 +1,448 @@
+// The sample levels made ready for their set-ups: the rooms, menus and fixed
+// places the objects built in code rely on, and the pictures and sounds they
+// load that no other family draws.
+#include "tools/lib/SampleSetUpLevels.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "actors/ActionActor.h"
+#include "actors/ActionMenu.h"
+#include "actors/Item.h"
+#include "actors/MenuItem.h"
+#include "actors/Teleport.h"
+#include "actors/TeleportDest.h"
+#include "objects/doors/Door.h"
+#include "objects/switches/SavePoint.h"
+#include "objects/switches/Trigger.h"
+#include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleLevels.h"
+
+namespace tavrel {
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kInk = 0x202020;
+constexpr uint32_t kLight = 0xF0F0E0;
+constexpr uint32_t kGold = 0xFFC020;
+constexpr uint32_t kMetal = 0x8090A0;
+constexpr uint32_t kDark = 0x303840;
+constexpr uint32_t kRed = 0xD03020;
+
+// The rooms each level's set-up appends to (0: the sample's own count will do).
+constexpr int kRoomsNeeded[26] = {0, 1, 2, 2, 2, 2, 0, 2, 2, 2, 4, 0, 2,
+                                  2, 3, 4, 2, 2, 3, 0, 3, 2, 2, 3, 4, 6};
+
+// What a menu offers the objects that take it: entry 0 is what they do first.
+enum class MenuKind {
+    Look,    // a menu no object takes
+    Use,     // a machine or place that takes an item
+    Puzzle,  // a puzzle window
+    Hold,    // a holder: an item goes in, or what it holds is taken
+    Car,     // repaired with items, then driven
+    Clock,   // a photograph first, then the hands
+    Shop,    // an item to pay with, two deals, a look
+};
+
+struct MenuNeed {
+    int level;
+    int id;  // 1-based position in the level's menu list
+    MenuKind kind;
+};
+
+constexpr MenuNeed kMenus[] = {
+    {1, 3, MenuKind::Use},      {2, 4, MenuKind::Puzzle},   {3, 6, MenuKind::Puzzle},
+    {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Puzzle},
+    {4, 5, MenuKind::Use},      {5, 3, MenuKind::Puzzle},   {5, 5, MenuKind::Use},
+    {5, 6, MenuKind::Puzzle},   {7, 7, MenuKind::Use},      {7, 8, MenuKind::Hold},
+    {8, 3, MenuKind::Puzzle},   {10, 3, MenuKind::Puzzle},  {10, 5, MenuKind::Use},
+    {10, 8, MenuKind::Use},     {12, 2, MenuKind::Puzzle},  {12, 5, MenuKind::Hold},
+    {13, 5, MenuKind::Hold},    {13, 6, MenuKind::Hold},    {13, 7, MenuKind::Use},
+    {14, 4, MenuKind::Use},     {15, 4, MenuKind::Use},     {15, 6, MenuKind::Puzzle},
+    {16, 4, MenuKind::Use},     {17, 7, MenuKind::Use},     {20, 7, MenuKind::Use},
+    {20, 8, MenuKind::Puzzle},  {20, 9, MenuKind::Clock},   {20, 10, MenuKind::Clock},
+    {20, 11, MenuKind::Clock},  {21, 6, MenuKind::Use},     {21, 7, MenuKind::Puzzle},
+    {22, 4, MenuKind::Use},     {22, 6, MenuKind::Puzzle},  {22, 7, MenuKind::Car},
+    {23, 4, MenuKind::Use},     {23, 6, MenuKind::Puzzle},  {24, 7, MenuKind::Use},
+    {24, 8, MenuKind::Use},     {25, 6, MenuKind::Use},     {25, 9, MenuKind::Puzzle},
+    {25, 10, MenuKind::Shop},   {25, 12, MenuKind::Puzzle}, {25, 13, MenuKind::Car},
+    {25, 15, MenuKind::Puzzle}, {25, 18, MenuKind::Use},    {25, 19, MenuKind::Puzzle},
+    {25, 20, MenuKind::Puzzle}, {25, 21, MenuKind::Puzzle},
+};
+
+// What stands at a position a set-up object's target names.
+enum class PlaceKind {
+    Door,    // opened by a solved puzzle, a counter or a machine
+    Switch,  // a plate hit by a shot or a ball
+    Lever,   // a switch worked from its menu (level 24's order lock counts used ones)
+    Item,    // a light thing a machine blows away
+};
+
+struct FixedPlace {
+    int level;
+    int part;   // 1-based
+    int actor;  // 1-based position in the part
+    PlaceKind kind;
+    Rect rect{};  // empty: the next free place of the part's top row
+};
+
+// The order locks' zones hold their switches.
+constexpr FixedPlace kPlaces[] = {
+    {1, 1, 12, PlaceKind::Door},
+    {2, 2, 37, PlaceKind::Door},
+    {3, 2, 32, PlaceKind::Door},
+    {5, 2, 12, PlaceKind::Door},
+    {8, 2, 15, PlaceKind::Door},
+    {10, 1, 31, PlaceKind::Door},
+    {10, 3, 24, PlaceKind::Door},
+    {10, 4, 48, PlaceKind::Door},
+    {12, 1, 13, PlaceKind::Door},
+    {12, 1, 14, PlaceKind::Door},
+    {12, 2, 39, PlaceKind::Door},
+    {14, 2, 51, PlaceKind::Switch},
+    {15, 4, 24, PlaceKind::Door},
+    {18, 1, 7, PlaceKind::Door},
+    {18, 2, 62, PlaceKind::Door},
+    {18, 2, 63, PlaceKind::Door},
+    {18, 3, 49, PlaceKind::Door},
+    {18, 3, 50, PlaceKind::Door},
+    {18, 3, 51, PlaceKind::Door},
+    {18, 3, 52, PlaceKind::Door},
+    {20, 1, 10, PlaceKind::Switch, {177, 92, 197, 98}},
+    {20, 1, 11, PlaceKind::Switch, {228, 92, 248, 98}},
+    {20, 1, 12, PlaceKind::Switch, {279, 92, 299, 98}},
+    {20, 3, 10, PlaceKind::Door},
+    {20, 3, 45, PlaceKind::Door},
+    {21, 2, 56, PlaceKind::Item},
+    {21, 2, 58, PlaceKind::Item},
+    {21, 2, 59, PlaceKind::Door},
+    {22, 1, 11, PlaceKind::Door},
+    {22, 2, 49, PlaceKind::Door},
+    {22, 2, 50, PlaceKind::Switch},
+    {22, 2, 51, PlaceKind::Switch},
+    {23, 3, 51, PlaceKind::Door},
+    {24, 1, 54, PlaceKind::Door},
+    {24, 2, 31, PlaceKind::Door},
+    {24, 2, 32, PlaceKind::Door},
+    {24, 2, 33, PlaceKind::Door},
+    {24, 2, 34, PlaceKind::Door},
+    {24, 2, 55, PlaceKind::Lever, {170, 340, 187, 378}},
+    {24, 2, 56, PlaceKind::Lever, {204, 340, 221, 378}},
+    {24, 2, 57, PlaceKind::Lever, {238, 340, 255, 378}},
+    {24, 3, 25, PlaceKind::Door},
+    {24, 3, 48, PlaceKind::Switch},
+    {25, 1, 9, PlaceKind::Switch},
+    {25, 1, 41, PlaceKind::Door},
+    {25, 1, 42, PlaceKind::Door},
+    {25, 3, 61, PlaceKind::Door},
+    {25, 3, 64, PlaceKind::Door},
+    {25, 4, 52, PlaceKind::Door},
+    {25, 4, 55, PlaceKind::Door},
+    {25, 4, 56, PlaceKind::Door},
+    {25, 5, 53, PlaceKind::Door},
+    {25, 5, 58, PlaceKind::Door},
+    {25, 6, 52, PlaceKind::Switch, {92, 91, 112, 97}},
+    {25, 6, 53, PlaceKind::Switch, {126, 91, 146, 97}},
+    {25, 6, 54, PlaceKind::Switch, {160, 91, 180, 97}},
+    {25, 6, 55, PlaceKind::Switch, {194, 91, 214, 97}},
+};
+
+// Parts whose file holds exactly this many actors, so that an object of the
+// set-up lands where another one's target names it: level 20's lamps, which
+// count the three clocks' activations, become actor 52 of the third room.
+struct ExactCount {
+    int level, part, count;
+};
+constexpr ExactCount kExactCounts[] = {{20, 3, 47}};
+
+std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
+    using MenuItemState::Disabled;
+    using MenuItemState::Enabled;
+    auto menu = std::make_unique<ActionMenu>();
+    switch (kind) {
+        case MenuKind::Look:
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Use:
+            menu->AddItem("Use an item", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Puzzle:
+            menu->AddItem("Look closer", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Hold:
+            menu->AddItem("Use an item", Enabled);
+            menu->AddItem("Take it", Enabled);
+            break;
+        case MenuKind::Car:
+            menu->AddItem("Use an item", Enabled);
+            menu->AddItem("Drive it", Disabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Clock:
+            menu->AddItem("Put a photograph", Enabled);
+            menu->AddItem("Set the hands", Disabled);
+            break;
+        case MenuKind::Shop:
+            menu->AddItem("Use an item", Enabled);
+            menu->AddItem("Buy the first", Enabled);
+            menu->AddItem("Buy the second", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+    }
+    return menu;
+}
+
+SavePoint* FindSavePoint(LevelData& data) {
+    for (LevelPartData& part : data.parts)
+        for (auto& actor : part.actors)
+            if (auto* save = dynamic_cast<SavePoint*>(actor.get()))
+                return save;
+    return nullptr;
+}
+
+void AddMenus(int level, LevelData& data) {
+    std::vector<const MenuNeed*> needs;
+    for (const MenuNeed& m : kMenus)
+        if (m.level == level)
+            needs.push_back(&m);
+    if (needs.empty())
+        return;
+    int highest = 0;
+    for (const MenuNeed* m : needs)
+        highest = std::max(highest, m->id);
+    SavePoint* save = FindSavePoint(data);
+    const int saveId = save ? save->GetMenuID() : 0;
+    bool saveMoved = false;
+    while (static_cast<int>(data.menus.size()) < highest)
+        data.menus.push_back(Menu(MenuKind::Look));
+    for (const MenuNeed* m : needs) {
+        const int index = m->id - 1;
+        if (m->id == 1)
+            continue;  // the chest's menu: "Use an item" and "Look at it" suit
+        if (m->id == saveId) {
+            saveMoved = true;
+            data.menus.push_back(std::move(data.menus[index]));
+        }
+        data.menus[index] = Menu(m->kind);
+    }
+    if (saveMoved)
+        save->SetMenuID(static_cast<int16_t>(data.menus.size()));
+}
+
+void Place(Actor& actor, const Rect& r, const char* picture) {
+    actor.SetRect(r.left, r.top, r.right, r.bottom);
+    actor.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    actor.SetBitmapName(picture);
+}
+
+// A spot that only keeps the numbers of the part's actors: nothing is drawn
+// and play passes over it.
+std::unique_ptr<Actor> Filler() {
+    auto spot = std::make_unique<TeleportDest>();
+    Place(*spot, {0, 0, 1, 1}, "");
+    return spot;
+}
+
+// The top row of a room, above the ledge and out of the hero's way: the
+// doors the set-up objects open and the switches they hit stand there.
+Rect TopRowPlace(int slot, PlaceKind kind) {
+    const int left = 440 + 24 * (slot % 8);
+    const int top = 50 + 96 * (slot / 8);
+    switch (kind) {
+        case PlaceKind::Door:
+            return {left, top, left + 20, top + 90};
+        case PlaceKind::Item:
+            return {left, top + 70, left + 20, top + 90};
+        default:
+            return {left, top + 84, left + 20, top + 90};
+    }
+}
+
+std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
+    const Rect r = at.rect.Width() > 0 ? at.rect : TopRowPlace(slot++, at.kind);
+    switch (at.kind) {
+        case PlaceKind::Door: {
+            auto door = std::make_unique<Door>();
+            Place(*door, r, "door_gate.png");
+            door->SetSound1Name("door_move.wav");
+            door->SetSound2Name("door_stop.wav");
+            return door;
+        }
+        case PlaceKind::Switch: {
+            auto plate = std::make_unique<Trigger>();
+            Place(*plate, r, "switch_plate.png");
+            plate->SetSound1Name("click.wav");
+            return plate;
+        }
+        case PlaceKind::Lever: {
+            auto lever = std::make_unique<ActionActor>();
+            Place(*lever, r, "setup_lever.png");
+            lever->SetMenuID(1);
+            lever->SetOneShot(1);
+            return lever;
+        }
+        case PlaceKind::Item: {
+            auto item = std::make_unique<Item>();
+            Place(*item, r, "item_feather.png");
+            item->SetName("Feather");
+            item->SetCaption("A feather");
+            return item;
+        }
+    }
+    return Filler();
+}
+
+// Rooms after the sample's own last one: the pad of the room before leads in.
+void AddRooms(int level, LevelData& data) {
+    const int wanted = kRoomsNeeded[level];
+    while (static_cast<int>(data.parts.size()) < wanted) {
+        const int index = static_cast<int>(data.parts.size());
+        for (auto& actor : data.parts.back().actors)
+            if (auto* pad = dynamic_cast<Teleport*>(actor.get());
+                pad && pad->GetTargetPartList().GetCount() == 0)
+                pad->AddTarget(index + 1, 1);
+        data.parts.push_back(SampleRoomPart(index));
+    }
+}
+
+void AddFixedPlaces(int level, LevelData& data) {
+    std::vector<int> slots(data.parts.size(), 0);
+    for (const FixedPlace& at : kPlaces) {
+        if (at.level != level || at.part > static_cast<int>(data.parts.size()))
+            continue;
+        auto& actors = data.parts[at.part - 1].actors;
+        while (static_cast<int>(actors.size()) < at.actor - 1)
+            actors.push_back(Filler());
+        // A sample object already standing there moves on by one.
+        actors.insert(actors.begin() + (at.actor - 1), MakePlace(at, slots[at.part - 1]));
+    }
+    for (const ExactCount& n : kExactCounts) {
+        if (n.level != level || n.part > static_cast<int>(data.parts.size()))
+            continue;
+        auto& actors = data.parts[n.part - 1].actors;
+        while (static_cast<int>(actors.size()) < n.count)
+            actors.push_back(Filler());
+    }
+}
+
+SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
+    SampleCanvas c(w, h, kKey);
+    c.Fill(1, 1, w - 1, h - 1, colour);
+    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
+    return c;
+}
+
+}  // namespace
+
+void AddSetUpPlaces(int level, LevelData& data) {
+    if (level < 1 || level > 25 || data.parts.empty())
+        return;
+    AddRooms(level, data);
+    AddMenus(level, data);
+    AddFixedPlaces(level, data);
+}
+
+void AddSetUpPictures(std::vector<SampleFile>& files) {
+    // A lamp, stretched into each 17 x 18 cell it lights.
+    SampleCanvas lamp(17, 18, kKey);
+    lamp.Disc(8, 9, 7, kGold);
+    lamp.Disc(8, 9, 3, 0xFFF0A0);
+    AddPicture(files, "l1_slight.png", lamp);
+    SampleCanvas lamp18(17, 17, kKey);
+    lamp18.Disc(8, 8, 7, 0x60E0FF);
+    AddPicture(files, "l18_slight.png", lamp18);
+    // The chain above (20 rows), the magnet below.
+    SampleCanvas magnet(15, 35, kKey);
+    magnet.Fill(6, 0, 9, 20, kMetal);
+    magnet.Fill(1, 20, 14, 35, kRed);
+    magnet.Fill(4, 27, 11, 35, kKey);
+    AddPicture(files, "l7_magnet.png", magnet);
+    SampleCanvas key(20, 10, kKey);
+    key.Disc(4, 5, 4, kGold);
+    key.Fill(8, 4, 20, 6, kGold);
+    key.Fill(16, 6, 18, 9, kGold);
+    AddPicture(files, "key2.png", key);
+    // Empty, with the shotgun, with both guns: 23, 35 and 41 wide.
+    SampleCanvas rifles(99, 18, kKey);
+    rifles.Fill(1, 1, 22, 17, 0x604830);
+    rifles.Fill(24, 1, 57, 17, 0x604830);
+    rifles.Fill(26, 7, 55, 10, kDark);
+    rifles.Fill(59, 1, 98, 17, 0x604830);
+    rifles.Fill(61, 4, 96, 7, kDark);
+    rifles.Fill(61, 11, 96, 14, kDark);
+    AddPicture(files, "l12_rifle_place.png", rifles);
+    SampleCanvas cross(22, 22, kKey);
+    cross.Fill(9, 1, 13, 21, kGold);
+    cross.Fill(3, 6, 19, 10, kGold);
+    AddPicture(files, "l13_ret_cross.png", cross);
+    SampleCanvas bell(17, 17, kKey);
+    bell.Disc(8, 9, 7, 0xC09030);
+    bell.Fill(7, 0, 10, 3, kInk);
+    AddPicture(files, "l13_bell.png", bell);
+    // The chain (80 rows), then its lower end (23 rows).
+    SampleCanvas chain(43, 103, kKey);
+    for (int y = 0; y < 80; y += 8)
+        chain.Outline(16, y, 27, y + 9, kMetal, 2);
+    chain.Fill(4, 82, 39, 103, kRed);
+    chain.Label(4, 82, 39, 103, "HOOK", kLight, 1);
+    AddPicture(files, "l22_acom_chain.png", chain);
+    // Five 66 x 40 frames: broken, the tire on, the wheel on, repaired, driving.
+    SampleCanvas car(5 * 66, 40, kKey);
+    constexpr const char* kCarLabels[5] = {"BROKEN", "TIRE", "WHEEL", "READY", "GO"};
+    for (int f = 0; f < 5; ++f) {
+        const int x = 66 * f;
+        car.Fill(x + 4, 12, x + 62, 32, f >= 3 ? 0x3070D0 : 0x806060);
+        car.Disc(x + 16, 33, 6, kDark);
+        if (f != 0)
+            car.Disc(x + 50, 33, 6, kDark);
+        car.Label(x + 4, 12, x + 62, 30, kCarLabels[f], kLight, 1);
+    }
+    AddPicture(files, "l22_acom_car.png", car);
+    SampleCanvas truck(2 * 106, 30, kKey);
+    for (int f = 0; f < 2; ++f) {
+        const int x = 106 * f;
+        truck.Fill(x + 4, 4, x + 102, 24, f ? 0x308040 : 0x706050);
+        truck.Disc(x + 20, 25, 5, kDark);
+        truck.Disc(x + 86, 25, 5, kDark);
+        truck.Label(x + 4, 4, x + 102, 22, f ? "TRUCK READY" : "BROKEN TRUCK", kLight, 1);
+    }
+    AddPicture(files, "l25_acom_truck.png", truck);
+    // Gray, bright blue and dark blue, 20 x 20 each.
+    SampleCanvas vases(60, 20, kKey);
+    constexpr uint32_t kVaseColours[3] = {0x909090, 0x40A0F0, 0x203080};
+    for (int v = 0; v < 3; ++v) {
+        vases.Fill(20 * v + 5, 4, 20 * v + 15, 19, kVaseColours[v]);
+        vases.Fill(20 * v + 7, 1, 20 * v + 13, 4, kVaseColours[v]);
+        vases.Text(20 * v + 8, 8, std::to_string(v + 1), kLight, 1);
+    }
+    AddPicture(files, "l18_vases.bmp", vases);
+    AddPicture(files, "setup_lever.png", Keyed(17, 38, 0xA08060, "L"));
+    AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
+}
+
+void AddSetUpSounds(std::vector<SampleFile>& files) {
+    AddSound(files, "magnet_chain_move.wav", Tone(0.8, 120, 0.3, true, 31));
+    AddSound(files, "magnet_chain_stop.wav", Tone(0.15, 90, 0.4));
+    AddSound(files, "welding_torch.wav", Tone(0.6, 0, 0.3, true, 32));
+    AddSound(files, "ropecut.wav", Tone(0.1, 2000, 0.3));
+    AddSound(files, "car.wav", Tone(1.0, 70, 0.3));
+    AddSound(files, "car_repair.wav", Tone(0.3, 400, 0.3));
+    // The levels' background sounds: quiet and low, each its own pitch.
+    constexpr const char* kAmbient[] = {
+        "l1_snd.wav",   "l2_snd.wav",  "l3_snd.wav",  "l4_snd.wav",   "l5_snd.wav",
+        "l8_snd1.wav",  "l8_snd2.wav", "l8_snd3.wav", "l13_snd1.wav", "l13_snd2.wav",
+        "l13_snd3.wav", "l14_snd.wav", "l15_snd.wav", "l18_snd.wav",  "l22_snd.wav",
+    };
+    double hz = 110;
+    for (const char* name : kAmbient) {
+        AddSound(files, name, Tone(2.0, hz, 0.08));
+        hz += 11;
+    }
+}
+
+}  // namespace tavrel
