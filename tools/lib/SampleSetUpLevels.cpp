@@ -150,13 +150,15 @@ constexpr FixedPlace kPlaces[] = {
     {25, 6, 55, PlaceKind::Switch, {194, 91, 214, 97}},
 };
 
-// Parts whose file holds exactly this many actors, so that an object of the
-// set-up lands where another one's target names it: level 20's lamps, which
-// count the three clocks' activations, become actor 52 of the third room.
+// Parts whose file holds this many actors, so that an object of the set-up
+// lands where another one's target, or a saved game's rule, expects it: level
+// 20's lamps, which count the three clocks' activations, become actor 52 of
+// the third room; level 15's oil barrel stands past actor 38 of the fourth,
+// where a saved game finds an oil barrel again.
 struct ExactCount {
     int level, part, count;
 };
-constexpr ExactCount kExactCounts[] = {{20, 3, 47}};
+constexpr ExactCount kExactCounts[] = {{15, 4, 38}, {20, 3, 47}};
 
 std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
     using MenuItemState::Disabled;
@@ -297,6 +299,27 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     return Filler();
 }
 
+// Rooms whose pad stands short of the usual place, before a set-up object
+// that stands in the hero's way there.
+struct PadPlace {
+    int level, part, left;
+};
+constexpr PadPlace kPadPlaces[] = {
+    {15, 4, 420},  // before the oil barrel
+};
+
+void MovePad(int level, int part, LevelPartData& room) {
+    for (const PadPlace& p : kPadPlaces) {
+        if (p.level != level || p.part != part)
+            continue;
+        for (auto& actor : room.actors)
+            if (auto* pad = dynamic_cast<Teleport*>(actor.get())) {
+                const Rect r = pad->GetRect();
+                pad->SetRect(p.left, r.top, p.left + r.Width(), r.bottom);
+            }
+    }
+}
+
 // Rooms after the sample's own last one: the pad of the room before leads in.
 void AddRooms(int level, LevelData& data) {
     const int wanted = kRoomsNeeded[level];
@@ -307,6 +330,7 @@ void AddRooms(int level, LevelData& data) {
                 pad && pad->GetTargetPartList().GetCount() == 0)
                 pad->AddTarget(index + 1, 1);
         data.parts.push_back(SampleRoomPart(index));
+        MovePad(level, index + 1, data.parts.back());
     }
 }
 
