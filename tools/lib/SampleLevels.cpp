@@ -169,6 +169,7 @@ LevelData SampleLevel(int level) {
             part.actors.push_back(MakeSavePoint());
         data.parts.push_back(std::move(part));
     }
+    AddSetUpRooms(level, data);
     AddOperateObjects(level, data);
     AddPlatformObjects(level, data);
     AddDoorObjects(level, data);

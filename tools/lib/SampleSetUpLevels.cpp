@@ -246,7 +246,7 @@ void Place(Actor& actor, const Rect& r, const char* picture) {
 // and play passes over it.
 std::unique_ptr<Actor> Filler() {
     auto spot = std::make_unique<TeleportDest>();
-    Place(*spot, {0, 0, 1, 1}, "");
+    Place(*spot, {17, 38, 17, 38}, "");  // empty, in the play area's corner
     return spot;
 }
 
@@ -305,6 +305,7 @@ struct PadPlace {
     int level, part, left;
 };
 constexpr PadPlace kPadPlaces[] = {
+    {4, 1, 480},   // short of the gas: the mask is still to be found
     {15, 4, 420},  // before the oil barrel
 };
 
@@ -320,8 +321,12 @@ void MovePad(int level, int part, LevelPartData& room) {
     }
 }
 
+}  // namespace
+
 // Rooms after the sample's own last one: the pad of the room before leads in.
-void AddRooms(int level, LevelData& data) {
+void AddSetUpRooms(int level, LevelData& data) {
+    if (level < 1 || level > 25 || data.parts.empty())
+        return;
     const int wanted = kRoomsNeeded[level];
     while (static_cast<int>(data.parts.size()) < wanted) {
         const int index = static_cast<int>(data.parts.size());
@@ -330,9 +335,10 @@ void AddRooms(int level, LevelData& data) {
                 pad && pad->GetTargetPartList().GetCount() == 0)
                 pad->AddTarget(index + 1, 1);
         data.parts.push_back(SampleRoomPart(index));
-        MovePad(level, index + 1, data.parts.back());
     }
 }
+
+namespace {
 
 void AddFixedPlaces(int level, LevelData& data) {
     std::vector<int> slots(data.parts.size(), 0);
@@ -366,9 +372,11 @@ SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
 void AddSetUpPlaces(int level, LevelData& data) {
     if (level < 1 || level > 25 || data.parts.empty())
         return;
-    AddRooms(level, data);
+    AddSetUpRooms(level, data);
     AddMenus(level, data);
     AddFixedPlaces(level, data);
+    for (size_t p = 0; p < data.parts.size(); ++p)
+        MovePad(level, static_cast<int>(p) + 1, data.parts[p]);
 }
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {

@@ -14,6 +14,9 @@ namespace tavrel {
 // they hit. Called last: an actor the sample already placed moves on only
 // where a fixed position falls on it.
 void AddSetUpPlaces(int level, LevelData& data);
+// Only the rooms: called before the other families lay out a level, so that
+// what goes into its last room goes into the last of these.
+void AddSetUpRooms(int level, LevelData& data);
 
 // The pictures and sounds the set-up objects load that no other sample family
 // draws, and the levels' ambient sounds.
