@@ -239,7 +239,7 @@ TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
     for (int level = 1; level <= 25; ++level) {
         const int before = countLevelPictures();
         ASSERT_EQ(engine().LoadLevel(level, 0), 1) << level << "\n" << game_.LogText();
-        EXPECT_EQ(engine().GetLevelPartCount(), (level - 1) % 3 + 1);
+        EXPECT_EQ(engine().GetLevelPartCount(), static_cast<int>(SampleLevel(level).parts.size()));
         EXPECT_GT(countLevelPictures(), before);
         // Every part but the last leads on to the next; the last one's pad ends the level.
         for (int p = 0; p < engine().GetLevelPartCount(); ++p) {

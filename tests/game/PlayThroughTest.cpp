@@ -11,7 +11,6 @@
 #include "actors/TeleportDest.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "tools/lib/LevelWriter.h"
-#include "tools/lib/SampleSetUpLevels.h"
 
 namespace tavrel {
 namespace {
@@ -122,7 +121,6 @@ std::string FallingLevel() {
     part.background = "room1.jpg";
     part.walls = {kFloor};
     level.parts.push_back(std::move(part));
-    AddSetUpPlaces(1, level);  // what the first level's set-up builds on
     const std::vector<uint8_t> bytes = LevelFileBytes(level);
     return std::string(bytes.begin(), bytes.end());
 }
@@ -174,7 +172,6 @@ std::string TwoWayLevel() {
         part.actors.push_back(std::move(pad));
         level.parts.push_back(std::move(part));
     }
-    AddSetUpPlaces(1, level);
     const std::vector<uint8_t> bytes = LevelFileBytes(level);
     return std::string(bytes.begin(), bytes.end());
 }

@@ -70,10 +70,12 @@ class SampleDoorsTest : public ::testing::Test {
         return nullptr;
     }
     // Holds Right until the level is done; true when it was.
+    // Walks right through the rooms left until the level is completed.
     bool WalkOut() {
         game.HoldKey(DIK_RIGHT);
+        const int rooms = Engine().GetLevelPartCount() - Engine().GetLevelPart();
         const bool done =
-            game.StepUntil([&] { return game.State() == gs::kLevelCompleted; }, 30 * 30);
+            game.StepUntil([&] { return game.State() == gs::kLevelCompleted; }, 30 * 30 * rooms);
         game.ReleaseKey(DIK_RIGHT);
         return done;
     }
