@@ -250,11 +250,12 @@ std::unique_ptr<Actor> Filler() {
     return spot;
 }
 
-// The top row of a room, above the ledge and out of the hero's way: the
-// doors the set-up objects open and the switches they hit stand there.
+// The top row of a room, from the right wall leftwards, above the ledge and
+// out of the hero's way: the doors the set-up objects open and the switches
+// they hit stand there, below the banners of the status bar.
 Rect TopRowPlace(int slot, PlaceKind kind) {
-    const int left = 440 + 24 * (slot % 8);
-    const int top = 50 + 96 * (slot / 8);
+    const int left = 608 - 24 * (slot % 8);
+    const int top = 70 + 96 * (slot / 8);
     switch (kind) {
         case PlaceKind::Door:
             return {left, top, left + 20, top + 90};
