@@ -276,17 +276,12 @@ TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {
     GameEngine& a = first.Engine();
     a.UnloadLevel();
     ASSERT_EQ(a.LoadLevel(3, 0), 1) << first.LogText();
-    // As the level's set-up makes it, after the file's actors.
-    auto made = std::make_unique<CodedDoorPuzzle>();
-    made->SetLevel(3);
-    made->SetLevelPart(1);
-    made->SetSoundEnabled(1);
-    ASSERT_EQ(made->SetUp(a.GetGraphicsEngine(), a.GetSoundEngine(), 0), 1);
-    made->SetRect(kDoorRect.left, kDoorRect.top, kDoorRect.right, kDoorRect.bottom);
-    made->SetMenuID(1);  // the sample level has two menus, not the real level's six
-    CodedDoorPuzzle& door = *made;
-    a.GetActors(0).AddNode(std::move(made));
+    // The level's set-up made the door last of the first part; it stands in his way here.
     const int doorAt = a.GetActors(0).GetCount() - 1;
+    auto* made = dynamic_cast<CodedDoorPuzzle*>(a.GetActors(0).At(doorAt));
+    ASSERT_NE(made, nullptr);
+    made->SetRect(kDoorRect.left, kDoorRect.top, kDoorRect.right, kDoorRect.bottom);
+    CodedDoorPuzzle& door = *made;
     a.GetPlayer()->SetRect(150, kFloor - 31, 167, kFloor - 1);
     a.GetPlayer()->SetPosition(150.0f, kFloor - 31.0f);
 
