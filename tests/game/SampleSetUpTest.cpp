@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "GameTestSupport.h"
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
+#include "engine/GameState.h"
 #include "engine/LevelSetUpTable.h"
+#include "objects/doors/Door.h"
+#include "objects/switches/Lamps.h"
+#include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
 #include "tools/lib/SampleLevels.h"
 
@@ -50,8 +55,7 @@ bool TargetFits(const Actor& target, int position, int fileActors) {
     if (position > fileActors)
         return true;
     const int type = target.GetType();
-    return type == at::Door || type == at::Trigger || type == at::ActionActor ||
-           type == at::Item;
+    return type == at::Door || type == at::Trigger || type == at::ActionActor || type == at::Item;
 }
 
 TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlaces) {
@@ -91,8 +95,7 @@ TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlace
                     ASSERT_NE(target, nullptr) << where << " -> " << part << "/" << actor;
                     const int inFile = static_cast<int>(sample.parts[part - 1].actors.size());
                     EXPECT_TRUE(TargetFits(*target, actor, inFile))
-                        << where << " -> " << part << "/" << actor << " type "
-                        << target->GetType();
+                        << where << " -> " << part << "/" << actor << " type " << target->GetType();
                 }
             }
         }
@@ -134,6 +137,30 @@ TEST_F(SampleSetUpTest, AGameSavedInEveryLevelLoadsBackTheSameObjects) {
                 EXPECT_TRUE(after[p][a] == before[p][a]) << p + 1 << "/" << a + 1;
         }
     }
+}
+
+// Level 1 is closed as its set-up means it: the door before the pad opens at
+// the sixth lamp, and the plates on his way light one each.
+TEST(SampleLevelOne, ItsPlatesLightTheLampsAndTheSixthOpensTheDoor) {
+    GameDriver game;
+    ASSERT_TRUE(test::StartAtMainMenu(game));
+    game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
+    ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 300));
+    GameEngine& engine = game.Engine();
+    const Door* door = As<Door>(engine.GetActor(0, 11));
+    ASSERT_NE(door, nullptr);
+    const Lamps* lamps = nullptr;
+    for (Actor& a : engine.GetActors(0))
+        if (const Lamps* l = As<Lamps>(a))
+            lamps = l;
+    ASSERT_NE(lamps, nullptr);
+    EXPECT_EQ(door->IsOpen(), 0);
+    game.HoldKey(DIK_RIGHT);
+    ASSERT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 30 * 20));
+    EXPECT_EQ(lamps->GetLampCount(), 6);
+    EXPECT_LT(engine.GetPlayer()->GetRect().right, door->GetRect().left + 1);
+    EXPECT_TRUE(
+        game.StepUntil([&] { return game.State() == game_state::kLevelCompleted; }, 30 * 30));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ struct FixedPlace {
 
 // The order locks' zones hold their switches.
 constexpr FixedPlace kPlaces[] = {
-    {1, 1, 12, PlaceKind::Door},
+    {1, 1, 12, PlaceKind::Door, {436, 350, 456, 440}},  // before the milk: the lamps open it
     {2, 2, 37, PlaceKind::Door},
     {3, 2, 32, PlaceKind::Door},
     {5, 2, 12, PlaceKind::Door},
@@ -361,6 +361,21 @@ void AddFixedPlaces(int level, LevelData& data) {
     }
 }
 
+// Level 1's door opens at the sixth lamp: six plates on his way each light
+// one when he steps on them. They name the lamps, the first object the
+// set-up appends to the room.
+void AddLampSwitches(LevelPartData& room) {
+    constexpr int kPlates[] = {178, 204, 230, 256, 348, 374};
+    const int lamps = static_cast<int>(room.actors.size() + std::size(kPlates)) + 1;
+    for (int left : kPlates) {
+        auto plate = std::make_unique<Trigger>();
+        Place(*plate, {left, 434, left + 20, 440}, "switch_plate.png");
+        plate->SetSound1Name("click.wav");
+        plate->AddTarget(1, lamps);
+        room.actors.push_back(std::move(plate));
+    }
+}
+
 SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, kKey);
     c.Fill(1, 1, w - 1, h - 1, colour);
@@ -376,6 +391,8 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddSetUpRooms(level, data);
     AddMenus(level, data);
     AddFixedPlaces(level, data);
+    if (level == 1)
+        AddLampSwitches(data.parts[0]);
     for (size_t p = 0; p < data.parts.size(); ++p)
         MovePad(level, static_cast<int>(p) + 1, data.parts[p]);
 }
