@@ -300,25 +300,34 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     return Filler();
 }
 
-// Rooms whose pad stands short of the usual place, before a set-up object
-// that stands in the hero's way there.
-struct PadPlace {
-    int level, part, left;
+// Pads and arrival spots moved from their usual places, clear of a set-up
+// object that stands there: the pad short of it, the arrival past it.
+enum class Spot { Pad, Arrival };
+struct SpotPlace {
+    int level, part;
+    Spot spot;
+    int left, right;
 };
-constexpr PadPlace kPadPlaces[] = {
-    {4, 1, 480},   // short of the gas: the mask is still to be found
-    {15, 4, 420},  // before the oil barrel
+constexpr SpotPlace kSpotPlaces[] = {
+    {4, 1, Spot::Pad, 482, 508},     // between the milk and the gas: the mask is still to come
+    {15, 4, Spot::Pad, 420, 460},    // before the oil barrel
+    {25, 2, Spot::Arrival, 60, 94},  // right of the lower safe
 };
 
-void MovePad(int level, int part, LevelPartData& room) {
-    for (const PadPlace& p : kPadPlaces) {
-        if (p.level != level || p.part != part)
+void MoveSpots(int level, int part, LevelPartData& room) {
+    for (const SpotPlace& s : kSpotPlaces) {
+        if (s.level != level || s.part != part)
             continue;
-        for (auto& actor : room.actors)
-            if (auto* pad = dynamic_cast<Teleport*>(actor.get())) {
-                const Rect r = pad->GetRect();
-                pad->SetRect(p.left, r.top, p.left + r.Width(), r.bottom);
+        for (auto& actor : room.actors) {
+            const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
+            const bool arrival = dynamic_cast<TeleportDest*>(actor.get()) != nullptr &&
+                                 !actor->GetBitmapName().empty();
+            if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival)) {
+                const Rect r = actor->GetRect();
+                actor->SetRect(s.left, r.top, s.right, r.bottom);
+                actor->SetPosition(static_cast<float>(s.left), static_cast<float>(r.top));
             }
+        }
     }
 }
 
@@ -394,7 +403,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     if (level == 1)
         AddLampSwitches(data.parts[0]);
     for (size_t p = 0; p < data.parts.size(); ++p)
-        MovePad(level, static_cast<int>(p) + 1, data.parts[p]);
+        MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
 }
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {
