@@ -2,13 +2,22 @@
 // end, a death and the restart question, a teleport between two parts and back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameTestSupport.h"
 #include "actors/Item.h"
 #include "actors/Player.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
+#include "engine/SaveSlot.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "tools/lib/LevelWriter.h"
 
@@ -79,13 +88,53 @@ bool StartNewGame(GameDriver& game) {
     return WaitFor(game, gs::kPlaying, 300);
 }
 
+// FNV-1a over the bytes: a change anywhere shows.
+uint64_t Hash(const void* data, size_t size) {
+    uint64_t h = 14695981039346656037ull;
+    for (size_t i = 0; i < size; ++i) {
+        h ^= static_cast<const uint8_t*>(data)[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string Hex(uint64_t h) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// What the whole-game play is compared with: a hash of the first frame of
+// every level and of the games it saves. When the sample data or the way the
+// game plays is changed on purpose, write them anew with
+//   TAVREL_WRITE_REFERENCES=1 build-release/game_tests --gtest_filter='PlayThrough.*'
+// and look at the diff of tests/game/reference/playthrough.txt.
+constexpr const char* kReferences = TAVREL_REFERENCE_DIR "/playthrough.txt";
+// The levels in which the play saves the game, each in a slot of its own.
+constexpr int kSavedIn[] = {5, 13, 21};
+
 TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
     GameDriver game;
     ASSERT_TRUE(StartNewGame(game));
     int emptied = 0;
+    std::vector<std::string> seen;
     for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(game.Engine().GetLevel(), level);
+        const std::vector<uint16_t>& frame = game.Frame();
+        seen.push_back("level " + std::to_string(level) + " first frame " +
+                       Hex(Hash(frame.data(), frame.size() * sizeof(uint16_t))));
+        for (size_t slot = 0; slot < std::size(kSavedIn); ++slot) {
+            if (kSavedIn[slot] != level)
+                continue;
+            game.Engine().SetSelectedSaveSlot(static_cast<int>(slot));
+            ASSERT_EQ(game.Engine().SaveGame(), 1);
+            std::ifstream in(SaveSlotPath(game.Dir(), static_cast<int>(slot)), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            ASSERT_FALSE(bytes.empty());
+            seen.push_back("level " + std::to_string(level) + " saved game " +
+                           Hex(Hash(bytes.data(), bytes.size())));
+        }
         const int parts = game.Engine().GetLevelPartCount();
         for (int part = 0; part < parts; ++part) {
             ASSERT_EQ(game.Engine().GetLevelPart(), part);
@@ -109,6 +158,20 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
     EXPECT_EQ(game.Engine().GetLevelPartCount(), 0);
     ASSERT_TRUE(WaitFor(game, gs::kMainMenu, 30 * 60));
     EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();
+
+    if (const char* write = std::getenv("TAVREL_WRITE_REFERENCES"); write && *write == '1') {
+        std::ofstream out(kReferences, std::ios::trunc);
+        for (const std::string& line : seen)
+            out << line << "\n";
+        ASSERT_TRUE(out.good()) << kReferences;
+        return;
+    }
+    std::ifstream in(kReferences);
+    ASSERT_TRUE(in.good()) << kReferences << " is missing: write it with TAVREL_WRITE_REFERENCES=1";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);)
+        expected.push_back(line);
+    EXPECT_EQ(seen, expected) << "the play differs from " << kReferences;
 }
 
 // A one-part level whose hero starts high over the floor: the drop costs all his energy.
