@@ -45,6 +45,9 @@ enum class MenuKind {
     Car,     // repaired with items, then driven
     Clock,   // a photograph first, then the hands
     Shop,    // an item to pay with, two deals, a look
+    Take,    // a holder whose thing is only taken
+    Work,    // a machine worked at once: a gun, a bow
+    Fan,     // an item to fit, then switched on
 };
 
 struct MenuNeed {
@@ -56,20 +59,20 @@ struct MenuNeed {
 constexpr MenuNeed kMenus[] = {
     {1, 3, MenuKind::Use},      {2, 4, MenuKind::Puzzle},   {3, 6, MenuKind::Puzzle},
     {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Puzzle},
-    {4, 5, MenuKind::Use},      {5, 3, MenuKind::Puzzle},   {5, 5, MenuKind::Use},
+    {4, 5, MenuKind::Use},      {5, 3, MenuKind::Puzzle},   {5, 5, MenuKind::Work},
     {5, 6, MenuKind::Puzzle},   {7, 7, MenuKind::Use},      {7, 8, MenuKind::Hold},
     {8, 3, MenuKind::Puzzle},   {10, 3, MenuKind::Puzzle},  {10, 5, MenuKind::Use},
     {10, 8, MenuKind::Use},     {12, 2, MenuKind::Puzzle},  {12, 5, MenuKind::Hold},
-    {13, 5, MenuKind::Hold},    {13, 6, MenuKind::Hold},    {13, 7, MenuKind::Use},
+    {13, 5, MenuKind::Take},    {13, 6, MenuKind::Hold},    {13, 7, MenuKind::Use},
     {14, 4, MenuKind::Use},     {15, 4, MenuKind::Use},     {15, 6, MenuKind::Puzzle},
-    {16, 4, MenuKind::Use},     {17, 7, MenuKind::Use},     {20, 7, MenuKind::Use},
+    {16, 4, MenuKind::Use},     {17, 7, MenuKind::Use},     {20, 7, MenuKind::Work},
     {20, 8, MenuKind::Puzzle},  {20, 9, MenuKind::Clock},   {20, 10, MenuKind::Clock},
-    {20, 11, MenuKind::Clock},  {21, 6, MenuKind::Use},     {21, 7, MenuKind::Puzzle},
+    {20, 11, MenuKind::Clock},  {21, 6, MenuKind::Fan},     {21, 7, MenuKind::Puzzle},
     {22, 4, MenuKind::Use},     {22, 6, MenuKind::Puzzle},  {22, 7, MenuKind::Car},
     {23, 4, MenuKind::Use},     {23, 6, MenuKind::Puzzle},  {24, 7, MenuKind::Use},
-    {24, 8, MenuKind::Use},     {25, 6, MenuKind::Use},     {25, 9, MenuKind::Puzzle},
+    {24, 8, MenuKind::Work},    {25, 6, MenuKind::Use},     {25, 9, MenuKind::Puzzle},
     {25, 10, MenuKind::Shop},   {25, 12, MenuKind::Puzzle}, {25, 13, MenuKind::Car},
-    {25, 15, MenuKind::Puzzle}, {25, 18, MenuKind::Use},    {25, 19, MenuKind::Puzzle},
+    {25, 15, MenuKind::Puzzle}, {25, 18, MenuKind::Work},   {25, 19, MenuKind::Puzzle},
     {25, 20, MenuKind::Puzzle}, {25, 21, MenuKind::Puzzle},
 };
 
@@ -193,6 +196,19 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
             menu->AddItem("Use an item", Enabled);
             menu->AddItem("Buy the first", Enabled);
             menu->AddItem("Buy the second", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Take:
+            menu->AddItem("Take it", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Work:
+            menu->AddItem("Work it", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Fan:
+            menu->AddItem("Use an item", Enabled);
+            menu->AddItem("Switch it on", Enabled);
             menu->AddItem("Look at it", Enabled);
             break;
     }
