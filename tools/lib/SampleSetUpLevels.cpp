@@ -25,12 +25,7 @@ namespace tavrel {
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
-constexpr uint32_t kInk = 0x202020;
-constexpr uint32_t kLight = 0xF0F0E0;
 constexpr uint32_t kGold = 0xFFC020;
-constexpr uint32_t kMetal = 0x8090A0;
-constexpr uint32_t kDark = 0x303840;
-constexpr uint32_t kRed = 0xD03020;
 
 // The rooms each level's set-up appends to (0: the sample's own count will do).
 constexpr int kRoomsNeeded[26] = {0, 1, 2, 2, 2, 2, 0, 2, 2, 2, 4, 0, 2,
@@ -431,82 +426,11 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     SampleCanvas lamp18(17, 17, kKey);
     lamp18.Disc(8, 8, 7, 0x60E0FF);
     AddPicture(files, "l18_slight.png", lamp18);
-    // The chain above (20 rows), the magnet below.
-    SampleCanvas magnet(15, 35, kKey);
-    magnet.Fill(6, 0, 9, 20, kMetal);
-    magnet.Fill(1, 20, 14, 35, kRed);
-    magnet.Fill(4, 27, 11, 35, kKey);
-    AddPicture(files, "l7_magnet.png", magnet);
-    SampleCanvas key(20, 10, kKey);
-    key.Disc(4, 5, 4, kGold);
-    key.Fill(8, 4, 20, 6, kGold);
-    key.Fill(16, 6, 18, 9, kGold);
-    AddPicture(files, "key2.png", key);
-    // Empty, with the shotgun, with both guns: 23, 35 and 41 wide.
-    SampleCanvas rifles(99, 18, kKey);
-    rifles.Fill(1, 1, 22, 17, 0x604830);
-    rifles.Fill(24, 1, 57, 17, 0x604830);
-    rifles.Fill(26, 7, 55, 10, kDark);
-    rifles.Fill(59, 1, 98, 17, 0x604830);
-    rifles.Fill(61, 4, 96, 7, kDark);
-    rifles.Fill(61, 11, 96, 14, kDark);
-    AddPicture(files, "l12_rifle_place.png", rifles);
-    SampleCanvas cross(22, 22, kKey);
-    cross.Fill(9, 1, 13, 21, kGold);
-    cross.Fill(3, 6, 19, 10, kGold);
-    AddPicture(files, "l13_ret_cross.png", cross);
-    SampleCanvas bell(17, 17, kKey);
-    bell.Disc(8, 9, 7, 0xC09030);
-    bell.Fill(7, 0, 10, 3, kInk);
-    AddPicture(files, "l13_bell.png", bell);
-    // The chain (80 rows), then its lower end (23 rows).
-    SampleCanvas chain(43, 103, kKey);
-    for (int y = 0; y < 80; y += 8)
-        chain.Outline(16, y, 27, y + 9, kMetal, 2);
-    chain.Fill(4, 82, 39, 103, kRed);
-    chain.Label(4, 82, 39, 103, "HOOK", kLight, 1);
-    AddPicture(files, "l22_acom_chain.png", chain);
-    // Five 66 x 40 frames: broken, the tire on, the wheel on, repaired, driving.
-    SampleCanvas car(5 * 66, 40, kKey);
-    constexpr const char* kCarLabels[5] = {"BROKEN", "TIRE", "WHEEL", "READY", "GO"};
-    for (int f = 0; f < 5; ++f) {
-        const int x = 66 * f;
-        car.Fill(x + 4, 12, x + 62, 32, f >= 3 ? 0x3070D0 : 0x806060);
-        car.Disc(x + 16, 33, 6, kDark);
-        if (f != 0)
-            car.Disc(x + 50, 33, 6, kDark);
-        car.Label(x + 4, 12, x + 62, 30, kCarLabels[f], kLight, 1);
-    }
-    AddPicture(files, "l22_acom_car.png", car);
-    SampleCanvas truck(2 * 106, 30, kKey);
-    for (int f = 0; f < 2; ++f) {
-        const int x = 106 * f;
-        truck.Fill(x + 4, 4, x + 102, 24, f ? 0x308040 : 0x706050);
-        truck.Disc(x + 20, 25, 5, kDark);
-        truck.Disc(x + 86, 25, 5, kDark);
-        truck.Label(x + 4, 4, x + 102, 22, f ? "TRUCK READY" : "BROKEN TRUCK", kLight, 1);
-    }
-    AddPicture(files, "l25_acom_truck.png", truck);
-    // Gray, bright blue and dark blue, 20 x 20 each.
-    SampleCanvas vases(60, 20, kKey);
-    constexpr uint32_t kVaseColours[3] = {0x909090, 0x40A0F0, 0x203080};
-    for (int v = 0; v < 3; ++v) {
-        vases.Fill(20 * v + 5, 4, 20 * v + 15, 19, kVaseColours[v]);
-        vases.Fill(20 * v + 7, 1, 20 * v + 13, 4, kVaseColours[v]);
-        vases.Text(20 * v + 8, 8, std::to_string(v + 1), kLight, 1);
-    }
-    AddPicture(files, "l18_vases.bmp", vases);
     AddPicture(files, "setup_lever.png", Keyed(17, 38, 0xA08060, "L"));
     AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
 }
 
 void AddSetUpSounds(std::vector<SampleFile>& files) {
-    AddSound(files, "magnet_chain_move.wav", Tone(0.8, 120, 0.3, true, 31));
-    AddSound(files, "magnet_chain_stop.wav", Tone(0.15, 90, 0.4));
-    AddSound(files, "welding_torch.wav", Tone(0.6, 0, 0.3, true, 32));
-    AddSound(files, "ropecut.wav", Tone(0.1, 2000, 0.3));
-    AddSound(files, "car.wav", Tone(1.0, 70, 0.3));
-    AddSound(files, "car_repair.wav", Tone(0.3, 400, 0.3));
     // The levels' background sounds: quiet and low, each its own pitch.
     constexpr const char* kAmbient[] = {
         "l1_snd.wav",   "l2_snd.wav",  "l3_snd.wav",  "l4_snd.wav",   "l5_snd.wav",

@@ -18,8 +18,8 @@ void AddSetUpPlaces(int level, LevelData& data);
 // what goes into its last room goes into the last of these.
 void AddSetUpRooms(int level, LevelData& data);
 
-// The pictures and sounds the set-up objects load that no other sample family
-// draws, and the levels' ambient sounds.
+// The pictures the set-up objects load that no other sample family draws (the
+// lamps), those of the places laid out for them, and the levels' ambient sounds.
 void AddSetUpPictures(std::vector<SampleFile>& files);
 void AddSetUpSounds(std::vector<SampleFile>& files);
 
