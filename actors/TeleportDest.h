@@ -22,6 +22,8 @@ class TeleportDest : public Actor {
     int IsBackward() const { return backward_; }
     int IsFinished() const { return finished_; }
     void ClearFinished() { finished_ = 0; }
+    // The sparkle is drawn from the spot's sheet: without one Update fails.
+    bool HasSheet() const { return surface_ >= 0; }
     float GetFrameClock() const { return frameClock_; }
     Rect GetFrameSource() const { return frameSource_; }
 

@@ -371,6 +371,7 @@ class GameEngine {
     int ReadLevelPart(ByteStream& file, int level, int part, int restore);
     int LinkMenu(Actor& actor);
     int CheckTargets();
+    int CheckTeleportPads();
     void ReleaseActorSounds(Actor& actor);
     void PassActivation(Actor* source, int depth);
     void ShowActivationBanner(const Actor& target, const Actor& source, int result);

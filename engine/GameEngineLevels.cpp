@@ -97,7 +97,7 @@ int GameEngine::LoadLevel(int level, int restore) {
     if (!SetUpLevel(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.
-    if (!restore && !CheckTargets())
+    if (!restore && (!CheckTargets() || !CheckTeleportPads()))
         return 0;
 
     m_pFrameTimer->Start(kFramesPerSecond);
@@ -239,15 +239,19 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
     return 1;
 }
 
-// A usable object gets the menu its 1-based menu id names; 0 means none.
+// A usable object gets the menu its 1-based menu id names; 0 means none. Any
+// other id must name a menu: the touch rules offer every object whose id is
+// not 0, and a negative one (a word above 32767 in the file) names none.
 int GameEngine::LinkMenu(Actor& actor) {
     ActionActor* usable = As<ActionActor>(actor);
     if (!usable)
         return 1;
     ActionActor& user = *usable;
     const int id = user.GetMenuID();
-    if (id <= 0)
+    if (id == 0)
         return 1;
+    if (id < 0)
+        return 0;
     ActionMenu* menu = m_ActionMenuList.At(id - 1);
     if (!menu)
         return 0;

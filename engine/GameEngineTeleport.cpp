@@ -1,12 +1,16 @@
 // Teleporting: the sparkle plays backwards over the pad, the hero moves to the
 // destination, and it plays forwards there. The part keeps living meanwhile.
+#include <string>
+
 #include "actors/ActionActor.h"
 #include "actors/Player.h"
+#include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
 #include "engine/touch/TouchRules.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
+#include "platform/Log.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -49,6 +53,32 @@ void GameEngine::InTeleporting() {
         return;
     if (!dest->Update(*m_pGraphicsEngine, *m_pSoundEngine, *m_pFrameTimer))
         RequestExit("TeleportDest Update failed");
+}
+
+// A pad with a target sends the hero to its first one, which must be an
+// arrival point that can play its sparkle: a level whose pad could not is
+// refused here rather than ending the game when he steps on it.
+int GameEngine::CheckTeleportPads() {
+    for (int p = 0; p < m_nLevelPartCount; ++p) {
+        int a = 0;
+        for (Actor& actor : m_ActorLists[p]) {
+            ++a;
+            Teleport* pad = As<Teleport>(actor);
+            // A pad without a target ends the level instead.
+            if (!pad || !ActionActor::GetListEntry(pad->GetTargetPartList(), 0) ||
+                !ActionActor::GetListEntry(pad->GetTargetActorList(), 0))
+                continue;
+            const TeleportDest* dest = FindTeleportDest(*pad, *this);
+            const char* fault = !dest               ? ") TeleportDest not found.\n"
+                                : !dest->HasSheet() ? ") TeleportDest has no picture.\n"
+                                                    : nullptr;
+            if (fault) {
+                return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a) +
+                                       fault);
+            }
+        }
+    }
+    return 1;
 }
 
 }  // namespace tavrel
