@@ -6,6 +6,7 @@
 #include "platform/ByteStream.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
+#include "platform/PixelCast.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
 #include "platform/TextCompare.h"
@@ -121,11 +122,11 @@ void MovingHazard::Travel(float ft) {
     }
     if (alongX) {
         x_ = n;
-        rect_.left = static_cast<int>(n);
+        rect_.left = ToPixel(n);
         rect_.right = rect_.left + width_;
     } else {
         y_ = n;
-        rect_.top = static_cast<int>(n);
+        rect_.top = ToPixel(n);
         rect_.bottom = rect_.top + height_;
     }
 }
