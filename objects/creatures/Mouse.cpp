@@ -29,9 +29,12 @@ Mouse::Mouse() {
 int Mouse::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write)
-        small_ = EqualNoCase(bitmapName_, "l25_mouse.png") ? 1 : 0;
-    return 1;
+    if (write)
+        return 1;
+    small_ = EqualNoCase(bitmapName_, "l25_mouse.png") ? 1 : 0;
+    // It walks only with its sheet: one read without it would fail the first
+    // frame it is shown in, so it is refused here (a hidden one is never shown).
+    return gfx && surface_ < 0 && !hidden_ ? 0 : 1;
 }
 
 // The roll clock and frame of the base serve as the step clock and frame.
