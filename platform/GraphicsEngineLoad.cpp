@@ -70,10 +70,10 @@ std::unique_ptr<Surface> GraphicsEngine::LoadRecord(const char* dir, std::string
     surface->SetName(fileName);
     // Levels load the same pictures again and again: a file whose bytes were
     // decoded lately the same way is not decoded again.
-    const std::vector<uint8_t> file = ReadForCache(*path);
     const std::string how = HowLoaded(kind, arg, fileName);
-    if (!file.empty() && decoded_.Fill(how, file, *surface))
+    if (decoded_.Fill(how, *path, *surface))
         return surface;
+    const std::vector<uint8_t> file = ReadForCache(*path);
     // Decoded from the bytes just read; a file too large to keep is read by its path.
     auto load = [&](const auto& source) {
         switch (kind) {

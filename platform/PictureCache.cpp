@@ -1,18 +1,15 @@
 #include "platform/PictureCache.h"
 
-#include <cstring>
+#include "platform/FileBytes.h"
 
 namespace tavrel {
 
-bool PictureCache::Fill(std::string_view how, std::span<const uint8_t> file, Surface& surface) {
+bool PictureCache::Fill(std::string_view how, const std::string& path, Surface& surface) {
     const auto found = byHow_.find(std::string(how));
     if (found == byHow_.end())
         return false;
     const Entry& entry = **found->second;
-    if (file.size() != entry.file.size() ||
-        (!file.empty() && std::memcmp(file.data(), entry.file.data(), file.size()) != 0))
-        return false;
-    if (!surface.CopyPicture(entry.picture))
+    if (!FileHolds(path, entry.file) || !surface.CopyPicture(entry.picture))
         return false;
     order_.splice(order_.begin(), order_, found->second);
     return true;

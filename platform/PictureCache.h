@@ -29,9 +29,10 @@ class PictureCache {
 
     static constexpr size_t kDefaultLimit = 24u << 20;
 
-    // Gives `surface` the pixels of the picture loaded as `how` from `file`;
-    // false when none is kept.
-    bool Fill(std::string_view how, std::span<const uint8_t> file, Surface& surface);
+    // Gives `surface` the pixels of the picture loaded as `how` from the file
+    // at `path`; false when none is kept. The file is compared with the kept
+    // bytes as it is read, so a picture found again costs no copy of it.
+    bool Fill(std::string_view how, const std::string& path, Surface& surface);
     // Keeps a copy of what `surface` was loaded as `how` from `file`.
     void Keep(std::string_view how, std::span<const uint8_t> file, const Surface& surface);
     void Clear();

@@ -1,15 +1,12 @@
 #include "platform/SoundEngine.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
 
 #include "platform/CacheDir.h"
+#include "platform/FileBytes.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
@@ -17,22 +14,6 @@ namespace tavrel {
 namespace {
 
 constexpr size_t kRetiredLimit = 8u << 20;
-
-// Whether the file at `path` holds exactly `kept`.
-bool HoldsExactly(const std::string& path, std::span<const uint8_t> kept) {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<uint64_t>(info.st_size) != kept.size())
-        return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::vector<uint8_t> bytes(kept.size() + 1);
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return got == kept.size() &&
-           (kept.empty() || std::memcmp(kept.data(), bytes.data(), kept.size()) == 0);
-}
 
 }  // namespace
 
@@ -214,7 +195,7 @@ SoundSample* SoundEngine::FindRetired(std::string_view fileName, const std::stri
     if (found == retired_.end())
         return nullptr;
     // Only the very bytes it was made from: the file may have been replaced.
-    if (!HoldsExactly(path, (*found)->GetWaveFile()->GetBytes()))
+    if (!FileHolds(path, (*found)->GetWaveFile()->GetBytes()))
         return nullptr;
     return found->get();
 }
