@@ -6,16 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/PackFile.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The directory without its closing slash, so a linked directory is seen as
 // the link and not followed.
@@ -46,23 +42,28 @@ std::optional<std::string> Find(const std::string& dir, std::string_view name, b
     if ((followLinks ? stat(direct.c_str(), &info) : lstat(direct.c_str(), &info)) == 0 &&
         S_ISREG(info.st_mode))
         return direct;
-    std::error_code error;
+    // Listed with readdir, which hands out each name without a copy: a name
+    // that is not there costs one pass over the directory and nothing more.
+    DIR* listing = opendir(Bare(dir).c_str());
+    if (!listing)
+        return std::nullopt;
+    const int fd = dirfd(listing);
     std::optional<std::string> best;
-    for (fs::directory_iterator it(Bare(dir), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string entry = it->path().filename().string();
+    while (const dirent* item = readdir(listing)) {
+        const std::string_view entry = item->d_name;
+        if (entry == "." || entry == "..")
+            continue;
         if (skipHidden && entry.front() == '.')
             continue;
         if (!EqualNoCase(entry, name))
             continue;
-        std::error_code statError;
-        const bool regular = followLinks ? it->is_regular_file(statError)
-                                         : fs::is_regular_file(it->symlink_status(statError));
-        if (!regular)
+        if (fstatat(fd, item->d_name, &info, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
             continue;
         if (!best || entry < *best)
-            best = entry;
+            best = std::string(entry);
     }
+    closedir(listing);
     if (!best)
         return std::nullopt;
     return dir + *best;

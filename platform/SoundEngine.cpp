@@ -21,12 +21,14 @@ SoundEngine::~SoundEngine() {
     pack_.Close();
     sounds_.Clear();
     retired_.clear();
+    retiredByName_.clear();
     device_.reset();
 }
 
 int SoundEngine::Init(int channels, int samplesPerSecond, int bitsPerSample) {
     sounds_.Clear();
     retired_.clear();
+    retiredByName_.clear();
     retiredBytes_ = 0;
     device_.reset(new (std::nothrow) SoundDevice(log_, audio_));
     if (!device_)
@@ -154,6 +156,7 @@ int SoundEngine::KillAllSounds() {
         sample.Free();
     sounds_.Clear();
     retired_.clear();
+    retiredByName_.clear();
     retiredBytes_ = 0;
     log_.Write(std::to_string(count) + " sound(s) killed.\n");
     return 1;
@@ -163,6 +166,7 @@ int SoundEngine::ReleaseAll() {
     const int count = sounds_.GetCount();
     sounds_.Clear();
     retired_.clear();
+    retiredByName_.clear();
     retiredBytes_ = 0;
     log_.Write(std::to_string(count) + " object(s) released.\n");
     device_.reset();
@@ -188,37 +192,35 @@ SoundSample* SoundEngine::FindSoundByName(std::string_view fileName) {
 }
 
 SoundSample* SoundEngine::FindRetired(std::string_view fileName, const std::string& path) {
-    auto same = [&](const std::unique_ptr<SoundSample>& s) {
-        return EqualNoCase(s->GetName(), fileName);
-    };
-    const auto found = std::find_if(retired_.begin(), retired_.end(), same);
-    if (found == retired_.end())
+    const auto found = retiredByName_.find(FoldCase(fileName));
+    if (found == retiredByName_.end())
         return nullptr;
+    SoundSample& retired = **found->second;
     // Only the very bytes it was made from: the file may have been replaced.
-    if (!FileHolds(path, (*found)->GetWaveFile()->GetBytes()))
+    if (!FileHolds(path, retired.GetWaveFile()->GetBytes()))
         return nullptr;
-    return found->get();
+    return &retired;
 }
 
 void SoundEngine::Retire(std::unique_ptr<SoundSample> sample) {
     if (!sample || sample->GetName().empty() || !sample->GetWaveFile() || !sample->GetBuffer(0))
         return;
-    const auto same = [&](const std::unique_ptr<SoundSample>& s) {
-        return EqualNoCase(s->GetName(), sample->GetName());
-    };
-    const auto older = std::find_if(retired_.begin(), retired_.end(), same);
-    if (older != retired_.end()) {
-        retiredBytes_ -= (*older)->GetWaveFile()->GetBytes().size();
-        retired_.erase(older);
+    std::string name = FoldCase(sample->GetName());
+    if (const auto older = retiredByName_.find(name); older != retiredByName_.end()) {
+        retiredBytes_ -= (*older->second)->GetWaveFile()->GetBytes().size();
+        retired_.erase(older->second);
+        retiredByName_.erase(older);
     }
     const size_t bytes = sample->GetWaveFile()->GetBytes().size();
     if (bytes > kRetiredLimit / 4)
         return;
     retired_.push_back(std::move(sample));
+    retiredByName_[std::move(name)] = std::prev(retired_.end());
     retiredBytes_ += bytes;
     while (retiredBytes_ > kRetiredLimit) {
         retiredBytes_ -= retired_.front()->GetWaveFile()->GetBytes().size();
-        retired_.erase(retired_.begin());
+        retiredByName_.erase(FoldCase(retired_.front()->GetName()));
+        retired_.pop_front();
     }
 }
 

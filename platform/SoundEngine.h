@@ -1,9 +1,10 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
@@ -83,8 +84,11 @@ class SoundEngine {
     // Declared after the device: the sounds' voices go before the mixer.
     NodeList<SoundSample> sounds_;
     // Sounds released lately, silent, kept while their wave data stays under a
-    // limit: a level loads the same sounds each time it starts.
-    std::vector<std::unique_ptr<SoundSample>> retired_;
+    // limit: a level loads the same sounds each time it starts. Oldest first,
+    // one a name, found by the name folded.
+    using Retired = std::list<std::unique_ptr<SoundSample>>;
+    Retired retired_;
+    std::unordered_map<std::string, Retired::iterator> retiredByName_;
     size_t retiredBytes_ = 0;
     std::string cacheDir_;
     std::string programDir_;
