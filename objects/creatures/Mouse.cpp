@@ -33,8 +33,9 @@ int Mouse::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
         return 1;
     small_ = EqualNoCase(bitmapName_, "l25_mouse.png") ? 1 : 0;
     // It walks only with its sheet: one read without it would fail the first
-    // frame it is shown in, so it is refused here (a hidden one is never shown).
-    return gfx && surface_ < 0 && !hidden_ ? 0 : 1;
+    // frame it is shown in (hidden or not: a target can show it), so it is
+    // refused here.
+    return gfx && surface_ < 0 ? 0 : 1;
 }
 
 // The roll clock and frame of the base serve as the step clock and frame.

@@ -27,10 +27,14 @@ void Explosive::Release(GraphicsEngine* gfx, SoundEngine*) {
 int Explosive::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!Hazard::Serialize(file, write, gfx, sfx))
         return 0;
-    if (!write && gfx &&
-        (explosionSurface_ = LoadKeyedPicture(*gfx, ExplosionSheet::kPicture)) == -1)
+    if (write || !gfx)
+        return 1;
+    // An intact charge is drawn from its own picture, and would fail its first
+    // frame without one.
+    if (active_ && surface_ < 0)
         return 0;
-    return 1;
+    explosionSurface_ = LoadKeyedPicture(*gfx, ExplosionSheet::kPicture);
+    return explosionSurface_ == -1 ? 0 : 1;
 }
 
 int Explosive::Activate(Actor*) {
