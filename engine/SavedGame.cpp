@@ -165,9 +165,11 @@ int SavedGameReader::ReadParts(ByteStream& file, SavedGame& game) const {
             }
             if (ActionActor* user = As<ActionActor>(read)) {
                 ActionActor& usable = *user;
+                // Every id but 0 must name a menu (a negative one names none):
+                // the touch rules offer each object whose id is not 0.
                 const int id = usable.GetMenuID();
-                if (id > 0) {
-                    ActionMenu* menu = game.menus.At(id - 1);
+                if (id != 0) {
+                    ActionMenu* menu = id > 0 ? game.menus.At(id - 1) : nullptr;
                     if (!menu)
                         return Fail("Menu not found.\n");
                     usable.SetMenu(menu);

@@ -416,5 +416,26 @@ TEST_F(DamagedSave, ALevelOutsideTheGameIsListedAndRefusedFromTheScreen) {
     }
 }
 
+// A usable object whose menu id names no menu (a negative one names none) is
+// refused: the touch rules would offer it without a menu and end the game.
+TEST_F(DamagedSave, AnObjectNamingNoMenuIsRefused) {
+    GameDriver maker;
+    ASSERT_TRUE(StartNewGame(maker));
+    GameEngine& engine = maker.Engine();
+    ActionActor* named = nullptr;
+    for (Actor& actor : engine.GetActors(0))
+        if (ActionActor* usable = As<ActionActor>(actor); usable && usable->GetMenuID() > 0)
+            named = usable;
+    ASSERT_NE(named, nullptr);
+    const int16_t beyond = static_cast<int16_t>(engine.GetActionMenus().GetCount() + 1);
+    for (const int16_t id : {int16_t{-1}, beyond}) {
+        named->SetMenuID(id);
+        engine.SetSelectedSaveSlot(0);
+        ASSERT_EQ(engine.SaveGame(), 1);
+        EXPECT_TRUE(Refused(ReadAll(SaveSlotPath(maker.Dir(), 0)))) << id;
+        EXPECT_EQ(LastLine(), "Menu not found.\n") << id;
+    }
+}
+
 }  // namespace
 }  // namespace tavrel
