@@ -1,5 +1,8 @@
 // Level and save files, read by the running sample game. One game is started
 // for the whole run; each input only loads, plays a few frames and lets go.
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/GameEngine.h"
@@ -66,16 +69,42 @@ class Game {
     GameDriver driver_{GameDriverOptions().InTempRoot(TempRoot())};
 };
 
-// The names of the pictures loaded, for a fault's report.
-std::string Names(const GraphicsEngine& gfx) {
+// The ids of the pictures loaded, and their names for a fault's report.
+std::set<SurfID> Ids(const GraphicsEngine& gfx) {
+    std::set<SurfID> ids;
+    for (SurfID id = 0; static_cast<int>(ids.size()) < gfx.GetSurfaceCount() && id < 100000; ++id)
+        if (gfx.FindSurface(id))
+            ids.insert(id);
+    return ids;
+}
+
+std::string Names(const GraphicsEngine& gfx, const std::set<SurfID>& ids) {
     std::string names;
-    for (SurfID id = 0, found = 0; found < gfx.GetSurfaceCount() && id < 100000; ++id) {
-        if (const Surface* s = gfx.FindSurface(id)) {
+    for (const SurfID id : ids)
+        if (const Surface* s = gfx.FindSurface(id))
             names += s->GetName() + " ";
-            ++found;
-        }
-    }
     return names;
+}
+
+// What a refused file did to the pictures: it may load none that stays, and
+// may free none of those the game held before any file was read (the
+// screens', the hero's sheet). Pictures an earlier level left in play (a
+// spent egg's, shared by name) may go with a level that names them too.
+void CheckRefused(const GraphicsEngine& gfx, const std::set<SurfID>& own,
+                  const std::set<SurfID>& before, const char* what) {
+    const std::set<SurfID> after = Ids(gfx);
+    std::set<SurfID> added, lost;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::inserter(added, added.end()));
+    for (const SurfID id : own)
+        if (!after.count(id))
+            lost.insert(id);
+    if (!added.empty())
+        Fault(std::string("a refused ") + what + " left pictures behind: " + Names(gfx, added));
+    if (!lost.empty()) {
+        Fault(std::string("a refused ") + what + " freed the game's own pictures (ids " +
+              std::to_string(*lost.begin()) + "...): now " + Names(gfx, after));
+    }
 }
 
 }  // namespace
@@ -85,7 +114,8 @@ Outcome Level(std::span<const uint8_t> bytes) {
     GameEngine& engine = game.Engine();
     GraphicsEngine& gfx = *engine.GetGraphicsEngine();
     engine.UnloadLevel();
-    const int pictures = gfx.GetSurfaceCount();
+    static const std::set<SurfID> own = Ids(gfx);
+    const std::set<SurfID> pictures = Ids(gfx);
     const long from = game.BeginInput();
     WriteInput(game.Driver().Dir() + "level1.lvl", bytes);
 
@@ -97,8 +127,8 @@ Outcome Level(std::span<const uint8_t> bytes) {
         Fault("the game ended while playing a level it loaded:\n" + ReadFrom(game.LogPath(), from));
     engine.UnloadLevel();
     // A new game's level start loads nothing the unload does not free.
-    if (!outcome.loaded && gfx.GetSurfaceCount() != pictures)
-        Fault("a refused level left pictures behind: " + Names(gfx));
+    if (!outcome.loaded)
+        CheckRefused(gfx, own, pictures, "level");
     engine.SetGameState(game_state::kPlaying);
     if (LogKept())
         outcome.log = ReadFrom(game.LogPath(), from);
@@ -117,7 +147,8 @@ Outcome Save(std::span<const uint8_t> bytes) {
     // The load screen offers only the slots it can label.
     if (ReadSaveSlotLabel(path).empty())
         return outcome;
-    const int pictures = gfx.GetSurfaceCount();
+    static const std::set<SurfID> own = Ids(gfx);
+    const std::set<SurfID> pictures = Ids(gfx);
     engine.SetSelectedSaveSlot(0);
     outcome.loaded = engine.LoadGame() == 1;
     if (outcome.loaded) {
@@ -129,8 +160,7 @@ Outcome Save(std::span<const uint8_t> bytes) {
     } else {
         if (engine.GetLevelPartCount() != 0 || engine.GetActionMenus().GetCount() != 0)
             Fault("a refused save reached the running game");
-        if (gfx.GetSurfaceCount() != pictures)
-            Fault("a refused save left pictures behind: " + Names(gfx));
+        CheckRefused(gfx, own, pictures, "save");
     }
     engine.SetGameState(game_state::kMainMenu);
     if (LogKept())
