@@ -19,7 +19,8 @@ int Eagle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
         !IoFloat(file, write, clock_)) {
         return 0;
     }
-    return KeyAfterRead(write, gfx);
+    // It flies only with its picture: one read without it would fail its first frame.
+    return KeyPictureAfterRead(write, gfx);
 }
 
 int Eagle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -30,7 +30,8 @@ int Spider::GetFrame() const {
 int Spider::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
-    return KeyAfterRead(write, gfx, kWhite);
+    // It hangs only with its picture: one read without it would fail its first frame.
+    return KeyPictureAfterRead(write, gfx, kWhite);
 }
 
 int Spider::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
