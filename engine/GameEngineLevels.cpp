@@ -80,6 +80,9 @@ int GameEngine::LoadLevel(int level, int restore) {
             return 0;
     }
     file.Close();
+    // The set-ups make no pads and no arrival points: the file's are checked as read.
+    if (!restore && !CheckTeleportPads())
+        return 0;
 
     if (!restore)
         m_pPlayer->SetState(PlayerState::Falling);
@@ -97,7 +100,7 @@ int GameEngine::LoadLevel(int level, int restore) {
     if (!SetUpLevel(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.
-    if (!restore && (!CheckTargets() || !CheckTeleportPads()))
+    if (!restore && !CheckTargets())
         return 0;
 
     m_pFrameTimer->Start(kFramesPerSecond);
