@@ -358,7 +358,8 @@ class GameEngine {
     // modes its ambient sounds; 0 fails the load (the line is written).
     int SetUpLevel(int level, int restore);
     int BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int& windows);
-    int PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor> object);
+    int PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor>& object,
+                         const char*& failed);
     int LoadAmbientSounds(int level);
     int SetUpFailed(const char* line);
     int LevelLoadFailed(std::string_view line);

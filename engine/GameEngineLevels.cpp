@@ -9,6 +9,7 @@
 #include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
+#include "engine/RefusedActor.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/Color.h"
@@ -24,23 +25,6 @@ namespace {
 constexpr int kLastLevel = 25;
 constexpr float kFramesPerSecond = 30.0f;
 constexpr float kEnteringDelay = 2.0f;
-
-// What an actor whose record failed had loaded goes with it: the pictures
-// added since `lastBefore` (a plain load of a picture already there only
-// shares it, and it stays) and its sounds.
-void DropRefusedActor(Actor& actor, SurfID lastBefore, GraphicsEngine& gfx, SoundEngine* sfx) {
-    for (SurfID id = gfx.GetLastId(); id > lastBefore; --id) {
-        SurfID added = id;
-        gfx.FreeSurface(added);
-    }
-    actor.SetSurface(-1);
-    actor.Release(nullptr, sfx);
-    if (sfx) {
-        int sound1 = actor.GetSound1(), sound2 = actor.GetSound2();
-        sfx->ReleaseSound(sound1);
-        sfx->ReleaseSound(sound2);
-    }
-}
 
 }  // namespace
 
@@ -222,7 +206,8 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
         actor->SetLevelPart(p + 1);
         const SurfID lastPicture = m_pGraphicsEngine->GetLastId();
         if (!actor->Serialize(file, 0, m_pGraphicsEngine.get(), m_pSoundEngine.get())) {
-            DropRefusedActor(*actor, lastPicture, *m_pGraphicsEngine, m_pSoundEngine.get());
+            DropRefusedActor(*actor, lastPicture, m_pGraphicsEngine->GetLastId(),
+                             *m_pGraphicsEngine, m_pSoundEngine.get());
             return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a + 1) +
                                    ") Serialize failed.\n");
         }

@@ -10,6 +10,7 @@
 #include "actors/Actor.h"
 #include "engine/GameEngine.h"
 #include "engine/LevelSetUpTable.h"
+#include "engine/RefusedActor.h"
 #include "platform/Log.h"
 #include "platform/SoundEngine.h"
 
@@ -35,7 +36,8 @@ int GameEngine::SetUpLevel(int level, int restore) {
 
 // One object, or a group built together: every step runs for all of them
 // before the next; they are appended in row order. What is not appended when
-// a step fails goes with `objects`.
+// a step fails goes with `objects`, and the pictures and sounds its own
+// set-up loaded with it.
 int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int& windows) {
     std::vector<std::unique_ptr<Actor>> objects;
     for (const SetUpRow& row : rows) {
@@ -58,33 +60,51 @@ int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int
             (!row.type->vary || !row.type->vary(*objects[i], row.variant)))
             return SetUpFailed(row.setUpFailed);
     }
+    // The pictures each own set-up added, after `loaded[i]` up to `loaded[i + 1]`.
+    std::vector<SurfID> loaded{m_pGraphicsEngine->GetLastId()};
+    const auto dropUnplaced = [&](const char* line) {
+        for (size_t i = 0; i + 1 < loaded.size(); ++i) {
+            if (objects[i])
+                DropRefusedActor(*objects[i], loaded[i], loaded[i + 1], *m_pGraphicsEngine,
+                                 m_pSoundEngine.get());
+        }
+        return SetUpFailed(line);
+    };
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].type->setUp(*objects[i], m_pGraphicsEngine.get(), m_pSoundEngine.get()))
-            return SetUpFailed(rows[i].setUpFailed);
+        const int ok =
+            rows[i].type->setUp(*objects[i], m_pGraphicsEngine.get(), m_pSoundEngine.get());
+        loaded.push_back(m_pGraphicsEngine->GetLastId());
+        if (!ok)
+            return dropUnplaced(rows[i].setUpFailed);
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!PlaceSetUpObject(level, rows[i], std::move(objects[i])))
-            return 0;
+        if (const char* failed = nullptr; !PlaceSetUpObject(level, rows[i], objects[i], failed))
+            return dropUnplaced(failed);
     }
     return 1;
 }
 
-// Menu, further settings and the append to its part.
-int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor> object) {
+// Menu, further settings and the append to its part; `object` is moved into
+// the part only when all of them hold, else `failed` names the line to write.
+int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor>& object,
+                                 const char*& failed) {
     ActionActor* usable = As<ActionActor>(*object);
     if (row.menu != SetUpMenu::None) {
         const int number =
             row.menu == SetUpMenu::OwnId && usable ? usable->GetMenuID() : row.menuNumber;
         ActionMenu* menu = usable ? m_ActionMenuList.At(number - 1) : nullptr;
-        if (!menu)
-            return SetUpFailed(row.menuMissing);
+        if (!menu) {
+            failed = row.menuMissing;
+            return 0;
+        }
         usable->SetMenu(menu);
     }
     // A part the level does not hold could never be reached, nor saved.
     if (row.part < 1 || row.part > m_nLevelPartCount) {
         if (!row.appendFailed)
             m_pLog->Write("Level part " + std::to_string(row.part) + " not found.\n");
-        return SetUpFailed(row.appendFailed);
+        failed = row.appendFailed;
+        return 0;
     }
     NodeList<Actor>& list = m_ActorLists[row.part - 1];
     if (row.rect)
@@ -93,15 +113,17 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
         const int actor =
             row.target.actor == SetUpTarget::kOwnPosition ? list.GetCount() + 1 : row.target.actor;
         if (!usable || !usable->AddTarget(row.target.part, actor))
-            return SetUpFailed(nullptr);
+            return 0;
     }
     if (row.item && (!usable || !usable->AddItemCon(row.item)))
-        return SetUpFailed(nullptr);
+        return 0;
     // It stands where a saved game puts it back, and behaves the same.
     object->SetLevel(level);
     object->SetLevelPart(row.part);
-    if (!list.AddNode(std::move(object)))
-        return SetUpFailed(row.appendFailed);
+    if (!list.AddNode(std::move(object))) {
+        failed = row.appendFailed;
+        return 0;
+    }
     return 1;
 }
 
