@@ -26,6 +26,13 @@ WalkingCreature::WalkingCreature() {
     SetIdentity(kId);
 }
 
+int WalkingCreature::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
+    if (!MovingHazard::Serialize(file, write, gfx, sfx))
+        return 0;
+    // It walks only with its sheet: one read without it would fail its first frame.
+    return write || !gfx || surface_ != -1 ? 1 : 0;
+}
+
 int WalkingCreature::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     if (surface_ < 0 || !MovingHazard::Update(gfx, sfx, timer))
         return 0;

@@ -17,6 +17,7 @@ class WalkingCreature : public MovingHazard {
 
     WalkingCreature();
 
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
 
     int GetFrame() const { return frames_.Frame(frameCount_); }

@@ -242,6 +242,17 @@ TEST_F(DangerRecordTest, ADiagonalMoverWithNothingToDivideByIsRefused) {
     EXPECT_NE(traced().find("Diagonal mover without a speed divisor."), std::string::npos);
 }
 
+// They walk, fly or hang only with their sheet: one read without it would end
+// the game on the first frame it is shown in.
+TEST_F(DangerRecordTest, CreaturesWithoutTheirSheetAreRefused) {
+    WalkingCreature walker;
+    EXPECT_EQ(ReadRecord(walker, MoverOf(45, "").Bytes().Bytes()), 0);
+    Eagle eagle;
+    EXPECT_EQ(ReadRecord(eagle, MoverOf(60, "").Bytes().Float(3.5f).Float(1.25f).Bytes()), 0);
+    Spider spider;
+    EXPECT_EQ(ReadRecord(spider, MoverOf(30, "", 2).Bytes().Bytes()), 0);
+}
+
 TEST_F(DangerRecordTest, PhasesOutsideTheirMachinesAreRefused) {
     BigBall big;
     EXPECT_EQ(ReadRecord(big, MoverOf(49, "bigball.bmp").Bytes().Int32(4).Bytes(), 9), 0);
