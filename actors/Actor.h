@@ -156,6 +156,11 @@ class Actor {
     // The same for an object that cannot be drawn without its picture: a
     // record naming none fails, as keying a missing picture does.
     int KeyPictureAfterRead(int write, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
+    // After a read with a graphics engine, 0 when the record named no picture:
+    // for an object whose frame fails without it, which would end the game.
+    int HasPictureAfterRead(int write, const GraphicsEngine* gfx) const {
+        return write || !gfx || surface_ != -1 ? 1 : 0;
+    }
     // A picture from the graphics pack with its colour key, -1 when it cannot
     // be loaded or keyed (nothing is left loaded then).
     static SurfID LoadKeyedPicture(GraphicsEngine& gfx, std::string_view name,

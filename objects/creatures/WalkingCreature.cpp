@@ -29,8 +29,7 @@ WalkingCreature::WalkingCreature() {
 int WalkingCreature::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
-    // It walks only with its sheet: one read without it would fail its first frame.
-    return write || !gfx || surface_ != -1 ? 1 : 0;
+    return HasPictureAfterRead(write, gfx);
 }
 
 int WalkingCreature::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -16,6 +16,7 @@
 #include "objects/creatures/Mouse.h"
 #include "objects/creatures/Spider.h"
 #include "objects/creatures/WalkingCreature.h"
+#include "objects/holes/Hole.h"
 #include "objects/movers/BigBall.h"
 #include "objects/movers/Bouncer.h"
 #include "objects/movers/DiagonalMover.h"
@@ -242,15 +243,24 @@ TEST_F(DangerRecordTest, ADiagonalMoverWithNothingToDivideByIsRefused) {
     EXPECT_NE(traced().find("Diagonal mover without a speed divisor."), std::string::npos);
 }
 
-// They walk, fly or hang only with their sheet: one read without it would end
-// the game on the first frame it is shown in.
-TEST_F(DangerRecordTest, CreaturesWithoutTheirSheetAreRefused) {
-    WalkingCreature walker;
-    EXPECT_EQ(ReadRecord(walker, MoverOf(45, "").Bytes().Bytes()), 0);
-    Eagle eagle;
-    EXPECT_EQ(ReadRecord(eagle, MoverOf(60, "").Bytes().Float(3.5f).Float(1.25f).Bytes()), 0);
-    Spider spider;
-    EXPECT_EQ(ReadRecord(spider, MoverOf(30, "", 2).Bytes().Bytes()), 0);
+// Their frame fails without their picture, which would end the game the
+// first time one is shown: a record that names none is refused.
+TEST_F(DangerRecordTest, ObjectsThatCannotPlayWithoutTheirPictureAreRefusedWithoutIt) {
+    const std::vector<Case> cases = {
+        {"walking creature", Make<WalkingCreature>(), MoverOf(45, "").Bytes().Bytes()},
+        {"eagle", Make<Eagle>(), MoverOf(60, "").Bytes().Float(3.5f).Float(1.25f).Bytes()},
+        {"spider", Make<Spider>(), MoverOf(30, "", 2).Bytes().Bytes()},
+        {"jumping creature", Make<JumpingCreature>(), MoverOf(19, "", 2).Bytes().Bytes()},
+        {"punch trap", Make<PunchTrap>(),
+         MoverOf(18, "", 0).Bytes().Word(0).Word(23).Word(150).Word(190).Word(1).Bytes()},
+        {"animated lift", Make<AnimatedLift>(), HazardOf(28, "", 5.0f).Bytes()},
+        {"hole", Make<Hole>(),
+         ActorRecord(11, 10, 60, 400, 417, "", 0, 0, "s1.wav", "").Word(1).Bytes()},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Actor> actor = c.make();
+        EXPECT_EQ(ReadRecord(*actor, c.bytes, c.level), 0) << c.name;
+    }
 }
 
 TEST_F(DangerRecordTest, PhasesOutsideTheirMachinesAreRefused) {
