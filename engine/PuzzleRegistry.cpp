@@ -14,7 +14,7 @@
 #include "puzzles/FlagsPuzzle.h"
 #include "puzzles/GeoPicturePuzzle.h"
 #include "puzzles/HoroscopePuzzle.h"
-#include "puzzles/LoosePiecesPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 #include "puzzles/MathPuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"

@@ -4,7 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "puzzles/HotSpotTable.h"
-#include "puzzles/PieceSheet.h"
+#include "puzzles/TileSheet.h"
 #include "puzzles/PlaceGrid.h"
 
 namespace tavrel {

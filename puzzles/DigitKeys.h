@@ -6,7 +6,7 @@
 
 #include "platform/Color.h"
 #include "platform/GraphicsEngine.h"
-#include "puzzles/PieceSheet.h"
+#include "puzzles/TileSheet.h"
 
 namespace tavrel {
 

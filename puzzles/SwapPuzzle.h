@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "actors/AssembleWindow.h"
-#include "puzzles/PieceSheet.h"
+#include "puzzles/TileSheet.h"
 
 namespace tavrel {
 

@@ -17,7 +17,7 @@
 #include "puzzles/HoroscopePuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"
-#include "puzzles/LoosePiecesPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 #include "puzzles/TrophyPuzzle.h"
 
 namespace tavrel {

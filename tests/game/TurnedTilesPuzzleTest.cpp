@@ -6,7 +6,7 @@
 
 #include "OperateRoom.h"
 #include "PuzzleTestSupport.h"
-#include "puzzles/LoosePiecesPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 
 namespace tavrel {
 namespace {
@@ -15,7 +15,7 @@ using namespace test;
 
 constexpr int kRotate = 2;
 
-class LoosePiecesTest : public OperateTest {
+class TurnedTilesTest : public OperateTest {
   protected:
     void SetUp() override {
         Enter();
@@ -71,7 +71,7 @@ class LoosePiecesTest : public OperateTest {
     RotatePiecesPuzzle p;
 };
 
-TEST_F(LoosePiecesTest, PressPicksDropsAndKeepsTheSelection) {
+TEST_F(TurnedTilesTest, PressPicksDropsAndKeepsTheSelection) {
     // Piece 2 starts at (240, 100), turned once.
     p.Click(250, 150, *gfx, *sfx);
     EXPECT_EQ(p.GetSelection(), 2);
@@ -93,7 +93,7 @@ TEST_F(LoosePiecesTest, PressPicksDropsAndKeepsTheSelection) {
     EXPECT_EQ(p.GetX(2), 240) << "a turn keeps the corner";
 }
 
-TEST_F(LoosePiecesTest, OverlapGivesTheLowerNumberAndTheBoardHoldsThem) {
+TEST_F(TurnedTilesTest, OverlapGivesTheLowerNumberAndTheBoardHoldsThem) {
     // Piece 5 (200, 110) dragged over piece 3 (170, 90): the press on both takes 3.
     Drag(210, 120, -20, 0);
     ASSERT_EQ(p.GetX(5), 180);
@@ -107,7 +107,7 @@ TEST_F(LoosePiecesTest, OverlapGivesTheLowerNumberAndTheBoardHoldsThem) {
     EXPECT_EQ(p.GetY(4), 445 - r.Height());
 }
 
-TEST_F(LoosePiecesTest, OkWantsEveryPieceHomeAndUpright) {
+TEST_F(TurnedTilesTest, OkWantsEveryPieceHomeAndUpright) {
     // Target corners, exactly on their top-left edges; pieces 2 and 3 upside down.
     const int corners[6][2] = {{290, 162}, {237, 273}, {237, 201},
                                {261, 162}, {329, 262}, {357, 162}};

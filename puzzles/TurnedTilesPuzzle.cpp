@@ -1,4 +1,4 @@
-#include "puzzles/LoosePiecesPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 
 #include <algorithm>
 #include <string>
