@@ -10,6 +10,10 @@ NoisyMover::NoisyMover() {
     SetIdentity(kId);
 }
 
+int NoisyMover::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
+    return MovingHazard::Serialize(file, write, gfx, sfx) && HasPictureAfterRead(write, gfx);
+}
+
 int NoisyMover::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     if (surface_ < 0 || !MovingHazard::Update(gfx, sfx, timer))
         return 0;

@@ -12,6 +12,8 @@ class NoisyMover : public MovingHazard {
 
     NoisyMover();
 
+    // Drawn from its picture: a record that names none is refused.
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
 };
 

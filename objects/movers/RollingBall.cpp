@@ -26,6 +26,10 @@ RollingBall::RollingBall() {
     frameSource_.bottom = kFrameHeight;
 }
 
+int RollingBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
+    return MovingHazard::Serialize(file, write, gfx, sfx) && HasPictureAfterRead(write, gfx);
+}
+
 int RollingBall::Activate(Actor*) {
     if (level_ == 10 && levelPart_ == 1) {
         rangeMax_ = 459;

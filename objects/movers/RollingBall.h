@@ -13,6 +13,8 @@ class RollingBall : public MovingHazard {
 
     RollingBall();
 
+    // A ball is drawn from its sheet: a record that names none is refused.
+    int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
 

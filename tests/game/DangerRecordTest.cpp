@@ -256,6 +256,12 @@ TEST_F(DangerRecordTest, ObjectsThatCannotPlayWithoutTheirPictureAreRefusedWitho
         {"animated lift", Make<AnimatedLift>(), HazardOf(28, "", 5.0f).Bytes()},
         {"hole", Make<Hole>(),
          ActorRecord(11, 10, 60, 400, 417, "", 0, 0, "s1.wav", "").Word(1).Bytes()},
+        {"rolling ball", Make<RollingBall>(), MoverOf(21, "").Bytes().Bytes()},
+        {"big ball", Make<BigBall>(), MoverOf(49, "").Bytes().Int32(2).Bytes(), 9},
+        {"bouncer", Make<Bouncer>(), MoverOf(67, "", 2).Bytes().Int32(5).Bytes()},
+        {"noisy mover", Make<NoisyMover>(), MoverOf(59, "").Bytes().Bytes()},
+        {"diagonal mover", Make<DiagonalMover>(),
+         MoverOf(26, "", 0).Bytes().Word(40).Word(-2 + 0x10000).Word(300).Word(0).Bytes()},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Actor> actor = c.make();
