@@ -88,8 +88,11 @@ std::string Names(const GraphicsEngine& gfx, const std::set<SurfID>& ids) {
 
 // What a refused file did to the pictures: it may load none that stays, and
 // may free none of those the game held before any file was read (the
-// screens', the hero's sheet). Pictures an earlier level left in play (a
-// spent egg's, shared by name) may go with a level that names them too.
+// screens', the hero's sheet) that were still there when it was read. Pictures
+// an earlier level left in play (a spent egg's, shared by name) may go with a
+// level that names them too; and a game that loaded and unloaded may have
+// freed one of the game's own, shared by name with one of its objects, as
+// shared pictures are freed for all their holders.
 void CheckRefused(const GraphicsEngine& gfx, const std::set<SurfID>& own,
                   const std::set<SurfID>& before, const char* what) {
     const std::set<SurfID> after = Ids(gfx);
@@ -97,7 +100,7 @@ void CheckRefused(const GraphicsEngine& gfx, const std::set<SurfID>& own,
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
                         std::inserter(added, added.end()));
     for (const SurfID id : own)
-        if (!after.count(id))
+        if (before.count(id) && !after.count(id))
             lost.insert(id);
     if (!added.empty())
         Fault(std::string("a refused ") + what + " left pictures behind: " + Names(gfx, added));
