@@ -7,6 +7,7 @@
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
+#include "engine/TeleportPadCheck.h"
 #include "engine/touch/TouchRules.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -55,30 +56,11 @@ void GameEngine::InTeleporting() {
         RequestExit("TeleportDest Update failed");
 }
 
-// A pad with a target sends the hero to its first one, which must be an
-// arrival point that can play its sparkle: a level whose pad could not is
-// refused here rather than ending the game when he steps on it.
+// The file's pads are checked before play (a loaded game's as it was read).
 int GameEngine::CheckTeleportPads() {
-    for (int p = 0; p < m_nLevelPartCount; ++p) {
-        int a = 0;
-        for (Actor& actor : m_ActorLists[p]) {
-            ++a;
-            Teleport* pad = As<Teleport>(actor);
-            // A pad without a target ends the level instead.
-            if (!pad || !ActionActor::GetListEntry(pad->GetTargetPartList(), 0) ||
-                !ActionActor::GetListEntry(pad->GetTargetActorList(), 0))
-                continue;
-            const TeleportDest* dest = FindTeleportDest(*pad, *this);
-            const char* fault = !dest               ? ") TeleportDest not found.\n"
-                                : !dest->HasSheet() ? ") TeleportDest has no picture.\n"
-                                                    : nullptr;
-            if (fault) {
-                return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a) +
-                                       fault);
-            }
-        }
-    }
-    return 1;
+    const std::string fault = TeleportPadFault(std::span<const NodeList<Actor>>(m_ActorLists)
+                                                   .first(static_cast<size_t>(m_nLevelPartCount)));
+    return fault.empty() ? 1 : LevelLoadFailed(fault);
 }
 
 }  // namespace tavrel

@@ -1,5 +1,6 @@
 // Reading a saved game into a staging area, checked before the engine takes it.
 #include "engine/SavedGame.h"
+#include "engine/TeleportPadCheck.h"
 
 #include <cmath>
 #include <string>
@@ -132,6 +133,10 @@ int SavedGameReader::Read(ByteStream& file, SavedGame& game) const {
         return Fail("Wrong level part nr.\n");
     if (!ReadParts(file, game))
         return 0;
+    const std::string padFault = TeleportPadFault(
+        std::span<const NodeList<Actor>>(game.actors).first(static_cast<size_t>(game.partCount)));
+    if (!padFault.empty())
+        return Fail(padFault);
     return CheckInventory(game);
 }
 

@@ -19,6 +19,7 @@
 #include "actors/ActorType.h"
 #include "actors/Item.h"
 #include "actors/Player.h"
+#include "actors/Teleport.h"
 #include "engine/SaveSlot.h"
 #include "platform/ByteStream.h"
 #include "platform/DebugOutput.h"
@@ -435,6 +436,31 @@ TEST_F(DamagedSave, AnObjectNamingNoMenuIsRefused) {
         EXPECT_TRUE(Refused(ReadAll(SaveSlotPath(maker.Dir(), 0)))) << id;
         EXPECT_EQ(LastLine(), "Menu not found.\n") << id;
     }
+}
+
+// A pad whose first target is no arrival point would end the game when he
+// steps on it: the save is refused as a level would be.
+TEST_F(DamagedSave, APadSentNowhereIsRefused) {
+    GameDriver maker;
+    ASSERT_TRUE(StartNewGame(maker));
+    GameEngine& engine = maker.Engine();
+    Teleport* pad = nullptr;
+    int item = 0, index = 0;
+    for (Actor& actor : engine.GetActors(0)) {
+        ++index;
+        if (!pad)
+            pad = As<Teleport>(actor);
+        if (!item && actor.GetType() == ActorType::Item)
+            item = index;
+    }
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(item, 0);
+    pad->ClearLists();
+    ASSERT_TRUE(pad->AddTarget(1, item));
+    engine.SetSelectedSaveSlot(0);
+    ASSERT_EQ(engine.SaveGame(), 1);
+    EXPECT_TRUE(Refused(ReadAll(SaveSlotPath(maker.Dir(), 0))));
+    EXPECT_NE(LastLine().find(") TeleportDest not found.\n"), std::string::npos) << LastLine();
 }
 
 }  // namespace
