@@ -19,6 +19,7 @@
 #include "actors/TeleportDest.h"
 #include "engine/SaveSlot.h"
 #include "objects/holders/MultiItemHolder.h"
+#include "playthrough/RoomPlay.h"
 #include "tools/lib/LevelWriter.h"
 
 namespace tavrel {
@@ -138,6 +139,12 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
         const int parts = game.Engine().GetLevelPartCount();
         for (int part = 0; part < parts; ++part) {
             ASSERT_EQ(game.Engine().GetLevelPart(), part);
+            if (const RoomPlay* room = FindRoomPlay(level, part)) {
+                SCOPED_TRACE("part " + std::to_string(part));
+                room->play(game);
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                ASSERT_EQ(game.State(), gs::kPlaying) << game.LogText();
+            }
             if (part + 1 < parts) {
                 ASSERT_EQ(WalkRight(game, &emptied), gs::kTeleporting);
                 ASSERT_TRUE(WaitFor(game, gs::kPlaying, 300));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "tools/lib/GameDriver.h"
+
+namespace tavrel {
+class Actor;
+}
+
+namespace tavrel::test {
+
+// What the whole-game play does in one room of the sample game before it walks
+// on to the room's pad: where the level is closed by a puzzle, a machine, a
+// holder or a fire, this is where the play opens it, as a player would, with
+// the keys and the mouse. It starts as the hero stands in the room.
+struct RoomPlay {
+    int level;
+    int part;  // 0-based, as GameEngine::GetLevelPart
+    void (*play)(GameDriver& game);
+};
+
+// The row of a room, or null where the play only walks through.
+const RoomPlay* FindRoomPlay(int level, int part);
+
+// Holds Right until `done` holds or play gives way to another state; false
+// when neither came within `frames`.
+bool WalkRightUntil(GameDriver& game, const std::function<bool()>& done, int frames = 30 * 40);
+// Walks right until the touch rules offer `actor` and he stands still by it.
+bool WalkRightTo(GameDriver& game, const Actor& actor, int frames = 30 * 40);
+// With an object offered: the action key, then entry `entry` (0-based) of its
+// menu chosen with the arrow keys and Return.
+void ChooseMenuEntry(GameDriver& game, int entry);
+// A click in the middle of the mouse hot spot `spot` of the open window.
+void ClickHotSpot(GameDriver& game, int spot);
+
+}  // namespace tavrel::test
