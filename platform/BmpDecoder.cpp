@@ -184,10 +184,16 @@ bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
     }
     if (pixelsAt >= data.size())
         return Fail(why, "BMP pixels outside the file");
+    // Plain rows must all be in the file before a picture of their size is
+    // made; runs may leave the rest of a picture black, so those are not.
+    const bool runs = h.compression == kRle8 || h.compression == kRle4;
+    const size_t stride = (static_cast<size_t>(width) * h.bits + 31) / 32 * 4;
+    if (!runs && !in.Has(pixelsAt, stride * height))
+        return Fail(why, "truncated BMP");
     if (!out.Create(width, height))
         return Fail(why, "bad BMP size");
 
-    if (h.compression == kRle8 || h.compression == kRle4) {
+    if (runs) {
         // Pixels no run reaches are opaque black: one row is made, then copied.
         for (int x = 0; x < width; ++x)
             out.SetPixel(x, 0, 0xFF000000u);
@@ -201,11 +207,6 @@ bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
         return true;
     }
 
-    const size_t stride = (static_cast<size_t>(width) * h.bits + 31) / 32 * 4;
-    if (!in.Has(pixelsAt, stride * height)) {
-        out = Bitmap();
-        return Fail(why, "truncated BMP");
-    }
     const Channel r(h.masks[0]), g(h.masks[1]), b(h.masks[2]), a(h.masks[3]);
     for (int row = 0; row < height; ++row) {
         const uint8_t* src = data.data() + pixelsAt + stride * row;
