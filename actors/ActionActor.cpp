@@ -80,6 +80,17 @@ void ActionActor::SetMenuEntry(int index, int state) {
         menu_->ChangeMenuItemState(index, state);
 }
 
+int ActionActor::UseOrReadAction() const {
+    switch (Selection()) {
+        case 0:
+            return MenuAction::UseItem;
+        case 1:
+            return MenuAction::ShowMessage;
+        default:
+            return MenuAction::None;
+    }
+}
+
 int ActionActor::GetMenuAction() {
     if (menuId_ == 0)
         return MenuAction::ActivateTargets;

@@ -85,6 +85,9 @@ class ActionActor : public Actor {
     int Selection() const;
     // Sets a menu entry's state when it has a menu.
     void SetMenuEntry(int index, int state);
+    // For an object whose first entry takes an item and whose second reads
+    // its message.
+    int UseOrReadAction() const;
     // The level-23 objects are known by their picture.
     void RecogniseByPicture();
     // The left half of the picture, or the right half once used.

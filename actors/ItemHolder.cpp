@@ -53,6 +53,18 @@ int ItemHolder::MenuEntryState(int index) const {
     return item ? item->GetState() : -1;
 }
 
+int ItemHolder::UseThenTakeAction() {
+    switch (Selection()) {
+        case 0:
+            return MenuAction::UseItem;
+        case 1:
+            active_ = 0;
+            return MenuAction::TakeItem;
+        default:
+            return MenuAction::None;
+    }
+}
+
 int ItemHolder::GetMenuAction() {
     const int s = Selection();
     if (menu_ && menu_->GetItemCount() == 1) {

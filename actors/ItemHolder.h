@@ -37,6 +37,9 @@ class ItemHolder : public ActionActor {
     int LoadSetUpSound(SoundEngine* sfx, int which, std::string_view name);
     // The state of menu entry `index`, -1 without one.
     int MenuEntryState(int index) const;
+    // For a holder whose first entry takes an item and whose second gives
+    // what it holds: once given, it is offered no more.
+    int UseThenTakeAction();
 
     std::string itemName_;
 };

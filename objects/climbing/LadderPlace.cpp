@@ -29,14 +29,7 @@ LadderPlace::LadderPlace() {
 }
 
 int LadderPlace::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return UseOrReadAction();
 }
 
 int LadderPlace::OnItemUsed() {

@@ -23,14 +23,7 @@ MetalBridge::MetalBridge() {
 }
 
 int MetalBridge::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return UseOrReadAction();
 }
 
 int MetalBridge::Activate(Actor*) {

@@ -31,14 +31,7 @@ Door::Door() {
 }
 
 int Door::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return UseOrReadAction();
 }
 
 void Door::StartOpening() {

@@ -53,15 +53,7 @@ int HangingBell::OnItemUsed() {
 }
 
 int HangingBell::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            active_ = 0;
-            return MenuAction::TakeItem;
-        default:
-            return MenuAction::None;
-    }
+    return UseThenTakeAction();
 }
 
 int HangingBell::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -71,15 +71,7 @@ int Magnet::OnItemUsed() {
 }
 
 int Magnet::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            active_ = 0;
-            return MenuAction::TakeItem;
-        default:
-            return MenuAction::None;
-    }
+    return UseThenTakeAction();
 }
 
 int Magnet::DrawMagnet(GraphicsEngine& gfx, int top) const {

@@ -77,14 +77,7 @@ int MagnetChain::Activate(Actor* source) {
 }
 
 int MagnetChain::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return UseOrReadAction();
 }
 
 int MagnetChain::OnItemUsed() {

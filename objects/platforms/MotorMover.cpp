@@ -53,14 +53,7 @@ int MotorMover::OnItemUsed() {
 }
 
 int MotorMover::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return UseOrReadAction();
 }
 
 Rect MotorMover::ArrivalRect() const {

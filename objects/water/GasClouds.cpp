@@ -47,14 +47,7 @@ int GasClouds::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
 }
 
 int GasClouds::GetMenuAction() {
-    switch (Selection()) {
-        case 0:
-            return MenuAction::UseItem;
-        case 1:
-            return MenuAction::ShowMessage;
-        default:
-            return MenuAction::None;
-    }
+    return UseOrReadAction();
 }
 
 int GasClouds::OnItemUsed() {
