@@ -168,16 +168,15 @@ int SavedGameReader::ReadParts(ByteStream& file, SavedGame& game) const {
                                          std::to_string(j + 1) + ") Serialize failed.\n";
                 return Fail(line);
             }
-            if (ActionActor* user = As<ActionActor>(read)) {
-                ActionActor& usable = *user;
+            if (ActionActor* usable = As<ActionActor>(read)) {
                 // Every id but 0 must name a menu (a negative one names none):
                 // the touch rules offer each object whose id is not 0.
-                const int id = usable.GetMenuID();
+                const int id = usable->GetMenuID();
                 if (id != 0) {
                     ActionMenu* menu = id > 0 ? game.menus.At(id - 1) : nullptr;
                     if (!menu)
                         return Fail("Menu not found.\n");
-                    usable.SetMenu(menu);
+                    usable->SetMenu(menu);
                 }
             }
         }
