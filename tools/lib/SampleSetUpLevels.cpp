@@ -43,6 +43,7 @@ enum class MenuKind {
     Take,    // a holder whose thing is only taken
     Work,    // a machine worked at once: a gun, a bow
     Fan,     // an item to fit, then switched on
+    Pieces,  // a puzzle window that opens once its pieces are carried
 };
 
 struct MenuNeed {
@@ -64,7 +65,7 @@ constexpr MenuNeed kMenus[] = {
     {20, 8, MenuKind::Puzzle},  {20, 9, MenuKind::Clock},   {20, 10, MenuKind::Clock},
     {20, 11, MenuKind::Clock},  {21, 6, MenuKind::Fan},     {21, 7, MenuKind::Puzzle},
     {22, 4, MenuKind::Use},     {22, 6, MenuKind::Puzzle},  {22, 7, MenuKind::Car},
-    {23, 4, MenuKind::Use},     {23, 6, MenuKind::Puzzle},  {24, 7, MenuKind::Use},
+    {23, 4, MenuKind::Use},     {23, 6, MenuKind::Pieces},  {24, 7, MenuKind::Use},
     {24, 8, MenuKind::Work},    {25, 6, MenuKind::Use},     {25, 9, MenuKind::Puzzle},
     {25, 10, MenuKind::Shop},   {25, 12, MenuKind::Puzzle}, {25, 13, MenuKind::Car},
     {25, 15, MenuKind::Puzzle}, {25, 18, MenuKind::Work},   {25, 19, MenuKind::Puzzle},
@@ -121,8 +122,8 @@ constexpr FixedPlace kPlaces[] = {
     {22, 2, 49, PlaceKind::Door},
     {22, 2, 50, PlaceKind::Switch},
     {22, 2, 51, PlaceKind::Switch},
-    {23, 3, 51, PlaceKind::Door},
-    {24, 1, 54, PlaceKind::Door},
+    {23, 3, 51, PlaceKind::Door, {500, 350, 520, 440}},  // past the portrait, before the pad
+    {24, 1, 54, PlaceKind::Door, {436, 350, 456, 440}},  // before the pad: the lamps open it
     {24, 2, 31, PlaceKind::Door},
     {24, 2, 32, PlaceKind::Door},
     {24, 2, 33, PlaceKind::Door},
@@ -130,7 +131,7 @@ constexpr FixedPlace kPlaces[] = {
     {24, 2, 55, PlaceKind::Lever, {170, 340, 187, 378}},
     {24, 2, 56, PlaceKind::Lever, {204, 340, 221, 378}},
     {24, 2, 57, PlaceKind::Lever, {238, 340, 255, 378}},
-    {24, 3, 25, PlaceKind::Door},
+    {24, 3, 25, PlaceKind::Door, {512, 360, 532, 440}},  // the cube's ball opens it
     {24, 3, 48, PlaceKind::Switch},
     {25, 1, 9, PlaceKind::Switch},
     {25, 1, 41, PlaceKind::Door},
@@ -204,6 +205,11 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
         case MenuKind::Fan:
             menu->AddItem("Use an item", Enabled);
             menu->AddItem("Switch it on", Enabled);
+            menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Pieces:
+            // The touch rules enable the first entry once every piece is carried.
+            menu->AddItem("Look closer", Disabled);
             menu->AddItem("Look at it", Enabled);
             break;
     }
@@ -311,9 +317,10 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     return Filler();
 }
 
-// Pads and arrival spots moved from their usual places, clear of a set-up
-// object that stands there: the pad short of it, the arrival past it.
-enum class Spot { Pad, Arrival };
+// Pads, arrival spots and the milk moved from their usual places, clear of a
+// set-up object that stands there or of what it does: the pad short of it, the
+// arrival past it.
+enum class Spot { Pad, Arrival, Milk };
 struct SpotPlace {
     int level, part;
     Spot spot;
@@ -322,6 +329,7 @@ struct SpotPlace {
 constexpr SpotPlace kSpotPlaces[] = {
     {4, 1, Spot::Pad, 482, 508},     // between the milk and the gas: the mask is still to come
     {15, 4, Spot::Pad, 420, 460},    // before the oil barrel
+    {24, 3, Spot::Milk, 538, 558},   // out of the cube's ball's way, past the door
     {25, 2, Spot::Arrival, 60, 94},  // right of the lower safe
 };
 
@@ -333,7 +341,10 @@ void MoveSpots(int level, int part, LevelPartData& room) {
             const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
             const bool arrival = dynamic_cast<TeleportDest*>(actor.get()) != nullptr &&
                                  !actor->GetBitmapName().empty();
-            if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival)) {
+            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const bool milk = item && item->GetName() == "Milk";
+            if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival) ||
+                (s.spot == Spot::Milk && milk)) {
                 const Rect r = actor->GetRect();
                 actor->SetRect(s.left, r.top, s.right, r.bottom);
                 actor->SetPosition(static_cast<float>(s.left), static_cast<float>(r.top));
@@ -381,18 +392,40 @@ void AddFixedPlaces(int level, LevelData& data) {
     }
 }
 
-// Level 1's door opens at the sixth lamp: six plates on his way each light
-// one when he steps on them. They name the lamps, the first object the
-// set-up appends to the room.
-void AddLampSwitches(LevelPartData& room) {
-    constexpr int kPlates[] = {178, 204, 230, 256, 348, 374};
-    const int lamps = static_cast<int>(room.actors.size() + std::size(kPlates)) + 1;
-    for (int left : kPlates) {
+// Plates on the floor that each activate, when he steps on them, the
+// set-up's `nth` object appended to room `part` after them.
+void AddPlates(LevelPartData& room, int part, std::span<const int> lefts, int nth) {
+    const int target = static_cast<int>(room.actors.size() + lefts.size()) + nth;
+    for (int left : lefts) {
         auto plate = std::make_unique<Trigger>();
         Place(*plate, {left, 434, left + 20, 440}, "switch_plate.png");
         plate->SetSound1Name("click.wav");
-        plate->AddTarget(1, lamps);
+        plate->AddTarget(part, target);
         room.actors.push_back(std::move(plate));
+    }
+}
+
+// The door of levels 1 and 24 opens at the sixth lamp: six plates on his way
+// each light one. They name the lamps, the first object the set-up appends to
+// the first room.
+constexpr int kLampPlates[] = {178, 204, 230, 256, 348, 374};
+// Level 24's switch cube sets all its corners at its fourth turn of the dial:
+// four plates before it turn it, and its ball, fired from its menu, reaches
+// the floor trigger and opens the door before the pad. The cube is the
+// second object the set-up appends to the third room.
+constexpr int kDialPlates[] = {178, 204, 230, 256};
+
+// Level 23's portrait opens only to the four boxes its tiles are kept in:
+// they lie on the floor of its room, on his way to it.
+void AddPortraitBoxes(LevelPartData& room) {
+    constexpr int kBoxes[] = {130, 190, 250, 310};
+    for (size_t i = 0; i < std::size(kBoxes); ++i) {
+        const std::string n = std::to_string(i + 1);
+        auto box = std::make_unique<Item>();
+        Place(*box, {kBoxes[i], 420, kBoxes[i] + 20, 440}, ("item_box" + n + ".png").c_str());
+        box->SetName("Box " + n);
+        box->SetCaption("A box of tiles, number " + n);
+        room.actors.push_back(std::move(box));
     }
 }
 
@@ -411,8 +444,12 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddSetUpRooms(level, data);
     AddMenus(level, data);
     AddFixedPlaces(level, data);
-    if (level == 1)
-        AddLampSwitches(data.parts[0]);
+    if (level == 1 || level == 24)
+        AddPlates(data.parts[0], 1, kLampPlates, 1);
+    if (level == 24 && data.parts.size() >= 3)
+        AddPlates(data.parts[2], 3, kDialPlates, 2);
+    if (level == 23 && data.parts.size() >= 3)
+        AddPortraitBoxes(data.parts[2]);
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
 }
@@ -428,6 +465,9 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "l18_slight.png", lamp18);
     AddPicture(files, "setup_lever.png", Keyed(17, 38, 0xA08060, "L"));
     AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
+    for (int i = 1; i <= 4; ++i)
+        AddPicture(files, "item_box" + std::to_string(i) + ".png",
+                   Keyed(20, 20, 0xC09060, std::to_string(i)));
 }
 
 void AddSetUpSounds(std::vector<SampleFile>& files) {

@@ -6,6 +6,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "platform/KeyCodes.h"
+#include "puzzles/SwapPuzzle.h"
 
 namespace tavrel::test {
 
@@ -44,6 +45,19 @@ void ClickHotSpot(GameDriver& game, int spot) {
     ASSERT_NE(r, nullptr) << "no hot spot " << spot;
     // The window takes the cursor ten pixels right of where it stands.
     game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);
+}
+
+void SolveSwapPuzzle(GameDriver& game, const SwapPuzzle& puzzle) {
+    // Hot spots 0 and 1 close and confirm; place k is hot spot k + 2.
+    for (int piece = 0; piece < puzzle.GetPieceCount(); ++piece) {
+        if (puzzle.GetPlace(piece) == piece)
+            continue;
+        ClickHotSpot(game, puzzle.GetPlace(piece) + 2);
+        ClickHotSpot(game, piece + 2);
+        ASSERT_EQ(puzzle.GetPlace(piece), piece);
+    }
+    ClickHotSpot(game, 1);
+    ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
 }
 
 }  // namespace tavrel::test

@@ -6,7 +6,8 @@
 
 namespace tavrel {
 class Actor;
-}
+class SwapPuzzle;
+}  // namespace tavrel
 
 namespace tavrel::test {
 
@@ -33,5 +34,8 @@ bool WalkRightTo(GameDriver& game, const Actor& actor, int frames = 30 * 40);
 void ChooseMenuEntry(GameDriver& game, int entry);
 // A click in the middle of the mouse hot spot `spot` of the open window.
 void ClickHotSpot(GameDriver& game, int spot);
+// With a swap puzzle's window open: each piece picked and put on its home
+// place, then OK; the window closes solved.
+void SolveSwapPuzzle(GameDriver& game, const SwapPuzzle& puzzle);
 
 }  // namespace tavrel::test

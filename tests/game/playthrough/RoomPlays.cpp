@@ -6,10 +6,15 @@
 
 namespace tavrel::test {
 
+void PlayLevel23Portrait(GameDriver& game);
+void PlayLevel24SwitchCube(GameDriver& game);
+
 namespace {
 
 constexpr RoomPlay kRoomPlays[] = {
     {0, 0, nullptr},  // no room of the game: keeps the table from being empty
+    {23, 2, PlayLevel23Portrait},
+    {24, 2, PlayLevel24SwitchCube},
 };
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Level 23: the portrait in the last room opens the door before the pad once
+// its four boxes of tiles, lying on his way, are carried.
+#include <gtest/gtest.h>
+
+#include "RoomPlay.h"
+#include "actors/ActionMenu.h"
+#include "actors/MenuItem.h"
+#include "engine/GameEngine.h"
+#include "engine/GameState.h"
+#include "puzzles/PortraitPuzzle.h"
+
+namespace tavrel::test {
+
+void PlayLevel23Portrait(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    PortraitPuzzle* portrait = nullptr;
+    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+        if (auto* p = dynamic_cast<PortraitPuzzle*>(&a))
+            portrait = p;
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(portrait->GetMenu(), nullptr);
+    const MenuItem* lookCloser = portrait->GetMenu()->GetItem(0);
+    ASSERT_NE(lookCloser, nullptr);
+    EXPECT_EQ(lookCloser->GetState(), MenuItemState::Disabled);
+    ASSERT_TRUE(WalkRightTo(game, *portrait));
+    // He has picked up the four boxes on his way: the portrait takes them.
+    EXPECT_EQ(lookCloser->GetState(), MenuItemState::Enabled);
+    ChooseMenuEntry(game, 0);
+    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    SolveSwapPuzzle(game, *portrait);
+    EXPECT_EQ(portrait->IsActive(), 0);
+}
+
+}  // namespace tavrel::test
