@@ -15,6 +15,7 @@
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
 #include "objects/doors/Door.h"
+#include "objects/switches/OrderLock.h"
 #include "objects/switches/SavePoint.h"
 #include "objects/switches/Trigger.h"
 #include "tools/lib/SampleCanvas.h"
@@ -128,6 +129,7 @@ constexpr FixedPlace kPlaces[] = {
     {24, 2, 32, PlaceKind::Door},
     {24, 2, 33, PlaceKind::Door},
     {24, 2, 34, PlaceKind::Door},
+    {24, 2, 54, PlaceKind::Door, {500, 289, 520, 379}},  // before the pad: the lock opens it
     {24, 2, 55, PlaceKind::Lever, {170, 340, 187, 378}},
     {24, 2, 56, PlaceKind::Lever, {204, 340, 221, 378}},
     {24, 2, 57, PlaceKind::Lever, {238, 340, 255, 378}},
@@ -283,6 +285,22 @@ Rect TopRowPlace(int slot, PlaceKind kind) {
     }
 }
 
+// Level 24's levers are worked from the room's "Work it" menu.
+constexpr int kLeverMenu = 8;
+
+// The lever's place in the order its lock expects: 1 first.
+int LeverTurn(const FixedPlace& at) {
+    const std::span<const int> order = OrderLock::ExpectedOrder(at.level);
+    for (size_t turn = 0; turn < order.size(); ++turn)
+        if (OrderLock::Zone(at.level, order[turn]) == at.rect)
+            return static_cast<int>(turn) + 1;
+    return 0;
+}
+
+std::string LeverPicture(int turn) {
+    return "setup_lever" + std::to_string(turn) + ".png";
+}
+
 std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     const Rect r = at.rect.Width() > 0 ? at.rect : TopRowPlace(slot++, at.kind);
     switch (at.kind) {
@@ -300,9 +318,12 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
             return plate;
         }
         case PlaceKind::Lever: {
-            auto lever = std::make_unique<ActionActor>();
-            Place(*lever, r, "setup_lever.png");
-            lever->SetMenuID(1);
+            // Worked once from the level's "Work it" menu; its picture shows
+            // its turn in the lock's order.
+            auto lever = std::make_unique<Trigger>();
+            Place(*lever, r, LeverPicture(LeverTurn(at)).c_str());
+            lever->SetSound1Name("click.wav");
+            lever->SetMenuID(kLeverMenu);
             lever->SetOneShot(1);
             return lever;
         }
@@ -320,17 +341,19 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
 // Pads, arrival spots and the milk moved from their usual places, clear of a
 // set-up object that stands there or of what it does: the pad short of it, the
 // arrival past it.
-enum class Spot { Pad, Arrival, Milk };
+enum class Spot { Pad, Arrival, Item };
 struct SpotPlace {
     int level, part;
     Spot spot;
     int left, right;
+    const char* item = "";  // the name of the item moved
 };
 constexpr SpotPlace kSpotPlaces[] = {
-    {4, 1, Spot::Pad, 482, 508},     // between the milk and the gas: the mask is still to come
-    {15, 4, Spot::Pad, 420, 460},    // before the oil barrel
-    {24, 3, Spot::Milk, 538, 558},   // out of the cube's ball's way, past the door
-    {25, 2, Spot::Arrival, 60, 94},  // right of the lower safe
+    {4, 1, Spot::Pad, 482, 508},   // between the milk and the gas: the mask is still to come
+    {15, 4, Spot::Pad, 420, 460},  // before the oil barrel
+    {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
+    {24, 3, Spot::Item, 538, 558, "Milk"},  // out of the cube's ball's way, past the door
+    {25, 2, Spot::Arrival, 60, 94},         // right of the lower safe
 };
 
 void MoveSpots(int level, int part, LevelPartData& room) {
@@ -342,9 +365,9 @@ void MoveSpots(int level, int part, LevelPartData& room) {
             const bool arrival = dynamic_cast<TeleportDest*>(actor.get()) != nullptr &&
                                  !actor->GetBitmapName().empty();
             const auto* item = dynamic_cast<const Item*>(actor.get());
-            const bool milk = item && item->GetName() == "Milk";
+            const bool named = item && item->GetName() == s.item;
             if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival) ||
-                (s.spot == Spot::Milk && milk)) {
+                (s.spot == Spot::Item && named)) {
                 const Rect r = actor->GetRect();
                 actor->SetRect(s.left, r.top, s.right, r.bottom);
                 actor->SetPosition(static_cast<float>(s.left), static_cast<float>(r.top));
@@ -371,6 +394,64 @@ void AddSetUpRooms(int level, LevelData& data) {
 }
 
 namespace {
+
+// Rooms whose floor stands higher, where a set-up object's fixed rectangle
+// lies within his reach only from there: level 23's soaked floor lies on it,
+// level 24's levers hang over it; in level 24's last room the ladder, once
+// set up, leads from it to the shelf of the pad.
+struct RaisedRoom {
+    int level, part;  // part 1-based
+    int floorTop;
+    Rect shelf{};  // empty: none, and the pad stands on the floor
+};
+constexpr RaisedRoom kRaisedRooms[] = {
+    {23, 2, 253},
+    {24, 2, 379},
+    {24, 4, 344, {204, 276, 629, 290}},
+};
+constexpr int kSampleFloorTop = 440;
+constexpr Rect kSampleLedge{250, 330, 390, 345};
+constexpr uint32_t kRoomColours[] = {0x24405C, 0x3A5424, 0x583448};
+
+std::string RaisedRoomPicture(const RaisedRoom& r) {
+    return "room_l" + std::to_string(r.level) + "_" + std::to_string(r.part) + ".jpg";
+}
+
+std::vector<Rect> RaisedRoomWalls(const RaisedRoom& r, const std::vector<Rect>& walls) {
+    std::vector<Rect> raised;
+    for (Rect w : walls) {
+        if (w == kSampleLedge)
+            continue;  // it would stand in the raised floor or just over his head
+        if (w.top == kSampleFloorTop)
+            w.top = r.floorTop;
+        raised.push_back(w);
+    }
+    if (r.shelf.Width() > 0)
+        raised.push_back(r.shelf);
+    return raised;
+}
+
+// What stood on the floor (the arrival point, the pad, items) moves up with
+// it; the pad onto the shelf where there is one.
+void RaiseRooms(int level, LevelData& data) {
+    for (const RaisedRoom& r : kRaisedRooms) {
+        if (r.level != level || r.part > static_cast<int>(data.parts.size()))
+            continue;
+        LevelPartData& room = data.parts[r.part - 1];
+        room.walls = RaisedRoomWalls(r, room.walls);
+        room.background = RaisedRoomPicture(r);
+        for (auto& actor : room.actors) {
+            const Rect a = actor->GetRect();
+            if (a.bottom < kSampleFloorTop - 10)
+                continue;
+            const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
+            const int top = pad && r.shelf.Width() > 0 ? r.shelf.top : r.floorTop;
+            const int dy = top - kSampleFloorTop;
+            actor->SetRect(a.left, a.top + dy, a.right, a.bottom + dy);
+            actor->SetPosition(static_cast<float>(a.left), static_cast<float>(a.top + dy));
+        }
+    }
+}
 
 void AddFixedPlaces(int level, LevelData& data) {
     std::vector<int> slots(data.parts.size(), 0);
@@ -429,6 +510,26 @@ void AddPortraitBoxes(LevelPartData& room) {
     }
 }
 
+// Level 24's levers tell the order lock, the second object the set-up appends
+// to their room, when they are worked.
+void AimLevers(int part, LevelPartData& room) {
+    const int lock = static_cast<int>(room.actors.size()) + 2;
+    for (auto& actor : room.actors)
+        if (auto* lever = dynamic_cast<Trigger*>(actor.get());
+            lever && lever->GetMenuID() == kLeverMenu)
+            lever->AddTarget(part, lock);
+}
+
+// An item lying on a floor whose top is `floorTop`.
+void AddItem(LevelPartData& room, int left, int floorTop, const char* name, const char* caption,
+             const char* picture) {
+    auto item = std::make_unique<Item>();
+    Place(*item, {left, floorTop - 20, left + 20, floorTop}, picture);
+    item->SetName(name);
+    item->SetCaption(caption);
+    room.actors.push_back(std::move(item));
+}
+
 SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, kKey);
     c.Fill(1, 1, w - 1, h - 1, colour);
@@ -443,13 +544,22 @@ void AddSetUpPlaces(int level, LevelData& data) {
         return;
     AddSetUpRooms(level, data);
     AddMenus(level, data);
+    RaiseRooms(level, data);
     AddFixedPlaces(level, data);
     if (level == 1 || level == 24)
         AddPlates(data.parts[0], 1, kLampPlates, 1);
     if (level == 24 && data.parts.size() >= 3)
         AddPlates(data.parts[2], 3, kDialPlates, 2);
-    if (level == 23 && data.parts.size() >= 3)
+    if (level == 23 && data.parts.size() >= 3) {
+        // The floor takes the fluid first, then the match.
+        AddItem(data.parts[1], 76, 253, "Can", "A can of explosive fluid", "item_can.png");
+        AddItem(data.parts[1], 104, 253, "Matches", "A box of matches", "item_matches.png");
         AddPortraitBoxes(data.parts[2]);
+    }
+    if (level == 24 && data.parts.size() >= 4) {
+        AimLevers(2, data.parts[1]);
+        AddItem(data.parts[3], 100, 344, "Ladder", "A short ladder", "item_ladder.png");
+    }
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
 }
@@ -463,7 +573,28 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     SampleCanvas lamp18(17, 17, kKey);
     lamp18.Disc(8, 8, 7, 0x60E0FF);
     AddPicture(files, "l18_slight.png", lamp18);
-    AddPicture(files, "setup_lever.png", Keyed(17, 38, 0xA08060, "L"));
+    // A lever's two halves, before and after it is worked, show its turn.
+    for (int turn = 1; turn <= 3; ++turn) {
+        SampleCanvas lever(34, 38, kKey);
+        lever.Fill(1, 1, 16, 37, 0xA08060);
+        lever.Fill(18, 1, 33, 37, 0xFFD080);
+        lever.Label(1, 1, 16, 37, std::to_string(turn), SampleCanvas::TextOn(0xA08060), 1);
+        lever.Label(18, 1, 33, 37, std::to_string(turn), SampleCanvas::TextOn(0xFFD080), 1);
+        AddPicture(files, LeverPicture(turn), lever);
+    }
+    AddPicture(files, "item_can.png", Keyed(20, 20, 0xD04040, "C"));
+    AddPicture(files, "item_matches.png", Keyed(20, 20, 0xF0D060, "M"));
+    AddPicture(files, "item_ladder.png", Keyed(20, 20, 0x9A5A22, "L"));
+    for (const RaisedRoom& r : kRaisedRooms) {
+        SampleCanvas room(640, 480, kRoomColours[(r.part - 1) % 3]);
+        for (const Rect& w : RaisedRoomWalls(r, {{0, kSampleFloorTop, 640, 480},
+                                                 {0, 38, 17, 480},
+                                                 {629, 38, 640, 480},
+                                                 kSampleLedge}))
+            room.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
+        room.Label(0, 120, 640, 180, "ROOM " + std::to_string(r.part), 0xF0F0E0, 4);
+        AddPicture(files, RaisedRoomPicture(r), room);
+    }
     AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
     for (int i = 1; i <= 4; ++i)
         AddPicture(files, "item_box" + std::to_string(i) + ".png",

@@ -1,5 +1,7 @@
-// Level 23: the portrait in the last room opens the door before the pad once
-// its four boxes of tiles, lying on his way, are carried.
+// Level 23: in the second room the floor that blocks his way is soaked with
+// the can's fluid and lit with the matches, both lying before it; the
+// portrait in the last room opens the door before the pad once its four
+// boxes of tiles, lying on his way, are carried.
 #include <gtest/gtest.h>
 
 #include "RoomPlay.h"
@@ -7,9 +9,26 @@
 #include "actors/MenuItem.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "objects/explosions/FloorExplosion.h"
 #include "puzzles/PortraitPuzzle.h"
 
 namespace tavrel::test {
+
+void PlayLevel23Floor(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    FloorExplosion* floor = nullptr;
+    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+        if (auto* f = As<FloorExplosion>(a))
+            floor = f;
+    ASSERT_NE(floor, nullptr);
+    // It stops him: he stands against it with both items picked up.
+    ASSERT_TRUE(WalkRightTo(game, *floor));
+    EXPECT_LT(engine.GetPlayer()->GetRect().right, floor->GetRect().left + 1);
+    UseCarriedItem(game, "Can");
+    EXPECT_EQ(floor->IsActive(), 1);
+    UseCarriedItem(game, "Matches");
+    EXPECT_EQ(floor->IsActive(), 0);
+}
 
 void PlayLevel23Portrait(GameDriver& game) {
     GameEngine& engine = game.Engine();

@@ -1,21 +1,53 @@
-// Level 24: in the third room four plates turn the switch cube's dial to the
-// mode that sets every corner; fired from its menu, its ball reaches the floor
-// trigger and opens the door before the pad. (The first room's lamps are lit
-// by the plates he walks over.)
+// Level 24: plates he walks over light the first room's lamps, which open its
+// door. In the second room the three levers, worked in the order their
+// pictures show, arm the order lock, which opens the door before the pad. In
+// the third, four plates turn the switch cube's dial to the mode that sets
+// every corner; fired from its menu, its ball reaches the floor trigger and
+// opens the door before the pad. In the last he sets the ladder up at its
+// place and climbs it to the shelf of the pad.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RoomPlay.h"
+#include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "objects/climbing/LadderPlace.h"
+#include "objects/switches/OrderLock.h"
 #include "objects/switches/SwitchCubeLevel24.h"
+#include "objects/switches/Trigger.h"
+#include "platform/KeyCodes.h"
 
 namespace tavrel::test {
 
-void PlayLevel24SwitchCube(GameDriver& game) {
-    GameEngine& engine = game.Engine();
-    SwitchCubeLevel24* cube = nullptr;
+template <class T>
+T* Find(GameEngine& engine, const std::string& picture = "") {
     for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (auto* c = As<SwitchCubeLevel24>(a))
-            cube = c;
+        if (auto* t = As<T>(a); t && (picture.empty() || a.GetBitmapName() == picture))
+            return t;
+    return nullptr;
+}
+
+void PlayLevel24Levers(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    OrderLock* lock = Find<OrderLock>(engine);
+    ASSERT_NE(lock, nullptr);
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE(turn);
+        Trigger* lever = Find<Trigger>(engine, "setup_lever" + std::to_string(turn) + ".png");
+        ASSERT_NE(lever, nullptr);
+        const bool ahead = lever->GetRect().left > engine.GetPlayer()->GetRect().left;
+        ASSERT_TRUE(ahead ? WalkRightTo(game, *lever) : WalkLeftTo(game, *lever));
+        ChooseMenuEntry(game, 0);
+        EXPECT_EQ(lever->IsActive(), 0);
+    }
+    // Armed, it opens the door at once and is done.
+    EXPECT_EQ(lock->IsArmed(), 1);
+    EXPECT_TRUE(game.StepUntil([&] { return lock->IsActive() == 0; }, 5));
+}
+
+void PlayLevel24SwitchCube(GameDriver& game) {
+    SwitchCubeLevel24* cube = Find<SwitchCubeLevel24>(game.Engine());
     ASSERT_NE(cube, nullptr);
     ASSERT_TRUE(WalkRightTo(game, *cube));
     ASSERT_EQ(cube->GetMode(), SwitchCubeLevel24::OpenMode());
@@ -23,6 +55,29 @@ void PlayLevel24SwitchCube(GameDriver& game) {
     // The ball runs its six legs at 100 pixels a second: about 11 seconds.
     ASSERT_TRUE(game.StepUntil([&] { return cube->IsActive() == 0; }, 30 * 15))
         << "exploding " << cube->IsExploding();
+}
+
+void PlayLevel24Ladder(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    LadderPlace* place = Find<LadderPlace>(engine);
+    ASSERT_NE(place, nullptr);
+    ASSERT_TRUE(WalkRightTo(game, *place));
+    UseCarriedItem(game, "Ladder");
+    EXPECT_EQ(place->IsActive(), 0);
+    // He steps in front of it and climbs.
+    const Rect at = place->GetRect();
+    ASSERT_TRUE(WalkRightUntil(
+        game, [&] { return engine.GetPlayer()->GetRect().left > at.left; }, 60));
+    const int top = at.top;
+    game.HoldKey(DIK_UP);
+    const bool up =
+        game.StepUntil([&] { return engine.GetPlayer()->GetRect().bottom < top; }, 30 * 5);
+    game.ReleaseKey(DIK_UP);
+    const Rect h = engine.GetPlayer()->GetRect();
+    ASSERT_TRUE(up) << h.left << "," << h.top << "," << h.right << "," << h.bottom << " state "
+                    << static_cast<int>(engine.GetPlayer()->GetState());
+    game.Step();
+    EXPECT_EQ(engine.GetPlayer()->GetRect().bottom, top - 1);
 }
 
 }  // namespace tavrel::test

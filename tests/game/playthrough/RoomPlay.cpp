@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../OperateRoom.h"
+
+#include "actors/Item.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
@@ -57,6 +60,45 @@ void SolveSwapPuzzle(GameDriver& game, const SwapPuzzle& puzzle) {
         ASSERT_EQ(puzzle.GetPlace(piece), piece);
     }
     ClickHotSpot(game, 1);
+    ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+}
+
+bool WalkLeftTo(GameDriver& game, const Actor& actor, int frames) {
+    GameEngine& engine = game.Engine();
+    game.HoldKey(DIK_LEFT);
+    game.StepUntil(
+        [&] { return engine.GetCurrentActor() == &actor || game.State() != game_state::kPlaying; },
+        frames);
+    game.ReleaseKey(DIK_LEFT);
+    return game.StepUntil(
+        [&] {
+            return engine.GetPlayer()->GetState() == PlayerState::Idle &&
+                   engine.GetCurrentActor() == &actor;
+        },
+        60);
+}
+
+void UseCarriedItem(GameDriver& game, std::string_view name) {
+    GameEngine& engine = game.Engine();
+    int carried = -1;
+    for (int k = 0; k < engine.GetInventoryCount(); ++k)
+        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+            carried = k;
+    ASSERT_NE(carried, -1) << "he carries no " << name;
+    // Back from an earlier use he stands still first, the object offered again.
+    const Actor* object = engine.GetCurrentActor();
+    game.StepUntil(
+        [&] {
+            return engine.GetPlayer()->GetState() == PlayerState::Idle &&
+                   engine.GetCurrentActor() != nullptr;
+        },
+        60);
+    ASSERT_EQ(engine.GetCurrentActor(), object);
+    ChooseMenuEntry(game, 0);
+    ASSERT_EQ(game.State(), game_state::kInventory) << game.LogText();
+    game.Step();
+    game.ClickAt(CellX(carried), CellY(carried));
+    game.ClickAt(kUseButton[0], kUseButton[1]);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "tools/lib/GameDriver.h"
 
@@ -37,5 +38,10 @@ void ClickHotSpot(GameDriver& game, int spot);
 // With a swap puzzle's window open: each piece picked and put on its home
 // place, then OK; the window closes solved.
 void SolveSwapPuzzle(GameDriver& game, const SwapPuzzle& puzzle);
+// Walks left until the touch rules offer `actor` and he stands still by it.
+bool WalkLeftTo(GameDriver& game, const Actor& actor, int frames = 30 * 20);
+// With an object offered: its menu's first entry ("Use an item"), then the
+// carried item named `name` picked in the inventory and used on it.
+void UseCarriedItem(GameDriver& game, std::string_view name);
 
 }  // namespace tavrel::test

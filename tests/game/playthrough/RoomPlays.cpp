@@ -6,15 +6,21 @@
 
 namespace tavrel::test {
 
+void PlayLevel23Floor(GameDriver& game);
 void PlayLevel23Portrait(GameDriver& game);
+void PlayLevel24Levers(GameDriver& game);
 void PlayLevel24SwitchCube(GameDriver& game);
+void PlayLevel24Ladder(GameDriver& game);
 
 namespace {
 
 constexpr RoomPlay kRoomPlays[] = {
     {0, 0, nullptr},  // no room of the game: keeps the table from being empty
+    {23, 1, PlayLevel23Floor},
     {23, 2, PlayLevel23Portrait},
+    {24, 1, PlayLevel24Levers},
     {24, 2, PlayLevel24SwitchCube},
+    {24, 3, PlayLevel24Ladder},
 };
 
 }  // namespace
