@@ -136,11 +136,11 @@ constexpr FixedPlace kPlaces[] = {
     {24, 3, 25, PlaceKind::Door, {512, 360, 532, 440}},  // the cube's ball opens it
     {24, 3, 48, PlaceKind::Switch},
     {25, 1, 9, PlaceKind::Switch},
-    {25, 1, 41, PlaceKind::Door},
+    {25, 1, 41, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the castle opens it
     {25, 1, 42, PlaceKind::Door},
     {25, 3, 61, PlaceKind::Door},
     {25, 3, 64, PlaceKind::Door},
-    {25, 4, 52, PlaceKind::Door},
+    {25, 4, 52, PlaceKind::Door, {500, 350, 520, 440}},  // before the pad: the picture opens it
     {25, 4, 55, PlaceKind::Door},
     {25, 4, 56, PlaceKind::Door},
     {25, 5, 53, PlaceKind::Door},

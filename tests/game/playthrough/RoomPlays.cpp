@@ -11,6 +11,8 @@ void PlayLevel23Portrait(GameDriver& game);
 void PlayLevel24Levers(GameDriver& game);
 void PlayLevel24SwitchCube(GameDriver& game);
 void PlayLevel24Ladder(GameDriver& game);
+void PlayLevel25Castle(GameDriver& game);
+void PlayLevel25Geo(GameDriver& game);
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr RoomPlay kRoomPlays[] = {
     {24, 1, PlayLevel24Levers},
     {24, 2, PlayLevel24SwitchCube},
     {24, 3, PlayLevel24Ladder},
+    {25, 0, PlayLevel25Castle},
+    {25, 3, PlayLevel25Geo},
 };
 
 }  // namespace
