@@ -70,7 +70,7 @@ constexpr MenuNeed kMenus[] = {
     {24, 8, MenuKind::Work},    {25, 6, MenuKind::Use},     {25, 9, MenuKind::Puzzle},
     {25, 10, MenuKind::Shop},   {25, 12, MenuKind::Puzzle}, {25, 13, MenuKind::Car},
     {25, 15, MenuKind::Puzzle}, {25, 18, MenuKind::Work},   {25, 19, MenuKind::Puzzle},
-    {25, 20, MenuKind::Puzzle}, {25, 21, MenuKind::Puzzle},
+    {25, 20, MenuKind::Puzzle}, {25, 21, MenuKind::Pieces},
 };
 
 // What stands at a position a set-up object's target names.
@@ -143,8 +143,9 @@ constexpr FixedPlace kPlaces[] = {
     {25, 4, 52, PlaceKind::Door, {500, 350, 520, 440}},  // before the pad: the picture opens it
     {25, 4, 55, PlaceKind::Door},
     {25, 4, 56, PlaceKind::Door},
-    {25, 5, 53, PlaceKind::Door},
+    {25, 5, 53, PlaceKind::Door, {554, 254, 566, 344}},  // before the pad: the cards open it
     {25, 5, 58, PlaceKind::Door},
+    {25, 6, 51, PlaceKind::Door, {540, 85, 560, 175}},  // before the pad: the lock opens it
     {25, 6, 52, PlaceKind::Switch, {92, 91, 112, 97}},
     {25, 6, 53, PlaceKind::Switch, {126, 91, 146, 97}},
     {25, 6, 54, PlaceKind::Switch, {160, 91, 180, 97}},
@@ -397,17 +398,17 @@ namespace {
 
 // Rooms whose floor stands higher, where a set-up object's fixed rectangle
 // lies within his reach only from there: level 23's soaked floor lies on it,
-// level 24's levers hang over it; in level 24's last room the ladder, once
-// set up, leads from it to the shelf of the pad.
+// level 24's levers and level 25's cards and bows stand over it; in level
+// 24's last room the ladder, once set up, leads from it to the shelf of the
+// pad.
 struct RaisedRoom {
     int level, part;  // part 1-based
     int floorTop;
     Rect shelf{};  // empty: none, and the pad stands on the floor
 };
 constexpr RaisedRoom kRaisedRooms[] = {
-    {23, 2, 253},
-    {24, 2, 379},
-    {24, 4, 344, {204, 276, 629, 290}},
+    {23, 2, 253}, {24, 2, 379}, {24, 4, 344, {204, 276, 629, 290}}, {25, 5, 344},  // the cards
+    {25, 6, 175},  // the bows under the lock's switches
 };
 constexpr int kSampleFloorTop = 440;
 constexpr Rect kSampleLedge{250, 330, 390, 345};
@@ -520,6 +521,15 @@ void AimLevers(int part, LevelPartData& room) {
             lever->AddTarget(part, lock);
 }
 
+// Level 25's last switches tell the order lock, the fifth object the set-up
+// appends to their room after the four bows, when a bow's shot sets them.
+void AimLockSwitches(int part, LevelPartData& room) {
+    const int lock = static_cast<int>(room.actors.size()) + 5;
+    for (auto& actor : room.actors)
+        if (auto* plate = dynamic_cast<Trigger*>(actor.get()))
+            plate->AddTarget(part, lock);
+}
+
 // An item lying on a floor whose top is `floorTop`.
 void AddItem(LevelPartData& room, int left, int floorTop, const char* name, const char* caption,
              const char* picture) {
@@ -555,6 +565,15 @@ void AddSetUpPlaces(int level, LevelData& data) {
         AddItem(data.parts[1], 76, 253, "Can", "A can of explosive fluid", "item_can.png");
         AddItem(data.parts[1], 104, 253, "Matches", "A box of matches", "item_matches.png");
         AddPortraitBoxes(data.parts[2]);
+    }
+    if (level == 25 && data.parts.size() >= 6) {
+        // The cards open only to the three packs he carries.
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            AddItem(data.parts[4], 70 + 50 * i, 344, ("Cards " + n).c_str(),
+                    ("A pack of cards, number " + n).c_str(), ("item_cards" + n + ".png").c_str());
+        }
+        AimLockSwitches(6, data.parts[5]);
     }
     if (level == 24 && data.parts.size() >= 4) {
         AimLevers(2, data.parts[1]);
@@ -592,13 +611,26 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
                                                  {629, 38, 640, 480},
                                                  kSampleLedge}))
             room.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
-        room.Label(0, 120, 640, 180, "ROOM " + std::to_string(r.part), 0xF0F0E0, 4);
+        // The name on the wall under the floor, clear of what stands on it.
+        room.Label(0, r.floorTop + 40, 640, r.floorTop + 100, "ROOM " + std::to_string(r.part),
+                   0xF0F0E0, 4);
+        if (r.level == 25) {
+            // The order the lock expects, painted under its switches.
+            const std::span<const int> order = OrderLock::ExpectedOrder(25);
+            for (size_t turn = 0; r.part == 6 && turn < order.size(); ++turn) {
+                const Rect z = OrderLock::Zone(25, order[turn]);
+                room.Label(z.left, 110, z.right, 140, std::to_string(turn + 1), 0xF0F0E0, 2);
+            }
+        }
         AddPicture(files, RaisedRoomPicture(r), room);
     }
     AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
     for (int i = 1; i <= 4; ++i)
         AddPicture(files, "item_box" + std::to_string(i) + ".png",
                    Keyed(20, 20, 0xC09060, std::to_string(i)));
+    for (int i = 1; i <= 3; ++i)
+        AddPicture(files, "item_cards" + std::to_string(i) + ".png",
+                   Keyed(20, 20, 0xF0F0F0, std::to_string(i)));
 }
 
 void AddSetUpSounds(std::vector<SampleFile>& files) {

@@ -13,6 +13,8 @@ void PlayLevel24SwitchCube(GameDriver& game);
 void PlayLevel24Ladder(GameDriver& game);
 void PlayLevel25Castle(GameDriver& game);
 void PlayLevel25Geo(GameDriver& game);
+void PlayLevel25Cards(GameDriver& game);
+void PlayLevel25Bows(GameDriver& game);
 
 namespace {
 
@@ -25,6 +27,8 @@ constexpr RoomPlay kRoomPlays[] = {
     {24, 3, PlayLevel24Ladder},
     {25, 0, PlayLevel25Castle},
     {25, 3, PlayLevel25Geo},
+    {25, 4, PlayLevel25Cards},
+    {25, 5, PlayLevel25Bows},
 };
 
 }  // namespace
