@@ -69,13 +69,13 @@ class SampleDoorsTest : public ::testing::Test {
         }
         return nullptr;
     }
-    // Holds Right until the level is done; true when it was.
-    // Walks right through the rooms left until the level is completed.
+    // Holds Right until the room's pad takes him on or ends the level; true
+    // when it did. (Later rooms may be closed by more than walking.)
     bool WalkOut() {
         game.HoldKey(DIK_RIGHT);
-        const int rooms = Engine().GetLevelPartCount() - Engine().GetLevelPart();
-        const bool done =
-            game.StepUntil([&] { return game.State() == gs::kLevelCompleted; }, 30 * 30 * rooms);
+        const bool done = game.StepUntil(
+            [&] { return game.State() == gs::kTeleporting || game.State() == gs::kLevelCompleted; },
+            30 * 30);
         game.ReleaseKey(DIK_RIGHT);
         return done;
     }
