@@ -14,6 +14,7 @@
 #include "actors/MenuItem.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
+#include "objects/climbing/Ladder.h"
 #include "objects/doors/Door.h"
 #include "objects/switches/OrderLock.h"
 #include "objects/switches/SavePoint.h"
@@ -138,8 +139,8 @@ constexpr FixedPlace kPlaces[] = {
     {25, 1, 9, PlaceKind::Switch},
     {25, 1, 41, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the castle opens it
     {25, 1, 42, PlaceKind::Door},
-    {25, 3, 61, PlaceKind::Door},
-    {25, 3, 64, PlaceKind::Door},
+    {25, 3, 61, PlaceKind::Door, {552, 85, 566, 175}},   // on the shelf: the balls open it
+    {25, 3, 64, PlaceKind::Door, {370, 350, 390, 440}},  // below: the truck's drive opens it
     {25, 4, 52, PlaceKind::Door, {500, 350, 520, 440}},  // before the pad: the picture opens it
     {25, 4, 55, PlaceKind::Door},
     {25, 4, 56, PlaceKind::Door},
@@ -400,15 +401,21 @@ namespace {
 // lies within his reach only from there: level 23's soaked floor lies on it,
 // level 24's levers and level 25's cards and bows stand over it; in level
 // 24's last room the ladder, once set up, leads from it to the shelf of the
-// pad.
+// pad. Level 25's third room keeps its floor for the truck; a ladder leads up
+// to the shelf of the balls and the pad.
 struct RaisedRoom {
     int level, part;  // part 1-based
     int floorTop;
-    Rect shelf{};  // empty: none, and the pad stands on the floor
+    Rect shelf{};   // empty: none, and the pad stands on the floor
+    Rect ladder{};  // a ladder drawn on the room's picture, up to the shelf
 };
 constexpr RaisedRoom kRaisedRooms[] = {
-    {23, 2, 253}, {24, 2, 379}, {24, 4, 344, {204, 276, 629, 290}}, {25, 5, 344},  // the cards
-    {25, 6, 175},  // the bows under the lock's switches
+    {23, 2, 253},
+    {24, 2, 379},
+    {24, 4, 344, {204, 276, 629, 290}},
+    {25, 3, 440, {228, 175, 629, 188}, {200, 175, 228, 440}},  // the balls, over the truck
+    {25, 5, 344},                                              // the cards
+    {25, 6, 175},                                              // the bows under the lock's switches
 };
 constexpr int kSampleFloorTop = 440;
 constexpr Rect kSampleLedge{250, 330, 390, 345};
@@ -441,6 +448,11 @@ void RaiseRooms(int level, LevelData& data) {
         LevelPartData& room = data.parts[r.part - 1];
         room.walls = RaisedRoomWalls(r, room.walls);
         room.background = RaisedRoomPicture(r);
+        if (r.ladder.Width() > 0) {
+            auto ladder = std::make_unique<Ladder>();
+            Place(*ladder, r.ladder, "");
+            room.actors.push_back(std::move(ladder));
+        }
         for (auto& actor : room.actors) {
             const Rect a = actor->GetRect();
             if (a.bottom < kSampleFloorTop - 10)
@@ -611,6 +623,12 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
                                                  {629, 38, 640, 480},
                                                  kSampleLedge}))
             room.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
+        if (const Rect& l = r.ladder; l.Width() > 0) {
+            room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
+            room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
+            for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
+                room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
+        }
         // The name on the wall under the floor, clear of what stands on it.
         room.Label(0, r.floorTop + 40, 640, r.floorTop + 100, "ROOM " + std::to_string(r.part),
                    0xF0F0E0, 4);
