@@ -340,7 +340,7 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     return Filler();
 }
 
-// Pads, arrival spots and the milk moved from their usual places, clear of a
+// Pads, arrival spots and items moved from their usual places, clear of a
 // set-up object that stands there or of what it does: the pad short of it, the
 // arrival past it.
 enum class Spot { Pad, Arrival, Item };
@@ -552,6 +552,33 @@ void AddItem(LevelPartData& room, int left, int floorTop, const char* name, cons
     room.actors.push_back(std::move(item));
 }
 
+// What opens the levels their set-ups close, on the hero's way: the plates,
+// the items the objects take and the switches' links to their locks.
+void AddOpeners(int level, LevelData& data) {
+    std::vector<LevelPartData>& rooms = data.parts;
+    if (level == 1) {
+        AddPlates(rooms[0], 1, kLampPlates, 1);
+    } else if (level == 23 && rooms.size() >= 3) {
+        // The floor takes the fluid first, then the match.
+        AddItem(rooms[1], 76, 253, "Can", "A can of explosive fluid", "item_can.png");
+        AddItem(rooms[1], 104, 253, "Matches", "A box of matches", "item_matches.png");
+        AddPortraitBoxes(rooms[2]);
+    } else if (level == 24 && rooms.size() >= 4) {
+        AddPlates(rooms[0], 1, kLampPlates, 1);
+        AimLevers(2, rooms[1]);
+        AddPlates(rooms[2], 3, kDialPlates, 2);
+        AddItem(rooms[3], 100, 344, "Ladder", "A short ladder", "item_ladder.png");
+    } else if (level == 25 && rooms.size() >= 6) {
+        // The cards open only to the three packs he carries.
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            AddItem(rooms[4], 70 + 50 * i, 344, ("Cards " + n).c_str(),
+                    ("A pack of cards, number " + n).c_str(), ("item_cards" + n + ".png").c_str());
+        }
+        AimLockSwitches(6, rooms[5]);
+    }
+}
+
 SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, kKey);
     c.Fill(1, 1, w - 1, h - 1, colour);
@@ -568,29 +595,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddMenus(level, data);
     RaiseRooms(level, data);
     AddFixedPlaces(level, data);
-    if (level == 1 || level == 24)
-        AddPlates(data.parts[0], 1, kLampPlates, 1);
-    if (level == 24 && data.parts.size() >= 3)
-        AddPlates(data.parts[2], 3, kDialPlates, 2);
-    if (level == 23 && data.parts.size() >= 3) {
-        // The floor takes the fluid first, then the match.
-        AddItem(data.parts[1], 76, 253, "Can", "A can of explosive fluid", "item_can.png");
-        AddItem(data.parts[1], 104, 253, "Matches", "A box of matches", "item_matches.png");
-        AddPortraitBoxes(data.parts[2]);
-    }
-    if (level == 25 && data.parts.size() >= 6) {
-        // The cards open only to the three packs he carries.
-        for (int i = 1; i <= 3; ++i) {
-            const std::string n = std::to_string(i);
-            AddItem(data.parts[4], 70 + 50 * i, 344, ("Cards " + n).c_str(),
-                    ("A pack of cards, number " + n).c_str(), ("item_cards" + n + ".png").c_str());
-        }
-        AimLockSwitches(6, data.parts[5]);
-    }
-    if (level == 24 && data.parts.size() >= 4) {
-        AimLevers(2, data.parts[1]);
-        AddItem(data.parts[3], 100, 344, "Ladder", "A short ladder", "item_ladder.png");
-    }
+    AddOpeners(level, data);
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
 }
@@ -618,10 +623,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "item_ladder.png", Keyed(20, 20, 0x9A5A22, "L"));
     for (const RaisedRoom& r : kRaisedRooms) {
         SampleCanvas room(640, 480, kRoomColours[(r.part - 1) % 3]);
-        for (const Rect& w : RaisedRoomWalls(r, {{0, kSampleFloorTop, 640, 480},
-                                                 {0, 38, 17, 480},
-                                                 {629, 38, 640, 480},
-                                                 kSampleLedge}))
+        for (const Rect& w : RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls))
             room.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
         if (const Rect& l = r.ladder; l.Width() > 0) {
             room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
@@ -629,13 +631,13 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
             for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
                 room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
         }
-        // The name on the wall under the floor, clear of what stands on it.
-        room.Label(0, r.floorTop + 40, 640, r.floorTop + 100, "ROOM " + std::to_string(r.part),
-                   0xF0F0E0, 4);
-        if (r.level == 25) {
+        // The name on the wall under a raised floor, clear of what stands on it.
+        const int label = r.floorTop < kSampleFloorTop ? r.floorTop + 40 : 230;
+        room.Label(0, label, 640, label + 60, "ROOM " + std::to_string(r.part), 0xF0F0E0, 4);
+        if (r.level == 25 && r.part == 6) {
             // The order the lock expects, painted under its switches.
             const std::span<const int> order = OrderLock::ExpectedOrder(25);
-            for (size_t turn = 0; r.part == 6 && turn < order.size(); ++turn) {
+            for (size_t turn = 0; turn < order.size(); ++turn) {
                 const Rect z = OrderLock::Zone(25, order[turn]);
                 room.Label(z.left, 110, z.right, 140, std::to_string(turn + 1), 0xF0F0E0, 2);
             }
