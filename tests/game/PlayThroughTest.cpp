@@ -122,6 +122,9 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
     for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(game.Engine().GetLevel(), level);
+        // The level's first frame of play: its room and the hero, once the
+        // entering sparkle is over.
+        ASSERT_TRUE(game.StepUntil([&] { return !game.Engine().IsEnteringLevel(); }, 30 * 10));
         const std::vector<uint16_t>& frame = game.Frame();
         seen.push_back("level " + std::to_string(level) + " first frame " +
                        Hex(Hash(frame.data(), frame.size() * sizeof(uint16_t))));
