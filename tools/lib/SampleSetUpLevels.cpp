@@ -622,24 +622,34 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "item_matches.png", Keyed(20, 20, 0xF0D060, "M"));
     AddPicture(files, "item_ladder.png", Keyed(20, 20, 0x9A5A22, "L"));
     for (const RaisedRoom& r : kRaisedRooms) {
-        SampleCanvas room(640, 480, kRoomColours[(r.part - 1) % 3]);
+        // The picture fills the play screen below the status bar, unscaled:
+        // each wall is drawn where he meets it.
+        constexpr int kTop = 38;
+        SampleCanvas room(640, 480 - kTop, kRoomColours[(r.part - 1) % 3]);
+        auto fill = [&](int left, int top, int right, int bottom, uint32_t colour) {
+            room.Fill(left, top - kTop, right, bottom - kTop, colour);
+        };
+        auto label = [&](int left, int top, int right, int bottom, const std::string& text,
+                         int scale) {
+            room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
+        };
         for (const Rect& w : RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls))
-            room.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
+            fill(w.left, w.top, w.right, w.bottom, 0x404040);
         if (const Rect& l = r.ladder; l.Width() > 0) {
-            room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
-            room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
+            fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
+            fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
             for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
-                room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
+                fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
         }
         // The name on the wall under a raised floor, clear of what stands on it.
-        const int label = r.floorTop < kSampleFloorTop ? r.floorTop + 40 : 230;
-        room.Label(0, label, 640, label + 60, "ROOM " + std::to_string(r.part), 0xF0F0E0, 4);
+        const int at = r.floorTop < kSampleFloorTop ? r.floorTop + 40 : 230;
+        label(0, at, 640, at + 60, "ROOM " + std::to_string(r.part), 4);
         if (r.level == 25 && r.part == 6) {
             // The order the lock expects, painted under its switches.
             const std::span<const int> order = OrderLock::ExpectedOrder(25);
             for (size_t turn = 0; turn < order.size(); ++turn) {
                 const Rect z = OrderLock::Zone(25, order[turn]);
-                room.Label(z.left, 110, z.right, 140, std::to_string(turn + 1), 0xF0F0E0, 2);
+                label(z.left, 110, z.right, 140, std::to_string(turn + 1), 2);
             }
         }
         AddPicture(files, RaisedRoomPicture(r), room);
