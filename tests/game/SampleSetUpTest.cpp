@@ -50,12 +50,14 @@ std::vector<const SetUpRow*> RowsOfPart(int level, int part) {
 }
 
 // What a target of a set-up object may name: what the sample lays out for it
-// (a door, a switch, a lever, a light item) or another set-up object.
+// (a door, a switch, a lever, a light item, a place level 18's vases stand on)
+// or another set-up object.
 bool TargetFits(const Actor& target, int position, int fileActors) {
     if (position > fileActors)
         return true;
     const int type = target.GetType();
-    return type == at::Door || type == at::Trigger || type == at::ActionActor || type == at::Item;
+    return type == at::Door || type == at::Trigger || type == at::ActionActor || type == at::Item ||
+           type == at::ItemHolder;
 }
 
 TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlaces) {

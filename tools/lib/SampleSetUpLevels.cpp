@@ -4,6 +4,8 @@
 #include "tools/lib/SampleSetUpLevels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +13,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
 #include "actors/Item.h"
+#include "actors/ItemHolder.h"
 #include "actors/MenuItem.h"
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
@@ -46,6 +49,7 @@ enum class MenuKind {
     Work,    // a machine worked at once: a gun, a bow
     Fan,     // an item to fit, then switched on
     Pieces,  // a puzzle window that opens once its pieces are carried
+    Place,   // a place a thing is put on, then taken from again
 };
 
 struct MenuNeed {
@@ -63,7 +67,8 @@ constexpr MenuNeed kMenus[] = {
     {10, 8, MenuKind::Use},     {12, 2, MenuKind::Puzzle},  {12, 5, MenuKind::Hold},
     {13, 5, MenuKind::Take},    {13, 6, MenuKind::Hold},    {13, 7, MenuKind::Use},
     {14, 4, MenuKind::Use},     {15, 4, MenuKind::Use},     {15, 6, MenuKind::Puzzle},
-    {16, 4, MenuKind::Use},     {17, 7, MenuKind::Use},     {20, 7, MenuKind::Work},
+    {16, 4, MenuKind::Use},     {17, 7, MenuKind::Use},     {18, 8, MenuKind::Place},
+    {18, 9, MenuKind::Place},   {18, 10, MenuKind::Place},  {20, 7, MenuKind::Work},
     {20, 8, MenuKind::Puzzle},  {20, 9, MenuKind::Clock},   {20, 10, MenuKind::Clock},
     {20, 11, MenuKind::Clock},  {21, 6, MenuKind::Fan},     {21, 7, MenuKind::Puzzle},
     {22, 4, MenuKind::Use},     {22, 6, MenuKind::Puzzle},  {22, 7, MenuKind::Car},
@@ -105,13 +110,10 @@ constexpr FixedPlace kPlaces[] = {
     {12, 2, 39, PlaceKind::Door},
     {14, 2, 51, PlaceKind::Switch},
     {15, 4, 24, PlaceKind::Door},
-    {18, 1, 7, PlaceKind::Door},
-    {18, 2, 62, PlaceKind::Door},
-    {18, 2, 63, PlaceKind::Door},
-    {18, 3, 49, PlaceKind::Door},
-    {18, 3, 50, PlaceKind::Door},
-    {18, 3, 51, PlaceKind::Door},
-    {18, 3, 52, PlaceKind::Door},
+    {18, 1, 7, PlaceKind::Door, {540, 350, 560, 440}},   // the cube's ball opens it
+    {18, 2, 62, PlaceKind::Door, {480, 350, 500, 440}},  // each opened by a lamp row
+    {18, 2, 63, PlaceKind::Door, {530, 350, 550, 440}},
+    {18, 3, 52, PlaceKind::Door, {436, 350, 456, 440}},  // the vases open it; 49 to 51 hold them
     {20, 1, 10, PlaceKind::Switch, {177, 92, 197, 98}},
     {20, 1, 11, PlaceKind::Switch, {228, 92, 248, 98}},
     {20, 1, 12, PlaceKind::Switch, {279, 92, 299, 98}},
@@ -215,6 +217,10 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
             // The touch rules enable the first entry once every piece is carried.
             menu->AddItem("Look closer", Disabled);
             menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Place:
+            menu->AddItem("Put an item", Enabled);
+            menu->AddItem("Take it", Disabled);
             break;
     }
     return menu;
@@ -353,6 +359,7 @@ struct SpotPlace {
 constexpr SpotPlace kSpotPlaces[] = {
     {4, 1, Spot::Pad, 482, 508},   // between the milk and the gas: the mask is still to come
     {15, 4, Spot::Pad, 420, 460},  // before the oil barrel
+    {16, 2, Spot::Pad, 604, 629},  // between the pig and the wall
     {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
     {24, 3, Spot::Item, 538, 558, "Milk"},  // out of the cube's ball's way, past the door
     {25, 2, Spot::Arrival, 60, 94},         // right of the lower safe
@@ -402,14 +409,21 @@ namespace {
 // level 24's levers and level 25's cards and bows stand over it; in level
 // 24's last room the ladder, once set up, leads from it to the shelf of the
 // pad. Level 25's third room keeps its floor for the truck; a ladder leads up
-// to the shelf of the balls and the pad.
+// to the shelf of the balls and the pad. Level 16's gravel pile closes the
+// high floor he arrives on, and the pig a step lower the way to the pad;
+// level 17's fire burns on it beside his arrival.
 struct RaisedRoom {
     int level, part;  // part 1-based
     int floorTop;
     Rect shelf{};   // empty: none, and the pad stands on the floor
     Rect ladder{};  // a ladder drawn on the room's picture, up to the shelf
+    // From stepLeft rightwards (0: nowhere) the floor's top is stepTop, and
+    // what stands there moves onto it.
+    int stepLeft = 0, stepTop = 0;
 };
 constexpr RaisedRoom kRaisedRooms[] = {
+    {.level = 16, .part = 2, .floorTop = 242, .stepLeft = 300, .stepTop = 310},
+    {17, 2, 293},
     {23, 2, 253},
     {24, 2, 379},
     {24, 4, 344, {204, 276, 629, 290}},
@@ -430,8 +444,13 @@ std::vector<Rect> RaisedRoomWalls(const RaisedRoom& r, const std::vector<Rect>& 
     for (Rect w : walls) {
         if (w == kSampleLedge)
             continue;  // it would stand in the raised floor or just over his head
-        if (w.top == kSampleFloorTop)
+        if (w.top == kSampleFloorTop) {
             w.top = r.floorTop;
+            if (r.stepLeft > 0) {
+                raised.push_back({r.stepLeft, r.stepTop, w.right, w.bottom});
+                w.right = r.stepLeft;
+            }
+        }
         raised.push_back(w);
     }
     if (r.shelf.Width() > 0)
@@ -458,7 +477,10 @@ void RaiseRooms(int level, LevelData& data) {
             if (a.bottom < kSampleFloorTop - 10)
                 continue;
             const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
-            const int top = pad && r.shelf.Width() > 0 ? r.shelf.top : r.floorTop;
+            const bool stepped = r.stepLeft > 0 && a.left >= r.stepLeft;
+            const int top = pad && r.shelf.Width() > 0 ? r.shelf.top
+                            : stepped                  ? r.stepTop
+                                                       : r.floorTop;
             const int dy = top - kSampleFloorTop;
             actor->SetRect(a.left, a.top + dy, a.right, a.bottom + dy);
             actor->SetPosition(static_cast<float>(a.left), static_cast<float>(a.top + dy));
@@ -488,11 +510,12 @@ void AddFixedPlaces(int level, LevelData& data) {
 
 // Plates on the floor that each activate, when he steps on them, the
 // set-up's `nth` object appended to room `part` after them.
-void AddPlates(LevelPartData& room, int part, std::span<const int> lefts, int nth) {
+void AddPlates(LevelPartData& room, int part, std::span<const int> lefts, int nth,
+               int floorTop = kSampleFloorTop) {
     const int target = static_cast<int>(room.actors.size() + lefts.size()) + nth;
     for (int left : lefts) {
         auto plate = std::make_unique<Trigger>();
-        Place(*plate, {left, 434, left + 20, 440}, "switch_plate.png");
+        Place(*plate, {left, floorTop - 6, left + 20, floorTop}, "switch_plate.png");
         plate->SetSound1Name("click.wav");
         plate->AddTarget(part, target);
         room.actors.push_back(std::move(plate));
@@ -552,12 +575,100 @@ void AddItem(LevelPartData& room, int left, int floorTop, const char* name, cons
     room.actors.push_back(std::move(item));
 }
 
+// Level 16's pig bars the lower floor until this plate before it drops the
+// box of TNT on it; the pig is the second object the set-up appends.
+constexpr int kPigPlates[] = {440};
+constexpr int kPigFloor = 310;
+
+// Level 18's switch cube turns the switch whose zone, at y 266 to 276, a
+// trigger reaches: the first at x 17 to 37, the second at x 68 to 88; the
+// third is set already. Poles stand from there down to the floor; the first
+// is left of where he starts, so he steps back to it. The cube is the only
+// object the set-up appends to the first room.
+constexpr Rect kCubePoles[] = {{21, 268, 37, kSampleFloorTop}, {70, 268, 86, kSampleFloorTop}};
+static_assert(kCubePoles[0].Width() == kCubePoles[1].Width() &&
+              kCubePoles[0].Height() == kCubePoles[1].Height());  // one picture
+
+void AddCubePoles(LevelPartData& room) {
+    const int cube = static_cast<int>(room.actors.size() + std::size(kCubePoles)) + 1;
+    for (const Rect& r : kCubePoles) {
+        auto pole = std::make_unique<Trigger>();
+        Place(*pole, r, "l18_pole.png");
+        pole->SetSound1Name("click.wav");
+        pole->AddTarget(1, cube);
+        room.actors.push_back(std::move(pole));
+    }
+}
+
+// Level 18's lamp rows, the set-up's first and second objects of the second
+// room, each light at their second plate and open a door.
+constexpr int kLeftLampPlates[] = {100, 130};
+constexpr int kRightLampPlates[] = {270, 300};
+
+// The vases in the order level 18's places want them, from the left, and
+// where they lie; each place is marked in the colour of its vase.
+struct Vase {
+    const char* name;
+    const char* caption;
+    const char* picture;
+    uint32_t colour;
+    const char* letter;
+    int left;
+    const char* place;
+};
+constexpr Vase kVases[] = {
+    {"Gray vase", "A gray vase", "item_vase_gray.png", 0x909090, "G", 90, "l18_place_gray.png"},
+    {"Bright blue vase", "A bright blue vase", "item_vase_bright.png", 0x60C0FF, "B", 130,
+     "l18_place_bright.png"},
+    {"Dark blue vase", "A dark blue vase", "item_vase_dark.png", 0x203080, "D", 170,
+     "l18_place_dark.png"},
+};
+// The vase controller's targets: the three places, then the door. The places
+// report to it by their menu ids, 8 to 10.
+constexpr int kFirstVasePlace = 49;
+constexpr int kFirstVasePlaceMenu = 8;
+constexpr int kVasePlaceWidth = 30, kVasePlaceHeight = 30;
+
+// The controller is the only object the set-up appends to the third room.
+void AddVasePlaces(int part, LevelPartData& room) {
+    if (room.actors.size() < kFirstVasePlace + std::size(kVases) - 1)
+        return;
+    for (const Vase& v : kVases)
+        AddItem(room, v.left, kSampleFloorTop, v.name, v.caption, v.picture);
+    const int controller = static_cast<int>(room.actors.size()) + 1;
+    for (size_t i = 0; i < std::size(kVases); ++i) {
+        auto place = std::make_unique<ItemHolder>();
+        const int x = 240 + 60 * static_cast<int>(i);
+        Place(*place, {x, kSampleFloorTop - kVasePlaceHeight, x + kVasePlaceWidth, kSampleFloorTop},
+              kVases[i].place);
+        place->SetMenuID(static_cast<int16_t>(kFirstVasePlaceMenu + i));
+        for (const Vase& v : kVases)
+            place->AddItemCon(v.name);
+        place->SetSound1Name("click.wav");
+        place->AddTarget(part, controller);
+        // They take the numbers the controller's targets name, kept free so far.
+        room.actors[kFirstVasePlace - 1 + i] = std::move(place);
+    }
+}
+
 // What opens the levels their set-ups close, on the hero's way: the plates,
 // the items the objects take and the switches' links to their locks.
 void AddOpeners(int level, LevelData& data) {
     std::vector<LevelPartData>& rooms = data.parts;
     if (level == 1) {
         AddPlates(rooms[0], 1, kLampPlates, 1);
+    } else if (level == 16 && rooms.size() >= 2) {
+        AddItem(rooms[0], 200, kSampleFloorTop, "Spade", "A spade", "item_spade.png");
+        AddPlates(rooms[1], 2, kPigPlates, 2, kPigFloor);
+    } else if (level == 17 && rooms.size() >= 2) {
+        AddItem(rooms[0], 200, kSampleFloorTop, "Bucket full of water", "A bucket full of water",
+                "item_bucket.png");
+    } else if (level == 18 && rooms.size() >= 3) {
+        AddCubePoles(rooms[0]);
+        // The right row's plates follow the left row's.
+        AddPlates(rooms[1], 2, kLeftLampPlates, 1 + static_cast<int>(std::size(kRightLampPlates)));
+        AddPlates(rooms[1], 2, kRightLampPlates, 2);
+        AddVasePlaces(3, rooms[2]);
     } else if (level == 23 && rooms.size() >= 3) {
         // The floor takes the fluid first, then the match.
         AddItem(rooms[1], 76, 253, "Can", "A can of explosive fluid", "item_can.png");
@@ -621,6 +732,25 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "item_can.png", Keyed(20, 20, 0xD04040, "C"));
     AddPicture(files, "item_matches.png", Keyed(20, 20, 0xF0D060, "M"));
     AddPicture(files, "item_ladder.png", Keyed(20, 20, 0x9A5A22, "L"));
+    AddPicture(files, "item_spade.png", Keyed(20, 20, 0xA0A0B0, "S"));
+    AddPicture(files, "item_bucket.png", Keyed(20, 20, 0x4080F0, "B"));
+    // A pole's two halves, off and on, each as wide as the pole; white is a
+    // trigger's key, and a holder's.
+    const int pw = kCubePoles[0].Width(), ph = kCubePoles[0].Height();
+    SampleCanvas pole(2 * pw, ph, 0xFFFFFF);
+    pole.Fill(4, 0, pw - 4, ph, 0x806040);
+    pole.Fill(0, 0, pw, 10, 0xC0A000);
+    pole.Fill(pw + 4, 0, 2 * pw - 4, ph, 0x806040);
+    pole.Fill(pw, 0, 2 * pw, 10, 0xFFE040);
+    AddPicture(files, "l18_pole.png", pole);
+    for (const Vase& v : kVases) {
+        SampleCanvas stand(kVasePlaceWidth, kVasePlaceHeight, 0xFFFFFF);
+        stand.Fill(2, 20, kVasePlaceWidth - 2, kVasePlaceHeight, 0x807060);
+        stand.Fill(8, 8, kVasePlaceWidth - 8, 20, 0x605040);
+        stand.Fill(4, 23, kVasePlaceWidth - 4, kVasePlaceHeight - 2, v.colour);
+        AddPicture(files, v.place, stand);
+        AddPicture(files, v.picture, Keyed(20, 20, v.colour, v.letter));
+    }
     for (const RaisedRoom& r : kRaisedRooms) {
         // The picture fills the play screen below the status bar, unscaled:
         // each wall is drawn where he meets it.
@@ -642,7 +772,8 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
                 fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
         }
         // The name on the wall under a raised floor, clear of what stands on it.
-        const int at = r.floorTop < kSampleFloorTop ? r.floorTop + 40 : 230;
+        const int lowest = std::max(r.floorTop, r.stepTop);
+        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
         label(0, at, 640, at + 60, "ROOM " + std::to_string(r.part), 4);
         if (r.level == 25 && r.part == 6) {
             // The order the lock expects, painted under its switches.

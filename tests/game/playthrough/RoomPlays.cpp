@@ -6,6 +6,10 @@
 
 namespace tavrel::test {
 
+void PlayLevel16Room2(GameDriver& game);
+void PlayLevel17Room2(GameDriver& game);
+void PlayLevel18Room1(GameDriver& game);
+void PlayLevel18Room3(GameDriver& game);
 void PlayLevel23Floor(GameDriver& game);
 void PlayLevel23Portrait(GameDriver& game);
 void PlayLevel24Levers(GameDriver& game);
@@ -21,6 +25,10 @@ namespace {
 
 constexpr RoomPlay kRoomPlays[] = {
     {0, 0, nullptr},  // no room of the game: keeps the table from being empty
+    {16, 1, PlayLevel16Room2},
+    {17, 1, PlayLevel17Room2},
+    {18, 0, PlayLevel18Room1},
+    {18, 2, PlayLevel18Room3},
     {23, 1, PlayLevel23Floor},
     {23, 2, PlayLevel23Portrait},
     {24, 1, PlayLevel24Levers},
