@@ -83,6 +83,25 @@ void AddSwitched(LevelPartData& part, int partIndex, const Rect& plate,
 
 }  // namespace
 
+SampleCanvas ClimbRoomPicture(const std::vector<Rect>& walls, std::span<const Rect> ladders,
+                              uint32_t colour, std::string_view label) {
+    // The room as its level lays it out; the picture fills the play screen
+    // below the status bar.
+    constexpr int kTop = 38;
+    SampleCanvas room(640, 480 - kTop, colour);
+    for (const Rect& w : walls)
+        room.Fill(w.left, w.top - kTop, w.right, w.bottom - kTop, kWallColour);
+    room.Label(0, 120 - kTop, 640, 180 - kTop, label, kLight, 4);
+    for (const Rect& ladder : ladders) {
+        const Rect l{ladder.left, ladder.top - kTop, ladder.right, ladder.bottom - kTop};
+        room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
+        room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
+        for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
+            room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
+    }
+    return room;
+}
+
 void AddDoorObjects(int level, LevelData& data) {
     switch (level) {
         case kClimbLevel: {
@@ -135,19 +154,9 @@ void AddDoorLevelPictures(std::vector<SampleFile>& files) {
     plate.Fill(kSwitch.Width(), 3, 2 * kSwitch.Width(), kSwitch.Height(), 0xFFE040);
     AddPicture(files, "switch_plate.png", plate);
 
-    // The climbing room as its level lays it out, with the ladder drawn in;
-    // the picture fills the play screen below the status bar.
-    constexpr int kTop = 38;
     const LevelData level = SampleLevel(kClimbLevel);
-    SampleCanvas room(640, 480 - kTop, kRoomColour);
-    for (const Rect& w : level.parts[kClimbPart].walls)
-        room.Fill(w.left, w.top - kTop, w.right, w.bottom - kTop, kWallColour);
-    room.Label(0, 120 - kTop, 640, 180 - kTop, "ROOM 2", kLight, 4);
-    const Rect l{kLadder.left, kLadder.top - kTop, kLadder.right, kLadder.bottom - kTop};
-    room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
-    room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
-    for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
-        room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
+    const SampleCanvas room =
+        ClimbRoomPicture(level.parts[kClimbPart].walls, {&kLadder, 1}, kRoomColour, "ROOM 2");
     AddPicture(files, "room_climb.jpg", room);
 }
 

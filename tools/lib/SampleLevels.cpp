@@ -97,13 +97,8 @@ SampleCanvas Room(int index) {
     for (const Rect& w : kWalls)
         c.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
     c.Label(0, 120, 640, 180, std::string("ROOM ") + std::to_string(index + 1), kLight, 4);
-    if (index == 0) {
-        // A dark stone with a gold rim: the hero in front of it still shows.
-        const Rect& r = kSavePointRect;
-        c.Fill(r.left, r.top, r.right, r.bottom, 0x402050);
-        c.Outline(r.left, r.top, r.right, r.bottom, 0xFFC020, 2);
-        c.Label(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, "SAVE", kLight, 1);
-    }
+    if (index == 0)
+        DrawSaveStone(c, 0);
     return c;
 }
 
@@ -127,6 +122,19 @@ SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
 }
 
 }  // namespace
+
+uint32_t SampleRoomColour(int index) {
+    return kRoomColours[index % 3];
+}
+
+void DrawSaveStone(SampleCanvas& room, int top) {
+    // A dark stone with a gold rim: the hero in front of it still shows.
+    const Rect r{kSavePointRect.left, kSavePointRect.top - top, kSavePointRect.right,
+                 kSavePointRect.bottom - top};
+    room.Fill(r.left, r.top, r.right, r.bottom, 0x402050);
+    room.Outline(r.left, r.top, r.right, r.bottom, 0xFFC020, 2);
+    room.Label(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, "SAVE", kLight, 1);
+}
 
 LevelData SampleLevel(int level) {
     LevelData data;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tools/lib/LevelWriter.h"
+#include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleData.h"
 
 namespace tavrel {
@@ -19,6 +21,11 @@ LevelData SampleLevel(int level);
 // and ledge, the spot the previous room's pad leads to and a pad of its own
 // that ends the level until another room follows.
 LevelPartData SampleRoomPart(int index);
+
+// The colour of the `index`th room's picture, and the save point's stone as
+// the first room's picture shows it, for a room drawn `top` pixels higher.
+uint32_t SampleRoomColour(int index);
+void DrawSaveStone(SampleCanvas& room, int top);
 
 // The pictures those levels load, for the graphics pack.
 std::vector<SampleFile> SampleLevelPictures();
