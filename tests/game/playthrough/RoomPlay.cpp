@@ -8,17 +8,14 @@
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "objects/doors/Door.h"
 #include "platform/KeyCodes.h"
 #include "puzzles/SwapPuzzle.h"
 
 namespace tavrel::test {
 
 bool WalkRightUntil(GameDriver& game, const std::function<bool()>& done, int frames) {
-    game.HoldKey(DIK_RIGHT);
-    const bool reached =
-        game.StepUntil([&] { return done() || game.State() != game_state::kPlaying; }, frames);
-    game.ReleaseKey(DIK_RIGHT);
-    return reached && done();
+    return HoldKeyUntil(game, DIK_RIGHT, done, frames);
 }
 
 bool WalkRightTo(GameDriver& game, const Actor& actor, int frames) {
@@ -100,6 +97,37 @@ void UseCarriedItem(GameDriver& game, std::string_view name) {
     game.ClickAt(CellX(carried), CellY(carried));
     game.ClickAt(kUseButton[0], kUseButton[1]);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+}
+
+bool HoldKeyUntil(GameDriver& game, int key, const std::function<bool()>& done, int frames) {
+    game.HoldKey(key);
+    const bool reached =
+        game.StepUntil([&] { return done() || game.State() != game_state::kPlaying; }, frames);
+    game.ReleaseKey(key);
+    return reached && done();
+}
+
+void ClimbToTop(GameDriver& game, const Actor& ladder) {
+    const Player& hero = *game.Engine().GetPlayer();
+    ASSERT_TRUE(HoldKeyUntil(
+        game, DIK_UP, [&] { return hero.GetRect().bottom <= ladder.GetRect().top + 1; }, 30 * 10));
+}
+
+void ClimbDown(GameDriver& game, const Actor& ladder) {
+    const Player& hero = *game.Engine().GetPlayer();
+    ASSERT_TRUE(HoldKeyUntil(
+        game, DIK_DOWN,
+        [&] {
+            return hero.GetState() != PlayerState::OnLadder &&
+                   hero.GetRect().bottom >= ladder.GetRect().bottom - 1;
+        },
+        30 * 10));
+}
+
+void WaitForDoor(GameDriver& game, int part, int actor) {
+    const Door* door = As<Door>(game.Engine().GetActor(part, actor - 1));
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 30 * 5));
 }
 
 }  // namespace tavrel::test

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/GameEngine.h"
 #include "tools/lib/GameDriver.h"
 
 namespace tavrel {
-class Actor;
 class SwapPuzzle;
 }  // namespace tavrel
 
@@ -43,5 +43,23 @@ bool WalkLeftTo(GameDriver& game, const Actor& actor, int frames = 30 * 20);
 // With an object offered: its menu's first entry ("Use an item"), then the
 // carried item named `name` picked in the inventory and used on it.
 void UseCarriedItem(GameDriver& game, std::string_view name);
+// Holds `key` until `done` holds or play gives way to another state; false
+// when `done` did not come within `frames`.
+bool HoldKeyUntil(GameDriver& game, int key, const std::function<bool()>& done, int frames);
+// Climbs the ladder he stands in up to its top, where he stands.
+void ClimbToTop(GameDriver& game, const Actor& ladder);
+// Climbs down the ladder he is on until he stands at its foot.
+void ClimbDown(GameDriver& game, const Actor& ladder);
+// Steps until the door at the 1-based `actor` of the 0-based `part` is open.
+void WaitForDoor(GameDriver& game, int part, int actor);
+
+// The first actor of the class in the 0-based `part`, or null.
+template <class T>
+T* FindInPart(GameEngine& engine, int part) {
+    for (Actor& a : engine.GetActors(part))
+        if (T* found = dynamic_cast<T*>(&a))
+            return found;
+    return nullptr;
+}
 
 }  // namespace tavrel::test
