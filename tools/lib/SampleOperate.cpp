@@ -277,6 +277,9 @@ std::vector<std::pair<std::string, std::string>> PuzzlePieces(int level) {
         case 5:
             numbered("Puzzle Cube ", 9, "cube", true);
             break;
+        case 8:
+            numbered("Flag ", 9, "flag", true);
+            break;
         case 10: {
             const char* scraps[6] = {"Paper 'tav'", "Paper 'rel'", "Paper 's'",
                                      "Paper 'adv'", "Paper 'ent'", "Paper 'ure'"};

@@ -23,6 +23,7 @@
 #include "objects/switches/SavePoint.h"
 #include "objects/switches/Trigger.h"
 #include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleClosing7To10.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
 
@@ -48,6 +49,7 @@ enum class MenuKind {
     Take,    // a holder whose thing is only taken
     Work,    // a machine worked at once: a gun, a bow
     Fan,     // an item to fit, then switched on
+    Fetch,   // an item sent down for what it holds, which is taken once it is back
     Pieces,  // a puzzle window that opens once its pieces are carried
     Place,   // a place a thing is put on, then taken from again
 };
@@ -62,7 +64,7 @@ constexpr MenuNeed kMenus[] = {
     {1, 3, MenuKind::Use},      {2, 4, MenuKind::Puzzle},   {3, 6, MenuKind::Puzzle},
     {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Puzzle},
     {4, 5, MenuKind::Use},      {5, 3, MenuKind::Puzzle},   {5, 5, MenuKind::Work},
-    {5, 6, MenuKind::Puzzle},   {7, 7, MenuKind::Use},      {7, 8, MenuKind::Hold},
+    {5, 6, MenuKind::Puzzle},   {7, 7, MenuKind::Use},      {7, 8, MenuKind::Fetch},
     {8, 3, MenuKind::Puzzle},   {10, 3, MenuKind::Puzzle},  {10, 5, MenuKind::Use},
     {10, 8, MenuKind::Use},     {12, 2, MenuKind::Puzzle},  {12, 5, MenuKind::Hold},
     {13, 5, MenuKind::Take},    {13, 6, MenuKind::Hold},    {13, 7, MenuKind::Use},
@@ -101,10 +103,12 @@ constexpr FixedPlace kPlaces[] = {
     {2, 2, 37, PlaceKind::Door},
     {3, 2, 32, PlaceKind::Door},
     {5, 2, 12, PlaceKind::Door},
-    {8, 2, 15, PlaceKind::Door},
-    {10, 1, 31, PlaceKind::Door},
-    {10, 3, 24, PlaceKind::Door},
-    {10, 4, 48, PlaceKind::Door},
+    {8, 2, 15, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the flags open it
+    // Before the milk: the word puzzle opens it.
+    {10, 1, 31, PlaceKind::Door, {436, 350, 456, 440}},
+    // Before the pad: the light switches open it.
+    {10, 3, 24, PlaceKind::Door, {520, 350, 540, 440}},
+    {10, 4, 48, PlaceKind::Door, {460, 350, 480, 440}},  // past the gun, whose shot opens it
     {12, 1, 13, PlaceKind::Door},
     {12, 1, 14, PlaceKind::Door},
     {12, 2, 39, PlaceKind::Door},
@@ -207,6 +211,10 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
         case MenuKind::Work:
             menu->AddItem("Work it", Enabled);
             menu->AddItem("Look at it", Enabled);
+            break;
+        case MenuKind::Fetch:
+            menu->AddItem("Use an item", Enabled);
+            menu->AddItem("Take it", Disabled);
             break;
         case MenuKind::Fan:
             menu->AddItem("Use an item", Enabled);
@@ -707,6 +715,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     RaiseRooms(level, data);
     AddFixedPlaces(level, data);
     AddOpeners(level, data);
+    AddClosing7To10(level, data);
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
 }
@@ -786,6 +795,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         AddPicture(files, RaisedRoomPicture(r), room);
     }
     AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
+    AddClosing7To10Pictures(files);
     for (int i = 1; i <= 4; ++i)
         AddPicture(files, "item_box" + std::to_string(i) + ".png",
                    Keyed(20, 20, 0xC09060, std::to_string(i)));

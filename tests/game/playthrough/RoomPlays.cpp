@@ -6,6 +6,13 @@
 
 namespace tavrel::test {
 
+void FishUpTheKey(GameDriver& game);
+void DigToThePlate(GameDriver& game);
+void DrainThePool(GameDriver& game);
+void SetTheFlags(GameDriver& game);
+void ComposeTheSentence(GameDriver& game);
+void LightTheLamps(GameDriver& game);
+void ThawAndFire(GameDriver& game);
 void PlayLevel16Room2(GameDriver& game);
 void PlayLevel17Room2(GameDriver& game);
 void PlayLevel18Room1(GameDriver& game);
@@ -24,7 +31,14 @@ void PlayLevel25Bows(GameDriver& game);
 namespace {
 
 constexpr RoomPlay kRoomPlays[] = {
-    {0, 0, nullptr},  // no room of the game: keeps the table from being empty
+    {0, 0, nullptr},              // no room of the game: keeps the table from being empty
+    {7, 0, FishUpTheKey},         // the magnet
+    {7, 1, DigToThePlate},        // the gravel pile
+    {8, 0, DrainThePool},         // the water
+    {8, 1, SetTheFlags},          // the flags puzzle
+    {10, 0, ComposeTheSentence},  // the word puzzle
+    {10, 2, LightTheLamps},       // the light switches
+    {10, 3, ThawAndFire},         // the ice and the gun
     {16, 1, PlayLevel16Room2},
     {17, 1, PlayLevel17Room2},
     {18, 0, PlayLevel18Room1},
