@@ -105,6 +105,7 @@ void LightTheLamps(GameDriver& game) {
     touchPlate(*ladders[1], *plates[0]);
     const LightSwitches* lights = FindInPart<LightSwitches>(engine, 2);
     ASSERT_NE(lights, nullptr);
+    EXPECT_EQ(lights->IsSolved(), 1);
     WaitForDoor(game, 2, 24);
 }
 
