@@ -44,7 +44,10 @@ TEST_P(SampleClosedRoomTest, AHeroWhoOnlyWalksIsStoppedShortOfThePad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SampleClosedRoomTest,
-                         ::testing::Values(ClosedRoom{"Level16GravelPile", 16, 1},
+                         ::testing::Values(ClosedRoom{"Level07LockedDoor", 7, 1},
+                                           ClosedRoom{"Level08FlagsDoor", 8, 1},
+                                           ClosedRoom{"Level10WordPuzzleDoor", 10, 0},
+                                           ClosedRoom{"Level16GravelPile", 16, 1},
                                            ClosedRoom{"Level17Fire", 17, 1},
                                            ClosedRoom{"Level18SwitchCubeDoor", 18, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
