@@ -46,6 +46,8 @@ class GraphicsEngine {
     void SetCacheDir(std::string_view dir);
     void SetProgramDir(std::string_view dir);
     const std::string& GetCacheDir() const { return cacheDir_; }
+    // What the pictures kept after their surfaces were freed take up now.
+    size_t GetKeptPictureBytes() const { return decoded_.GetBytes(); }
     const std::string& GetProgramDir() const { return programDir_; }
     bool IsFileInCacheDir(std::string_view name) const;
 

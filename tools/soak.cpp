@@ -14,6 +14,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
 
@@ -70,7 +71,9 @@ class Soak {
                 lastLevel = game_.Engine().GetLevel();
                 ++levels;
             }
-            const size_t used = BytesInUse();
+            // The pictures kept for loading again stay by design, up to their limit.
+            const size_t used =
+                BytesInUse() - game_.Engine().GetGraphicsEngine()->GetKeptPictureBytes();
             if (frame >= warmUp) {
                 size_t& most = frame < frames / 2 ? firstHalf : secondHalf;
                 most = std::max(most, used);

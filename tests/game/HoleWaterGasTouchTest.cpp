@@ -18,6 +18,7 @@
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
+#include "playthrough/RoomPlay.h"
 #include "tools/lib/PlayRoom.h"
 
 namespace tavrel {
@@ -211,6 +212,11 @@ TEST(SampleHoles, WalkingRightHeClosesTheHoleBeforeThePadAndCrossesIt) {
     }
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->IsClosed(), 0);
+    // The trophies open the door before the pad.
+    const test::RoomPlay* room = test::FindRoomPlay(2, 1);
+    ASSERT_NE(room, nullptr);
+    room->play(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     game.HoldKey(DIK_RIGHT);
     game.StepUntil([&] { return !playing(); }, 30 * 40);
     game.ReleaseKey(DIK_RIGHT);

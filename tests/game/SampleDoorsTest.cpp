@@ -79,6 +79,15 @@ class SampleDoorsTest : public ::testing::Test {
         game.ReleaseKey(DIK_RIGHT);
         return done;
     }
+    // Holds Right until he is through `door`: in level 2 the door the trophies
+    // open stands right behind it, before the pad.
+    bool WalkThrough(const Actor& door) {
+        game.HoldKey(DIK_RIGHT);
+        const bool through =
+            game.StepUntil([&] { return HeroRect().right > door.GetRect().right; }, 30 * 10);
+        game.ReleaseKey(DIK_RIGHT);
+        return through;
+    }
     GameEngine& Engine() { return game.Engine(); }
     Player& Hero() { return *game.Engine().GetPlayer(); }
     Rect HeroRect() { return Hero().GetRect(); }
@@ -133,7 +142,7 @@ TEST_F(SampleDoorsTest, LevelTwosSecondRoomIsClimbedUpToTheLedgeAndDownTheRope) 
     game.HoldKey(DIK_RIGHT);
     ASSERT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 600));
     EXPECT_EQ(Engine().GetBannerText(), "Door opened");
-    EXPECT_TRUE(WalkOut()) << game.LogText();
+    EXPECT_TRUE(WalkThrough(*door)) << game.LogText();
 }
 
 TEST_F(SampleDoorsTest, AGameSavedWhileTheDoorOpensLoadsWithItOpenAndHeWalksThrough) {
@@ -160,7 +169,7 @@ TEST_F(SampleDoorsTest, AGameSavedWhileTheDoorOpensLoadsWithItOpenAndHeWalksThro
     EXPECT_EQ(loaded->IsOpen(), 1);
     EXPECT_EQ(loaded->GetRect().Height(), Door::kOpenHeight);
     EXPECT_EQ(loaded->IsMoving(), 0);
-    EXPECT_TRUE(WalkOut()) << game.LogText();
+    EXPECT_TRUE(WalkThrough(*loaded)) << game.LogText();
 }
 
 struct Switched {

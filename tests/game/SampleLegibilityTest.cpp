@@ -16,6 +16,7 @@
 #include "actors/Item.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
+#include "playthrough/RoomPlay.h"
 #include "tools/lib/Contrast.h"
 #include "tools/lib/SampleHero.h"
 #include "tools/lib/SampleLevels.h"
@@ -337,6 +338,11 @@ TEST(SampleLegibility, TheHeroStandsOutEverywhere) {
         ExpectReadable(game, ("room " + std::to_string(part + 1)).c_str(),
                        {{"its name", {200, 120, 440, 180}}});
         ExpectHeroStandsOut(game, "the start of room " + std::to_string(part + 1));
+        // What closes the level on his way, as the whole-game play does it.
+        if (const test::RoomPlay* room = test::FindRoomPlay(3, part)) {
+            room->play(game);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
         // Walks right, looking at him every few steps, until the pad takes him on.
         game.HoldKey(DIK_RIGHT);
         for (int frames = 0;

@@ -6,6 +6,7 @@
 #include "GameTestSupport.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "playthrough/RoomPlay.h"
 #include "tools/lib/GameDriver.h"
 
 namespace tavrel {
@@ -14,20 +15,34 @@ namespace {
 namespace gs = game_state;
 
 // Plays the sample game from a new game by walking right: through every pad
-// to the next part and off the last part's pad into the next level. True once
+// to the next part and off the last part's pad into the next level, doing
+// first in each room what the whole-game play does there. True once
 // `lastLevel` is done (after the last level the outro plays).
 bool WalkThrough(GameDriver& game, int lastLevel) {
-    game.HoldKey(DIK_RIGHT);
     auto done = [&] { return game.Engine().GetLevel() > lastLevel || game.State() == gs::kOutro; };
     int frames = 0;
+    int roomLevel = 0, roomPart = -1;
     while (frames < 30 * 60 * lastLevel) {
-        const int level = game.Engine().GetLevel();
+        GameEngine& engine = game.Engine();
+        const int level = engine.GetLevel();
         if (done() || game.Quit())
             break;
+        if (game.State() == gs::kPlaying &&
+            (level != roomLevel || engine.GetLevelPart() != roomPart)) {
+            roomLevel = level;
+            roomPart = engine.GetLevelPart();
+            if (const test::RoomPlay* room = test::FindRoomPlay(roomLevel, roomPart)) {
+                game.ReleaseKey(DIK_RIGHT);
+                room->play(game);
+                if (::testing::Test::HasFatalFailure())
+                    break;
+            }
+        }
+        game.HoldKey(DIK_RIGHT);
         // Walking one part takes a few seconds; far longer means something is in the way.
         const int state = game.State();
         int stuck = 0;
-        while (game.State() == state && game.Engine().GetLevel() == level && stuck < 30 * 30) {
+        while (game.State() == state && engine.GetLevel() == level && stuck < 30 * 30) {
             game.Step();
             ++stuck;
         }

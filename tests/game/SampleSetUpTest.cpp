@@ -81,13 +81,19 @@ TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlace
                     CreateSaveFileActor(object.GetType(), level, p - 1, position, windows);
                 ASSERT_NE(saved, nullptr) << where;
                 EXPECT_EQ(saved->GetKind(), object.GetKind()) << where << " " << row.type->name;
-                // It lies over nothing else of its room, so each can be told apart and reached.
+                // It lies over nothing else of its room, so each can be told apart and
+                // reached; a ladder up to it is the way there, and the gas hangs over the
+                // pad it keeps him from.
                 const Rect r = object.GetRect();
                 for (int other = 0; other < list.GetCount(); ++other) {
                     const Rect o = list.At(other)->GetRect();
-                    const bool overlap = other != position && o.Width() > 0 && r.Width() > 0 &&
-                                         r.left < o.right && o.left < r.right && r.top < o.bottom &&
-                                         o.top < r.bottom;
+                    const int otherType = list.At(other)->GetType();
+                    const bool way =
+                        otherType == at::Ladder ||
+                        (object.GetType() == at::GasClouds && otherType == at::Teleport);
+                    const bool overlap = other != position && !way && o.Width() > 0 &&
+                                         r.Width() > 0 && r.left < o.right && o.left < r.right &&
+                                         r.top < o.bottom && o.top < r.bottom;
                     EXPECT_FALSE(overlap) << where << " and actor " << other + 1;
                 }
                 ActionActor* user = As<ActionActor>(object);

@@ -96,8 +96,8 @@ void AddFloorDanger(int level, Actors& actors) {
             actors.push_back(std::move(snap));
             break;
         }
-        case 4: {  // a creature leaping out of a crack in the floor
-            auto jumper = Mover<JumpingCreature>("fish.png", {520, kFloor - 18, 534, kFloor}, 2,
+        case 4: {  // a creature leaping out of a crack in the floor, before the ladder
+            auto jumper = Mover<JumpingCreature>("fish.png", {200, kFloor - 18, 214, kFloor}, 2,
                                                  380, kFloor, 60.0f, 2.0f, 0.5f);
             jumper->SetPausing(1);
             jumper->SetSound1Name("splash.wav");

@@ -12,6 +12,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleSetUpWays.h"
 
 namespace tavrel {
 namespace {
@@ -154,9 +155,11 @@ void AddDoorLevelPictures(std::vector<SampleFile>& files) {
     plate.Fill(kSwitch.Width(), 3, 2 * kSwitch.Width(), kSwitch.Height(), 0xFFE040);
     AddPicture(files, "switch_plate.png", plate);
 
+    // With the ladder up to the set-up's pedestals beside its own, and their mark.
     const LevelData level = SampleLevel(kClimbLevel);
-    const SampleCanvas room =
-        ClimbRoomPicture(level.parts[kClimbPart].walls, {&kLadder, 1}, kRoomColour, "ROOM 2");
+    const LevelPartData& part = level.parts[kClimbPart];
+    SampleCanvas room = ClimbRoomPicture(part.walls, LaddersOf(part), kRoomColour, "ROOM 2");
+    DrawSetUpMarks(kClimbLevel, kClimbPart + 1, room);
     AddPicture(files, "room_climb.jpg", room);
 }
 

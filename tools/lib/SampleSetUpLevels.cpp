@@ -26,6 +26,7 @@
 #include "tools/lib/SampleClosing7To10.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleSetUpWays.h"
 
 namespace tavrel {
 namespace {
@@ -100,9 +101,9 @@ struct FixedPlace {
 // The order locks' zones hold their switches.
 constexpr FixedPlace kPlaces[] = {
     {1, 1, 12, PlaceKind::Door, {436, 350, 456, 440}},  // before the milk: the lamps open it
-    {2, 2, 37, PlaceKind::Door},
-    {3, 2, 32, PlaceKind::Door},
-    {5, 2, 12, PlaceKind::Door},
+    {2, 2, 37, PlaceKind::Door, {544, 350, 564, 440}},  // before the pad: the trophies open it
+    {3, 2, 32, PlaceKind::Door, {544, 350, 564, 440}},  // before the pad: the pieces open it
+    {5, 2, 12, PlaceKind::Door, {486, 350, 506, 440}},  // past the milk: the cubes open it
     {8, 2, 15, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the flags open it
     // Before the milk: the word puzzle opens it.
     {10, 1, 31, PlaceKind::Door, {436, 350, 456, 440}},
@@ -365,7 +366,7 @@ struct SpotPlace {
     const char* item = "";  // the name of the item moved
 };
 constexpr SpotPlace kSpotPlaces[] = {
-    {4, 1, Spot::Pad, 482, 508},   // between the milk and the gas: the mask is still to come
+    {4, 1, Spot::Pad, 588, 628},   // against the wall in the gas, where he drops off the walk
     {15, 4, Spot::Pad, 420, 460},  // before the oil barrel
     {16, 2, Spot::Pad, 604, 629},  // between the pig and the wall
     {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
@@ -714,6 +715,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddMenus(level, data);
     RaiseRooms(level, data);
     AddFixedPlaces(level, data);
+    AddSetUpWays(level, data);
     AddOpeners(level, data);
     AddClosing7To10(level, data);
     for (size_t p = 0; p < data.parts.size(); ++p)
@@ -802,6 +804,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     for (int i = 1; i <= 3; ++i)
         AddPicture(files, "item_cards" + std::to_string(i) + ".png",
                    Keyed(20, 20, 0xF0F0F0, std::to_string(i)));
+    AddSetUpWayPictures(files);
 }
 
 void AddSetUpSounds(std::vector<SampleFile>& files) {

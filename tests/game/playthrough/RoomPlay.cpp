@@ -8,6 +8,7 @@
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "objects/climbing/Ladder.h"
 #include "objects/doors/Door.h"
 #include "platform/KeyCodes.h"
 #include "puzzles/SwapPuzzle.h"
@@ -128,6 +129,82 @@ void WaitForDoor(GameDriver& game, int part, int actor) {
     const Door* door = As<Door>(game.Engine().GetActor(part, actor - 1));
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 30 * 5));
+}
+
+bool ClimbTo(GameDriver& game, const Actor& object) {
+    GameEngine& engine = game.Engine();
+    const Rect o = object.GetRect();
+    const Ladder* ladder = nullptr;
+    for (Actor& actor : engine.GetActors(engine.GetLevelPart())) {
+        const Ladder* l = As<Ladder>(actor);
+        if (l && l->GetRect().left <= o.left && l->GetRect().right >= o.right)
+            ladder = l;
+    }
+    if (!ladder)
+        return false;
+    const Rect l = ladder->GetRect();
+    if (!WalkRightUntil(game, [&] { return engine.GetPlayer()->GetRect().left > l.left; }))
+        return false;
+    game.HoldKey(DIK_UP);
+    const bool reached =
+        game.StepUntil([&] { return engine.GetCurrentActor() == &object; }, 30 * 10);
+    game.ReleaseKey(DIK_UP);
+    return reached && engine.GetPlayer()->GetState() == PlayerState::OnLadder;
+}
+
+bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop) {
+    const Player& hero = *game.Engine().GetPlayer();
+    const Rect l = ladder.GetRect();
+    if (!WalkRightUntil(game, [&] { return hero.GetRect().left > l.left; }))
+        return false;
+    game.HoldKey(DIK_UP);
+    const bool above =
+        game.StepUntil([&] { return hero.GetRect().bottom < walkTop - 15; }, 30 * 15);
+    game.HoldKey(DIK_RIGHT);
+    const bool on = above && game.StepUntil(
+                                 [&] {
+                                     return hero.GetRect().left > l.right &&
+                                            hero.GetRect().bottom == walkTop - 1 &&
+                                            hero.GetState() == PlayerState::Walking;
+                                 },
+                                 30 * 5);
+    game.ReleaseKey(DIK_UP);
+    game.ReleaseKey(DIK_RIGHT);
+    return on;
+}
+
+bool ClimbBackDown(GameDriver& game) {
+    Player& hero = *game.Engine().GetPlayer();
+    // Down takes hold of the ladder again at once: once a window has closed he
+    // no longer holds on to it.
+    game.HoldKey(DIK_DOWN);
+    const bool held = game.StepUntil([&] { return hero.GetState() == PlayerState::OnLadder; }, 5);
+    const bool down =
+        held && game.StepUntil([&] { return hero.GetState() != PlayerState::OnLadder; }, 30 * 10);
+    game.ReleaseKey(DIK_DOWN);
+    return down && game.StepUntil([&] { return hero.GetState() == PlayerState::Idle; }, 60);
+}
+
+bool WalkBackDown(GameDriver& game) {
+    Player& hero = *game.Engine().GetPlayer();
+    game.HoldKey(DIK_LEFT);
+    game.HoldKey(DIK_DOWN);
+    const bool held =
+        game.StepUntil([&] { return hero.GetState() == PlayerState::OnLadder; }, 30 * 5);
+    game.ReleaseKey(DIK_LEFT);
+    game.ReleaseKey(DIK_DOWN);
+    return held && ClimbBackDown(game);
+}
+
+void DragInWindow(GameDriver& game, int x, int y, int dx, int dy) {
+    // The window takes the cursor ten pixels right of where it stands.
+    game.MoveMouseTo(x - 10, y);
+    game.HoldButton(0);
+    game.Step();
+    game.MoveMouseTo(x - 10 + dx, y + dy);
+    game.Step();
+    game.ReleaseButton(0);
+    game.Step();
 }
 
 }  // namespace tavrel::test

@@ -62,4 +62,18 @@ T* FindInPart(GameEngine& engine, int part) {
     return nullptr;
 }
 
+// Walks right onto the ladder standing below `object` and climbs it until the
+// touch rules offer the object; false when he never got there.
+bool ClimbTo(GameDriver& game, const Actor& object);
+// Walks right onto `ladder`, climbs it above the walk whose top is `walkTop`
+// (a wall right of the ladder) and steps right onto the walk.
+bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop);
+// Climbs down whatever he is on until he stands on the floor again.
+bool ClimbBackDown(GameDriver& game);
+// From a walk: back left onto the ladder he came up by, and down it.
+bool WalkBackDown(GameDriver& game);
+// In the open window: presses the button at (x, y), moves the mouse by
+// (dx, dy) while it is held, and lets it go.
+void DragInWindow(GameDriver& game, int x, int y, int dx, int dy);
+
 }  // namespace tavrel::test

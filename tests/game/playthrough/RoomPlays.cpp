@@ -6,6 +6,12 @@
 
 namespace tavrel::test {
 
+void PlayLevel02Room2(GameDriver& game);
+void PlayLevel03Room1(GameDriver& game);
+void PlayLevel03Room2(GameDriver& game);
+void PlayLevel04Room1(GameDriver& game);
+void PlayLevel04Room2(GameDriver& game);
+void PlayLevel05Room2(GameDriver& game);
 void FishUpTheKey(GameDriver& game);
 void DigToThePlate(GameDriver& game);
 void DrainThePool(GameDriver& game);
@@ -32,6 +38,12 @@ namespace {
 
 constexpr RoomPlay kRoomPlays[] = {
     {0, 0, nullptr},              // no room of the game: keeps the table from being empty
+    {2, 1, PlayLevel02Room2},     // the trophies' pedestals
+    {3, 0, PlayLevel03Room1},     // the door with the keypad
+    {3, 1, PlayLevel03Room2},     // the six pieces' board
+    {4, 0, PlayLevel04Room1},     // the gas
+    {4, 1, PlayLevel04Room2},     // the door blown away
+    {5, 1, PlayLevel05Room2},     // the cubes' board
     {7, 0, FishUpTheKey},         // the magnet
     {7, 1, DigToThePlate},        // the gravel pile
     {8, 0, DrainThePool},         // the water
