@@ -9,6 +9,7 @@
 #include "GameTestSupport.h"
 #include "actors/ActorType.h"
 #include "actors/Player.h"
+#include "playthrough/RoomPlay.h"
 #include "tools/lib/SampleLevels.h"
 
 namespace tavrel {
@@ -47,6 +48,11 @@ TEST(DangerSample, FloorDangersCostTheWalkingHeroALittleAndTheOthersNothing) {
         SCOPED_TRACE(level);
         float lowest = 100.0f;
         while (game.Engine().GetLevel() == level && game.State() == gs::kPlaying) {
+            // A room closed by more than walking is opened as the play opens it.
+            if (const test::RoomPlay* room =
+                    test::FindRoomPlay(level, game.Engine().GetLevelPart()))
+                room->play(game);
+            ASSERT_FALSE(HasFatalFailure());
             game.HoldKey(DIK_RIGHT);
             ASSERT_TRUE(game.StepUntil(
                 [&] {

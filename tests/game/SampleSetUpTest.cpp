@@ -81,9 +81,12 @@ TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlace
                     CreateSaveFileActor(object.GetType(), level, p - 1, position, windows);
                 ASSERT_NE(saved, nullptr) << where;
                 EXPECT_EQ(saved->GetKind(), object.GetKind()) << where << " " << row.type->name;
-                // It lies over nothing else of its room, so each can be told apart and reached.
+                // It lies over nothing else of its room, so each can be told apart and
+                // reached; but for the ladder he climbs to reach it.
                 const Rect r = object.GetRect();
                 for (int other = 0; other < list.GetCount(); ++other) {
+                    if (list.At(other)->GetType() == at::Ladder)
+                        continue;
                     const Rect o = list.At(other)->GetRect();
                     const bool overlap = other != position && o.Width() > 0 && r.Width() > 0 &&
                                          r.left < o.right && o.left < r.right && r.top < o.bottom &&

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "tools/lib/LevelWriter.h"
+#include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleData.h"
 
 namespace tavrel {
@@ -19,6 +21,11 @@ LevelData SampleLevel(int level);
 // and ledge, the spot the previous room's pad leads to and a pad of its own
 // that ends the level until another room follows.
 LevelPartData SampleRoomPart(int index);
+
+// The picture of room `index` (from 0) as the play screen shows it, its
+// walls and the ladders drawn where they stand: for a room laid out apart.
+SampleCanvas SampleRoomOnScreen(int index, std::span<const Rect> walls,
+                                std::span<const Rect> ladders);
 
 // The pictures those levels load, for the graphics pack.
 std::vector<SampleFile> SampleLevelPictures();

@@ -25,6 +25,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleSetUpWay.h"
 
 namespace tavrel {
 namespace {
@@ -105,11 +106,12 @@ constexpr FixedPlace kPlaces[] = {
     {10, 1, 31, PlaceKind::Door},
     {10, 3, 24, PlaceKind::Door},
     {10, 4, 48, PlaceKind::Door},
-    {12, 1, 13, PlaceKind::Door},
-    {12, 1, 14, PlaceKind::Door},
-    {12, 2, 39, PlaceKind::Door},
-    {14, 2, 51, PlaceKind::Switch},
-    {15, 4, 24, PlaceKind::Door},
+    {12, 1, 13, PlaceKind::Door, {440, 350, 460, 440}},  // the horoscope opens both
+    {12, 1, 14, PlaceKind::Door, {466, 350, 486, 440}},
+    {12, 2, 39, PlaceKind::Door, {440, 350, 460, 440}},  // a weapon on the rack opens it
+    // The arrow opens it: a switch it hit would pass nothing on in this level.
+    {14, 2, 51, PlaceKind::Door, {485, 350, 505, 440}},
+    {15, 4, 24, PlaceKind::Door, {180, 350, 200, 440}},  // past the sign cover puzzle
     {18, 1, 7, PlaceKind::Door, {540, 350, 560, 440}},   // the cube's ball opens it
     {18, 2, 62, PlaceKind::Door, {480, 350, 500, 440}},  // each opened by a lamp row
     {18, 2, 63, PlaceKind::Door, {530, 350, 550, 440}},
@@ -355,11 +357,15 @@ struct SpotPlace {
     Spot spot;
     int left, right;
     const char* item = "";  // the name of the item moved
+    int top = 0;            // 0: as high as it stands
 };
 constexpr SpotPlace kSpotPlaces[] = {
-    {4, 1, Spot::Pad, 482, 508},   // between the milk and the gas: the mask is still to come
-    {15, 4, Spot::Pad, 420, 460},  // before the oil barrel
-    {16, 2, Spot::Pad, 604, 629},  // between the pig and the wall
+    {4, 1, Spot::Pad, 482, 508},  // between the milk and the gas: the mask is still to come
+    {12, 1, Spot::Item, 100, 120, "Key"},   // off the foot of the horoscope's ladder
+    {12, 2, Spot::Arrival, 60, 94},         // right of the weapon rack's ladder
+    {14, 1, Spot::Pad, 603, 628, "", 56},   // on the shelf past the boxes of TNT
+    {14, 2, Spot::Item, 160, 180, "Coin"},  // off the foot of the bow's ladder
+    {16, 2, Spot::Pad, 604, 629},           // between the pig and the wall
     {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
     {24, 3, Spot::Item, 538, 558, "Milk"},  // out of the cube's ball's way, past the door
     {25, 2, Spot::Arrival, 60, 94},         // right of the lower safe
@@ -378,8 +384,9 @@ void MoveSpots(int level, int part, LevelPartData& room) {
             if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival) ||
                 (s.spot == Spot::Item && named)) {
                 const Rect r = actor->GetRect();
-                actor->SetRect(s.left, r.top, s.right, r.bottom);
-                actor->SetPosition(static_cast<float>(s.left), static_cast<float>(r.top));
+                const int top = s.top ? s.top : r.top;
+                actor->SetRect(s.left, top, s.right, top + r.Height());
+                actor->SetPosition(static_cast<float>(s.left), static_cast<float>(top));
             }
         }
     }
@@ -709,6 +716,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddOpeners(level, data);
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
+    AddSetUpWay(level, data);
 }
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {
@@ -792,6 +800,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     for (int i = 1; i <= 3; ++i)
         AddPicture(files, "item_cards" + std::to_string(i) + ".png",
                    Keyed(20, 20, 0xF0F0F0, std::to_string(i)));
+    AddSetUpWayPictures(files);
 }
 
 void AddSetUpSounds(std::vector<SampleFile>& files) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
+#include "actors/Actor.h"
+#include "engine/GameEngine.h"
 #include "tools/lib/GameDriver.h"
 
 namespace tavrel {
-class Actor;
 class SwapPuzzle;
 }  // namespace tavrel
 
@@ -43,5 +45,26 @@ bool WalkLeftTo(GameDriver& game, const Actor& actor, int frames = 30 * 20);
 // With an object offered: its menu's first entry ("Use an item"), then the
 // carried item named `name` picked in the inventory and used on it.
 void UseCarriedItem(GameDriver& game, std::string_view name);
+// Walks towards `ladder` until he stands wholly on it, the first place he can climb it.
+bool WalkOnto(GameDriver& game, const Actor& ladder, int frames = 30 * 40);
+// Climbs the ladder he stands on until the touch rules offer `actor`.
+bool ClimbUpTo(GameDriver& game, const Actor& actor, int frames = 30 * 15);
+// Climbs `ladder` until he stands on its top.
+bool ClimbToTop(GameDriver& game, const Actor& ladder, int frames = 30 * 15);
+// Climbs down `ladder` until he stands at its foot.
+bool ClimbDown(GameDriver& game, const Actor& ladder, int frames = 30 * 15);
+// With the inventory open to use an item: each of `names` in turn chosen and
+// used, as long as the inventory stays open for the next.
+void UseItems(GameDriver& game, std::initializer_list<std::string_view> names);
+
+// The first object of class T in the room he stands in, or null.
+template <class T>
+T* FirstInRoom(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+        if (T* t = dynamic_cast<T*>(&a))
+            return t;
+    return nullptr;
+}
 
 }  // namespace tavrel::test

@@ -6,6 +6,12 @@
 
 namespace tavrel::test {
 
+void PlayLevel12FirstRoom(GameDriver& game);
+void PlayLevel12SecondRoom(GameDriver& game);
+void PlayLevel14FirstRoom(GameDriver& game);
+void PlayLevel14SecondRoom(GameDriver& game);
+void PlayLevel14ThirdRoom(GameDriver& game);
+void PlayLevel15LastRoom(GameDriver& game);
 void PlayLevel16Room2(GameDriver& game);
 void PlayLevel17Room2(GameDriver& game);
 void PlayLevel18Room1(GameDriver& game);
@@ -25,6 +31,12 @@ namespace {
 
 constexpr RoomPlay kRoomPlays[] = {
     {0, 0, nullptr},  // no room of the game: keeps the table from being empty
+    {12, 0, PlayLevel12FirstRoom},
+    {12, 1, PlayLevel12SecondRoom},
+    {14, 0, PlayLevel14FirstRoom},
+    {14, 1, PlayLevel14SecondRoom},
+    {14, 2, PlayLevel14ThirdRoom},
+    {15, 3, PlayLevel15LastRoom},
     {16, 1, PlayLevel16Room2},
     {17, 1, PlayLevel17Room2},
     {18, 0, PlayLevel18Room1},
