@@ -18,6 +18,7 @@
 #include "objects/doors/Door.h"
 #include "objects/doors/DoorEx.h"
 #include "platform/KeyCodes.h"
+#include "playthrough/RoomPlay.h"
 #include "tools/lib/GameDriver.h"
 
 namespace tavrel {
@@ -43,6 +44,8 @@ class SampleDoorsTest : public ::testing::Test {
         ASSERT_TRUE(Landed(300));
         while (game.Engine().GetLevelPart() < part) {
             const int from = game.Engine().GetLevelPart();
+            OpenRoom(level, from);
+            ASSERT_FALSE(HasFatalFailure());
             game.HoldKey(DIK_RIGHT);
             ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kTeleporting; }, 900));
             game.ReleaseKey(DIK_RIGHT);
@@ -69,9 +72,18 @@ class SampleDoorsTest : public ::testing::Test {
         }
         return nullptr;
     }
-    // Holds Right until the room's pad takes him on or ends the level; true
-    // when it did. (Later rooms may be closed by more than walking.)
+    // What the whole-game play does in a room that is closed by more than walking.
+    void OpenRoom(int level, int part) {
+        if (const test::RoomPlay* room = test::FindRoomPlay(level, part))
+            room->play(game);
+    }
+    // Opens the room he is in as the whole-game play does, then holds Right
+    // until the room's pad takes him on or ends the level; true when it did.
+    // (Later rooms may be closed by more than walking.)
     bool WalkOut() {
+        OpenRoom(Engine().GetLevel(), Engine().GetLevelPart());
+        if (HasFatalFailure())
+            return false;
         game.HoldKey(DIK_RIGHT);
         const bool done = game.StepUntil(
             [&] { return game.State() == gs::kTeleporting || game.State() == gs::kLevelCompleted; },

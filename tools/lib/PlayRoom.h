@@ -47,6 +47,7 @@ class PlayRoom {
     static NodeList<Actor>& Actors(GameEngine& e) { return e.m_ActorLists[e.m_nLevelPart]; }
     static void SetCurrentActor(GameEngine& e, Actor* a) { e.m_pCurrentActor = a; }
     static void SetLevel(GameEngine& e, int level) { e.m_nLevel = level; }
+    static void SetLevelPart(GameEngine& e, int part) { e.m_nLevelPart = part; }
     static Actor* CurrentActor(const GameEngine& e) { return e.m_pCurrentActor; }
     static void Place(GameEngine& e, float x, float y) { e.PlacePlayer(x, y); }
     // Before the object he rides is taken away.

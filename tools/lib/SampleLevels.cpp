@@ -1,6 +1,8 @@
 #include "tools/lib/SampleLevels.h"
 
 #include <memory>
+#include <span>
+#include <string>
 
 #include "actors/ActionActor.h"
 #include "actors/Item.h"
@@ -25,6 +27,7 @@ constexpr uint32_t kPaper = 0xFFFFFF;
 constexpr uint32_t kKey = 0xFF00FF;  // the top-left colour of the keyed sheets
 constexpr uint32_t kInk = 0x202020;
 constexpr uint32_t kLight = 0xF0F0E0;
+constexpr uint32_t kLadderWood = 0x9A5A22;
 
 // The room every part shares: the floor the hero walks on, the side walls at
 // the edges of the play area and a ledge over his head.
@@ -196,6 +199,32 @@ LevelPartData SampleRoomPart(int index) {
     part.actors.push_back(std::move(arrival));
     part.actors.push_back(MakePad());
     return part;
+}
+
+// Drawn 1:1 into (0, 38)-(640, 480), below the status bar, so its walls and
+// ladders lie exactly where the hero meets them.
+SampleCanvas SampleRoomOnScreen(int index, std::span<const Rect> walls,
+                                std::span<const Rect> ladders) {
+    constexpr int kTop = 38;
+    SampleCanvas c(640, 480 - kTop, kRoomColours[index % 3]);
+    for (const Rect& w : walls)
+        c.Fill(w.left, w.top - kTop, w.right, w.bottom - kTop, 0x404040);
+    c.Label(0, 120 - kTop, 640, 180 - kTop, std::string("ROOM ") + std::to_string(index + 1),
+            kLight, 4);
+    if (index == 0) {
+        const Rect& r = kSavePointRect;
+        c.Fill(r.left, r.top - kTop, r.right, r.bottom - kTop, 0x402050);
+        c.Outline(r.left, r.top - kTop, r.right, r.bottom - kTop, 0xFFC020, 2);
+        c.Label(r.left + 2, r.top - kTop + 2, r.right - 2, r.bottom - kTop - 2, "SAVE", kLight, 1);
+    }
+    for (const Rect& l : ladders) {
+        const int top = l.top - kTop, bottom = l.bottom - kTop;
+        c.Fill(l.left + 2, top, l.left + 6, bottom, kLadderWood);
+        c.Fill(l.right - 6, top, l.right - 2, bottom, kLadderWood);
+        for (int y = top + 4; y + 3 <= bottom; y += 10)
+            c.Fill(l.left + 2, y, l.right - 2, y + 3, kLadderWood);
+    }
+    return c;
 }
 
 std::vector<SampleFile> SampleLevelPictures() {

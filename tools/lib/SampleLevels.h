@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ LevelPartData SampleRoomPart(int index);
 // the first room's picture shows it, for a room drawn `top` pixels higher.
 uint32_t SampleRoomColour(int index);
 void DrawSaveStone(SampleCanvas& room, int top);
+
+// The picture of room `index` (from 0) as the play screen shows it, its
+// walls and the ladders drawn where they stand: for a room laid out apart.
+SampleCanvas SampleRoomOnScreen(int index, std::span<const Rect> walls,
+                                std::span<const Rect> ladders);
 
 // The pictures those levels load, for the graphics pack.
 std::vector<SampleFile> SampleLevelPictures();

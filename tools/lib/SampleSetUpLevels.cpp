@@ -23,6 +23,7 @@
 #include "objects/switches/SavePoint.h"
 #include "objects/switches/Trigger.h"
 #include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleClosing12To15.h"
 #include "tools/lib/SampleClosing7To10.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
@@ -110,11 +111,12 @@ constexpr FixedPlace kPlaces[] = {
     // Before the pad: the light switches open it.
     {10, 3, 24, PlaceKind::Door, {520, 350, 540, 440}},
     {10, 4, 48, PlaceKind::Door, {460, 350, 480, 440}},  // past the gun, whose shot opens it
-    {12, 1, 13, PlaceKind::Door},
-    {12, 1, 14, PlaceKind::Door},
-    {12, 2, 39, PlaceKind::Door},
-    {14, 2, 51, PlaceKind::Switch},
-    {15, 4, 24, PlaceKind::Door},
+    {12, 1, 13, PlaceKind::Door, {440, 350, 460, 440}},  // the horoscope opens both
+    {12, 1, 14, PlaceKind::Door, {466, 350, 486, 440}},
+    {12, 2, 39, PlaceKind::Door, {440, 350, 460, 440}},  // a weapon on the rack opens it
+    // The arrow opens it: a switch it hit would pass nothing on in this level.
+    {14, 2, 51, PlaceKind::Door, {485, 350, 505, 440}},
+    {15, 4, 24, PlaceKind::Door, {180, 350, 200, 440}},  // past the sign cover puzzle
     {18, 1, 7, PlaceKind::Door, {540, 350, 560, 440}},   // the cube's ball opens it
     {18, 2, 62, PlaceKind::Door, {480, 350, 500, 440}},  // each opened by a lamp row
     {18, 2, 63, PlaceKind::Door, {530, 350, 550, 440}},
@@ -364,11 +366,15 @@ struct SpotPlace {
     Spot spot;
     int left, right;
     const char* item = "";  // the name of the item moved
+    int top = 0;            // 0: as high as it stands
 };
 constexpr SpotPlace kSpotPlaces[] = {
     {4, 1, Spot::Pad, 588, 628},   // against the wall in the gas, where he drops off the walk
-    {15, 4, Spot::Pad, 420, 460},  // before the oil barrel
     {16, 2, Spot::Pad, 604, 629},  // between the pig and the wall
+    {12, 1, Spot::Item, 100, 120, "Key"},   // off the foot of the horoscope's ladder
+    {12, 2, Spot::Arrival, 60, 94},         // right of the weapon rack's ladder
+    {14, 1, Spot::Pad, 603, 628, "", 56},   // on the shelf past the boxes of TNT
+    {14, 2, Spot::Item, 160, 180, "Coin"},  // off the foot of the bow's ladder
     {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
     {24, 3, Spot::Item, 538, 558, "Milk"},  // out of the cube's ball's way, past the door
     {25, 2, Spot::Arrival, 60, 94},         // right of the lower safe
@@ -387,8 +393,9 @@ void MoveSpots(int level, int part, LevelPartData& room) {
             if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival) ||
                 (s.spot == Spot::Item && named)) {
                 const Rect r = actor->GetRect();
-                actor->SetRect(s.left, r.top, s.right, r.bottom);
-                actor->SetPosition(static_cast<float>(s.left), static_cast<float>(r.top));
+                const int top = s.top ? s.top : r.top;
+                actor->SetRect(s.left, top, s.right, top + r.Height());
+                actor->SetPosition(static_cast<float>(s.left), static_cast<float>(top));
             }
         }
     }
@@ -720,6 +727,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddClosing7To10(level, data);
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
+    AddClosing12To15(level, data);
 }
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {
@@ -805,6 +813,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         AddPicture(files, "item_cards" + std::to_string(i) + ".png",
                    Keyed(20, 20, 0xF0F0F0, std::to_string(i)));
     AddSetUpWayPictures(files);
+    AddClosing12To15Pictures(files);
 }
 
 void AddSetUpSounds(std::vector<SampleFile>& files) {

@@ -207,4 +207,57 @@ void DragInWindow(GameDriver& game, int x, int y, int dx, int dy) {
     game.Step();
 }
 
+bool WalkOnto(GameDriver& game, const Actor& ladder, int frames) {
+    const Player& hero = *game.Engine().GetPlayer();
+    const Rect l = ladder.GetRect();
+    const int key = hero.GetRect().left < l.left ? DIK_RIGHT : DIK_LEFT;
+    game.HoldKey(key);
+    const bool reached = game.StepUntil(
+        [&] { return hero.GetRect().left >= l.left && hero.GetRect().right <= l.right; }, frames);
+    game.ReleaseKey(key);
+    return reached;
+}
+
+bool ClimbToTopAndStand(GameDriver& game, const Actor& ladder, int frames) {
+    const Player& hero = *game.Engine().GetPlayer();
+    game.HoldKey(DIK_UP);
+    const bool reached =
+        game.StepUntil([&] { return hero.GetRect().bottom <= ladder.GetRect().top; }, frames);
+    game.ReleaseKey(DIK_UP);
+    game.Step();
+    return reached && hero.GetState() != PlayerState::Falling;
+}
+
+bool ClimbDownToFoot(GameDriver& game, const Actor& ladder, int frames) {
+    const Player& hero = *game.Engine().GetPlayer();
+    game.HoldKey(DIK_DOWN);
+    const bool reached = game.StepUntil(
+        [&] { return hero.GetRect().bottom >= ladder.GetRect().bottom - 1; }, frames);
+    game.ReleaseKey(DIK_DOWN);
+    game.Step();
+    return reached && hero.GetState() != PlayerState::Falling;
+}
+
+bool ClimbUpTo(GameDriver& game, const Actor& actor, int frames) {
+    GameEngine& engine = game.Engine();
+    game.HoldKey(DIK_UP);
+    const bool reached = game.StepUntil([&] { return engine.GetCurrentActor() == &actor; }, frames);
+    game.ReleaseKey(DIK_UP);
+    return reached && engine.GetPlayer()->GetState() == PlayerState::OnLadder;
+}
+
+void UseItems(GameDriver& game, std::initializer_list<std::string_view> names) {
+    GameEngine& engine = game.Engine();
+    for (std::string_view name : names) {
+        ASSERT_EQ(game.State(), game_state::kInventory) << "before " << name;
+        int entry = -1;
+        for (int k = 0; k < engine.GetInventoryCount() && entry < 0; ++k)
+            if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+                entry = k;
+        ASSERT_GE(entry, 0) << name << " is not carried";
+        game.ClickAt(CellX(entry), CellY(entry));
+        game.ClickAt(kUseButton[0], kUseButton[1]);
+    }
+}
+
 }  // namespace tavrel::test

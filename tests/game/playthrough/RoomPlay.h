@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
+#include "actors/Actor.h"
 #include "engine/GameEngine.h"
 #include "tools/lib/GameDriver.h"
 
@@ -75,5 +77,28 @@ bool WalkBackDown(GameDriver& game);
 // In the open window: presses the button at (x, y), moves the mouse by
 // (dx, dy) while it is held, and lets it go.
 void DragInWindow(GameDriver& game, int x, int y, int dx, int dy);
+
+// Walks towards `ladder` until he stands wholly on it, the first place he can climb it.
+bool WalkOnto(GameDriver& game, const Actor& ladder, int frames = 30 * 40);
+// Climbs `ladder` until he stands on its top, off the ladder, and a frame
+// more; false when he got no higher or fell.
+bool ClimbToTopAndStand(GameDriver& game, const Actor& ladder, int frames = 30 * 15);
+// Climbs down `ladder` until he stands at its foot, and a frame more.
+bool ClimbDownToFoot(GameDriver& game, const Actor& ladder, int frames = 30 * 15);
+// Climbs the ladder he stands on until the touch rules offer `actor`.
+bool ClimbUpTo(GameDriver& game, const Actor& actor, int frames = 30 * 15);
+// With the inventory open to use an item: each of `names` in turn chosen and
+// used, as long as the inventory stays open for the next.
+void UseItems(GameDriver& game, std::initializer_list<std::string_view> names);
+
+// The first object of class T in the room he stands in, or null.
+template <class T>
+T* FirstInRoom(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+        if (T* t = dynamic_cast<T*>(&a))
+            return t;
+    return nullptr;
+}
 
 }  // namespace tavrel::test

@@ -19,6 +19,12 @@ void SetTheFlags(GameDriver& game);
 void ComposeTheSentence(GameDriver& game);
 void LightTheLamps(GameDriver& game);
 void ThawAndFire(GameDriver& game);
+void PlayLevel12FirstRoom(GameDriver& game);
+void PlayLevel12SecondRoom(GameDriver& game);
+void PlayLevel14FirstRoom(GameDriver& game);
+void PlayLevel14SecondRoom(GameDriver& game);
+void PlayLevel14ThirdRoom(GameDriver& game);
+void PlayLevel15LastRoom(GameDriver& game);
 void PlayLevel16Room2(GameDriver& game);
 void PlayLevel17Room2(GameDriver& game);
 void PlayLevel18Room1(GameDriver& game);
@@ -51,6 +57,12 @@ constexpr RoomPlay kRoomPlays[] = {
     {10, 0, ComposeTheSentence},  // the word puzzle
     {10, 2, LightTheLamps},       // the light switches
     {10, 3, ThawAndFire},         // the ice and the gun
+    {12, 0, PlayLevel12FirstRoom},
+    {12, 1, PlayLevel12SecondRoom},
+    {14, 0, PlayLevel14FirstRoom},
+    {14, 1, PlayLevel14SecondRoom},
+    {14, 2, PlayLevel14ThirdRoom},
+    {15, 3, PlayLevel15LastRoom},
     {16, 1, PlayLevel16Room2},
     {17, 1, PlayLevel17Room2},
     {18, 0, PlayLevel18Room1},

@@ -1,0 +1,147 @@
+#include "tools/lib/SampleClosing12To15.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/Item.h"
+#include "objects/climbing/Ladder.h"
+#include "tools/lib/SampleCanvas.h"
+#include "tools/lib/SampleEncoding.h"
+#include "tools/lib/SampleLevels.h"
+
+namespace tavrel {
+namespace {
+
+constexpr int kFloorTop = 440;  // the sample rooms' floor
+constexpr uint32_t kKey = 0xFF00FF;
+
+// A ladder from the floor up to an object: its rails are as far apart as the
+// hero is wide and more, so he stands wholly on it while he climbs.
+struct Climb {
+    int level;
+    int part;  // 1-based
+    Rect ladder;
+};
+constexpr Climb kClimbs[] = {
+    {12, 1, {146, 290, 176, kFloorTop}},  // up to the horoscope
+    {12, 2, {18, 150, 50, kFloorTop}},    // up to the weapon rack, left of where he arrives
+    {14, 1, {575, 100, 602, kFloorTop}},  // up through the boxes of TNT to the pad
+    {14, 2, {222, 200, 249, kFloorTop}},  // up to the bow, left of the ledge
+    {14, 3, {100, 209, 130, kFloorTop}},  // up to the shelf where the fire burns
+    {14, 3, {392, 209, 422, kFloorTop}},  // and down from it, past the wall below
+    {15, 4, {72, 290, 106, kFloorTop}},   // up to the sign cover puzzle
+};
+
+// Walls a room gains: a shelf he crosses high up and the wall under it that
+// keeps him from walking round below.
+struct WayWall {
+    int level;
+    int part;  // 1-based
+    Rect wall;
+};
+constexpr WayWall kWalls[] = {
+    {14, 1, {600, 100, 629, 108}},  // the pad's, over the boxes
+    {14, 3, {130, 209, 392, 217}},
+    {14, 3, {240, 217, 250, kFloorTop}},
+};
+
+// An item a set-up object takes, lying on the floor of a room before it.
+struct WayItem {
+    int level;
+    int part;  // 1-based
+    int left;
+    const char* name;
+    const char* picture;
+    const char* label;
+    uint32_t colour;
+};
+constexpr WayItem kItems[] = {
+    {12, 1, 220, "Rifle", "item_rifle.png", "RI", 0x8A6A40},  // for the weapon rack
+    {14, 1, 200, "Dinamite", "item_dinamite.png", "DI", 0xC02828},
+    {14, 2, 100, "Bow", "item_bow.png", "BO", 0xC09060},
+    {14, 3, 70, "Extinguisher", "item_extinguisher.png", "EX", 0xE02020},
+    // The oil barrel takes them in this order.
+    {15, 4, 240, "Cable", "item_cable.png", "CA", 0x606060},
+    {15, 4, 280, "Flask of nitroglycerin", "item_nitro.png", "NI", 0x80E0A0},
+    {15, 4, 320, "Oily Rag", "item_rag.png", "RA", 0xA08050},
+    {15, 4, 360, "Matches", "item_matches.png", "MA", 0xE04030},
+};
+
+// A room with ladders or walls of its own gets a picture that shows them.
+std::string RoomPicture(int level, int part) {
+    return "setup_room_l" + std::to_string(level) + "_" + std::to_string(part) + ".jpg";
+}
+
+bool HasOwnPicture(int level, int part) {
+    for (const Climb& c : kClimbs)
+        if (c.level == level && c.part == part)
+            return true;
+    for (const WayWall& w : kWalls)
+        if (w.level == level && w.part == part)
+            return true;
+    return false;
+}
+
+SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
+    SampleCanvas c(w, h, kKey);
+    c.Fill(1, 1, w - 1, h - 1, colour);
+    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
+    return c;
+}
+
+}  // namespace
+
+void AddClosing12To15(int level, LevelData& data) {
+    const int parts = static_cast<int>(data.parts.size());
+    for (const WayWall& w : kWalls)
+        if (w.level == level && w.part <= parts)
+            data.parts[w.part - 1].walls.push_back(w.wall);
+    for (const Climb& c : kClimbs) {
+        if (c.level != level || c.part > parts)
+            continue;
+        LevelPartData& room = data.parts[c.part - 1];
+        auto ladder = std::make_unique<Ladder>();
+        ladder->SetRect(c.ladder.left, c.ladder.top, c.ladder.right, c.ladder.bottom);
+        room.actors.push_back(std::move(ladder));
+    }
+    for (int p = 1; p <= parts; ++p)
+        if (HasOwnPicture(level, p))
+            data.parts[p - 1].background = RoomPicture(level, p);
+    for (const WayItem& w : kItems) {
+        if (w.level != level || w.part > parts)
+            continue;
+        auto item = std::make_unique<Item>();
+        item->SetRect(w.left, kFloorTop - 20, w.left + 20, kFloorTop);
+        item->SetBitmapName(w.picture);
+        item->SetName(w.name);
+        item->SetCaption(w.name);
+        data.parts[w.part - 1].actors.push_back(std::move(item));
+    }
+}
+
+void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
+    for (int level = 1; level <= 25; ++level) {
+        bool any = false;
+        for (int p = 1; p <= 6; ++p)
+            any = any || HasOwnPicture(level, p);
+        if (!any)
+            continue;
+        const LevelData data = SampleLevel(level);
+        for (int p = 1; p <= static_cast<int>(data.parts.size()); ++p) {
+            if (!HasOwnPicture(level, p))
+                continue;
+            std::vector<Rect> ladders;
+            for (const Climb& c : kClimbs)
+                if (c.level == level && c.part == p)
+                    ladders.push_back(c.ladder);
+            AddPicture(files, RoomPicture(level, p),
+                       SampleRoomOnScreen(p - 1, data.parts[p - 1].walls, ladders));
+        }
+    }
+    for (const WayItem& w : kItems)
+        AddPicture(files, w.picture, Keyed(20, 20, w.colour, w.label));
+}
+
+}  // namespace tavrel
