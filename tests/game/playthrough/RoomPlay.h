@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "actors/Actor.h"
 #include "engine/GameEngine.h"
 #include "tools/lib/GameDriver.h"
 
@@ -61,5 +62,19 @@ T* FindInPart(GameEngine& engine, int part) {
             return found;
     return nullptr;
 }
+// The first actor of the class in the hero's room, or null.
+template <class T>
+T* FindInRoom(GameDriver& game) {
+    return FindInPart<T>(game.Engine(), game.Engine().GetLevelPart());
+}
+// With the inventory opened by a menu's "Use an item": the carried item named
+// `name` picked and used.
+void UseItemFromInventory(GameDriver& game, std::string_view name);
+// On a ladder as a menu, the inventory or a window gives him back: Up at
+// once, or he lets go of it and falls.
+void HoldOnToLadder(GameDriver& game);
+// With an object offered: the action key, then Down until entry `entry`
+// (0-based) is selected, past the entries that are off, and Return.
+void ChooseEnabledMenuEntry(GameDriver& game, int entry);
 
 }  // namespace tavrel::test
