@@ -843,7 +843,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         for (const WallMark& m : r.marks) {
             if (m.rect.Width() <= 0)
                 continue;
-            const Rect& k = m.rect;
+            const Rect k{m.rect.left, m.rect.top - kTop, m.rect.right, m.rect.bottom - kTop};
             room.Fill(k.left, k.top, k.right, k.bottom, 0xE0D8B0);
             room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
             room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
