@@ -37,7 +37,7 @@ TEST_P(SampleClosedRoomTest, AHeroWhoOnlyWalksIsStoppedShortOfThePad) {
     ASSERT_EQ(engine.LoadLevel(c.level, 0), 1) << game.LogText();
     game.HoldKey(DIK_RIGHT);
     ASSERT_TRUE(game.StepUntil(
-        [&] { return engine.GetLevelPart() == c.part && game.State() == gs::kPlaying; }, 30 * 40));
+        [&] { return engine.GetLevelPart() == c.part && game.State() == gs::kPlaying; }, 30 * 60));
     game.Step(30 * 20);
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_EQ(engine.GetLevelPart(), c.part);
@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, SampleClosedRoomTest,
                                            ClosedRoom{"Level10WordPuzzleDoor", 10, 0},
                                            ClosedRoom{"Level16GravelPile", 16, 1},
                                            ClosedRoom{"Level17Fire", 17, 1},
-                                           ClosedRoom{"Level18SwitchCubeDoor", 18, 0}),
+                                           ClosedRoom{"Level18SwitchCubeDoor", 18, 0},
+                                           ClosedRoom{"Level20AstrologyDoor", 20, 2},
+                                           ClosedRoom{"Level21NumbersDoor", 21, 1},
+                                           ClosedRoom{"Level22ChainDoor", 22, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "GameTestSupport.h"
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
-#include "actors/Player.h"
 #include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
@@ -19,7 +18,6 @@
 #include "objects/switches/Lamps.h"
 #include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
-#include "tools/lib/PlayRoom.h"
 #include "tools/lib/SampleLevels.h"
 
 namespace tavrel {
@@ -177,47 +175,6 @@ TEST(SampleLevelOne, ItsPlatesLightTheLampsAndTheSixthOpensTheDoor) {
     EXPECT_LT(engine.GetPlayer()->GetRect().right, door->GetRect().left + 1);
     EXPECT_TRUE(
         game.StepUntil([&] { return game.State() == game_state::kLevelCompleted; }, 30 * 30));
-}
-
-// The doors the set-ups of levels 20 to 22 open stand across his way to the
-// pad: walking on, he is held at the first one until what guards it is worked.
-TEST(SampleSetUpDoors, HoldTheHeroBackUntilTheirObjectIsWorked) {
-    struct Case {
-        int level;
-        int part;  // 0-based; the rooms before it are walked through
-        int door;  // 0-based in that part
-    };
-    constexpr Case kCases[] = {
-        {20, 2, 44},  // the astrology board's door
-        {21, 1, 58},  // the numbers' door
-        {22, 0, 10},  // the chain's door
-    };
-    GameDriver game;
-    ASSERT_TRUE(test::StartAtMainMenu(game));
-    game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
-    ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 300));
-    GameEngine& engine = game.Engine();
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.level);
-        PlayRoom::SetLevel(engine, c.level);
-        engine.SetGameState(game_state::kLoadLevel);
-        ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 30));
-        game.HoldKey(DIK_RIGHT);
-        ASSERT_TRUE(game.StepUntil(
-            [&] { return engine.GetLevelPart() == c.part && game.State() == game_state::kPlaying; },
-            30 * 60));
-        const Door* door = As<Door>(engine.GetActor(c.part, c.door));
-        ASSERT_NE(door, nullptr);
-        const Player& hero = *engine.GetPlayer();
-        ASSERT_TRUE(game.StepUntil([&] { return hero.GetRect().right >= door->GetRect().left - 1; },
-                                   30 * 20));
-        game.Step(30);
-        game.ReleaseKey(DIK_RIGHT);
-        EXPECT_EQ(door->IsOpen(), 0);
-        EXPECT_EQ(engine.GetLevelPart(), c.part);
-        EXPECT_EQ(game.State(), game_state::kPlaying);
-        EXPECT_LE(hero.GetRect().right, door->GetRect().left + 1);
-    }
 }
 
 }  // namespace
