@@ -52,14 +52,15 @@ TEST_P(SampleClosedRoomTest, AHeroWhoOnlyWalksIsStoppedShortOfThePad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, SampleClosedRoomTest,
-    ::testing::Values(ClosedRoom{"Level07LockedDoor", 7, 1}, ClosedRoom{"Level08FlagsDoor", 8, 1},
-                      ClosedRoom{"Level10WordPuzzleDoor", 10, 0},
-                      ClosedRoom{"Level12Horoscope", 12, 0}, ClosedRoom{"Level12WeaponRack", 12, 1},
-                      ClosedRoom{"Level14TNTBoxes", 14, 0}, ClosedRoom{"Level14Bow", 14, 1},
-                      ClosedRoom{"Level14Fire", 14, 2},
-                      ClosedRoom{"Level15SignCoverAndOilBarrel", 15, 3},
-                      ClosedRoom{"Level16GravelPile", 16, 1}, ClosedRoom{"Level17Fire", 17, 1},
-                      ClosedRoom{"Level18SwitchCubeDoor", 18, 0}),
+    ::testing::Values(
+        ClosedRoom{"Level07LockedDoor", 7, 1}, ClosedRoom{"Level08FlagsDoor", 8, 1},
+        ClosedRoom{"Level10WordPuzzleDoor", 10, 0}, ClosedRoom{"Level12Horoscope", 12, 0},
+        ClosedRoom{"Level12WeaponRack", 12, 1}, ClosedRoom{"Level14TNTBoxes", 14, 0},
+        ClosedRoom{"Level14Bow", 14, 1}, ClosedRoom{"Level14Fire", 14, 2},
+        ClosedRoom{"Level15SignCoverAndOilBarrel", 15, 3}, ClosedRoom{"Level16GravelPile", 16, 1},
+        ClosedRoom{"Level17Fire", 17, 1}, ClosedRoom{"Level18SwitchCubeDoor", 18, 0},
+        ClosedRoom{"Level20AstrologyDoor", 20, 2}, ClosedRoom{"Level21NumbersDoor", 21, 1},
+        ClosedRoom{"Level22ChainDoor", 22, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

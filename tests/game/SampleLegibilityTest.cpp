@@ -366,7 +366,8 @@ TEST(SampleLegibility, TheHeroStandsOutEverywhere) {
 
 // Nothing lies on top of anything else: the hero can reach and tell apart
 // every object, and nothing hides under another. All stand on the floor
-// between the walls.
+// between the walls. A ladder, drawn on the room, is only where he climbs:
+// what lies at its foot or hangs beside it is reached from it.
 TEST(SampleLegibility, NoTwoThingsOfASampleLevelOverlap) {
     for (int level = 1; level <= 25; ++level) {
         const LevelData data = SampleLevel(level);
@@ -377,6 +378,9 @@ TEST(SampleLegibility, NoTwoThingsOfASampleLevelOverlap) {
                 EXPECT_GE(a.left, 17) << "level " << level << " part " << p << " actor " << i;
                 EXPECT_LE(a.right, 629) << "level " << level << " part " << p << " actor " << i;
                 for (size_t j = i + 1; j < actors.size(); ++j) {
+                    if (actors[i]->GetType() == ActorType::Ladder ||
+                        actors[j]->GetType() == ActorType::Ladder)
+                        continue;
                     const Rect b = actors[j]->GetRect();
                     const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom &&
                                          b.top < a.bottom;

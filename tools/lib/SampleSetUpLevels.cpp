@@ -4,6 +4,7 @@
 #include "tools/lib/SampleSetUpLevels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -97,6 +98,9 @@ struct FixedPlace {
     int actor;  // 1-based position in the part
     PlaceKind kind;
     Rect rect{};  // empty: the next free place of the part's top row
+    // An item's name and picture; null: a feather.
+    const char* item = nullptr;
+    const char* picture = nullptr;
 };
 
 // The order locks' zones hold their switches.
@@ -124,13 +128,17 @@ constexpr FixedPlace kPlaces[] = {
     {20, 1, 10, PlaceKind::Switch, {177, 92, 197, 98}},
     {20, 1, 11, PlaceKind::Switch, {228, 92, 248, 98}},
     {20, 1, 12, PlaceKind::Switch, {279, 92, 299, 98}},
-    {20, 3, 10, PlaceKind::Door},
-    {20, 3, 45, PlaceKind::Door},
+    // High over the bows: the order lock drops them once the bows hit in order.
+    {20, 1, 43, PlaceKind::Item, {180, 60, 200, 80}, "Photograph A", "item_photoA.png"},
+    {20, 1, 44, PlaceKind::Item, {276, 60, 296, 80}, "Photograph B", "item_photoB.png"},
+    // Before the pad: the clocks' lamps and the stones' puzzle open them.
+    {20, 3, 10, PlaceKind::Door, {545, 350, 565, 440}},
+    {20, 3, 45, PlaceKind::Door, {520, 350, 540, 440}},
     {21, 2, 56, PlaceKind::Item},
     {21, 2, 58, PlaceKind::Item},
-    {21, 2, 59, PlaceKind::Door},
-    {22, 1, 11, PlaceKind::Door},
-    {22, 2, 49, PlaceKind::Door},
+    {21, 2, 59, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the numbers open it
+    {22, 1, 11, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the welded chain
+    {22, 2, 49, PlaceKind::Door, {478, 350, 498, 440}},  // right of the sports puzzle it guards
     {22, 2, 50, PlaceKind::Switch},
     {22, 2, 51, PlaceKind::Switch},
     {23, 3, 51, PlaceKind::Door, {500, 350, 520, 440}},  // past the portrait, before the pad
@@ -198,7 +206,8 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
             menu->AddItem("Look at it", Enabled);
             break;
         case MenuKind::Clock:
-            menu->AddItem("Put a photograph", Enabled);
+            // Offered once he carries the clock's own photograph.
+            menu->AddItem("Put a photograph", Disabled);
             menu->AddItem("Set the hands", Disabled);
             break;
         case MenuKind::Shop:
@@ -348,9 +357,9 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
         }
         case PlaceKind::Item: {
             auto item = std::make_unique<Item>();
-            Place(*item, r, "item_feather.png");
-            item->SetName("Feather");
-            item->SetCaption("A feather");
+            Place(*item, r, at.item ? at.picture : "item_feather.png");
+            item->SetName(at.item ? at.item : "Feather");
+            item->SetCaption(at.item ? at.item : "A feather");
             return item;
         }
     }
@@ -420,6 +429,12 @@ void AddSetUpRooms(int level, LevelData& data) {
 
 namespace {
 
+// What a set-up object that draws nothing of its own looks like on the wall.
+struct WallMark {
+    Rect rect;
+    const char* label = "";
+};
+
 // Rooms whose floor stands higher, where a set-up object's fixed rectangle
 // lies within his reach only from there: level 23's soaked floor lies on it,
 // level 24's levers and level 25's cards and bows stand over it; in level
@@ -427,7 +442,9 @@ namespace {
 // pad. Level 25's third room keeps its floor for the truck; a ladder leads up
 // to the shelf of the balls and the pad. Level 16's gravel pile closes the
 // high floor he arrives on, and the pig a step lower the way to the pad;
-// level 17's fire burns on it beside his arrival.
+// level 17's fire burns on it beside his arrival. In levels 20 to 22 the
+// floor stays and a ladder leads up to objects high on the wall, which he
+// works from it.
 struct RaisedRoom {
     int level, part;  // part 1-based
     int floorTop;
@@ -436,10 +453,24 @@ struct RaisedRoom {
     // From stepLeft rightwards (0: nowhere) the floor's top is stepTop, and
     // what stands there moves onto it.
     int stepLeft = 0, stepTop = 0;
+    std::array<WallMark, 3> marks{};
 };
+constexpr WallMark kClocks[3] = {
+    {{289, 72, 306, 106}, "A"}, {{374, 72, 391, 106}, "B"}, {{459, 72, 476, 106}, "C"}};
+constexpr WallMark kNumbers = {{119, 89, 135, 123}, "?"};
 constexpr RaisedRoom kRaisedRooms[] = {
     {.level = 16, .part = 2, .floorTop = 242, .stepLeft = 300, .stepTop = 310},
     {17, 2, 293},
+    // The bows and the photographs the lock drops; the clocks; the numbers.
+    {.level = 20, .part = 1, .floorTop = 440, .ladder = {172, 140, 300, 440}},
+    {.level = 20,
+     .part = 3,
+     .floorTop = 440,
+     .ladder = {280, 64, 484, 440},
+     .marks = {kClocks[0], kClocks[1], kClocks[2]}},
+    {.level = 21, .part = 2, .floorTop = 440, .ladder = {112, 80, 142, 440}, .marks = {kNumbers}},
+    // On the chain's right: it is worked from there.
+    {.level = 22, .part = 1, .floorTop = 440, .ladder = {214, 345, 250, 440}},
     {23, 2, 253},
     {24, 2, 379},
     {24, 4, 344, {204, 276, 629, 290}},
@@ -572,10 +603,11 @@ void AimLevers(int part, LevelPartData& room) {
             lever->AddTarget(part, lock);
 }
 
-// Level 25's last switches tell the order lock, the fifth object the set-up
-// appends to their room after the four bows, when a bow's shot sets them.
-void AimLockSwitches(int part, LevelPartData& room) {
-    const int lock = static_cast<int>(room.actors.size()) + 5;
+// The switches in an order lock's zones tell the lock, the set-up's `nth`
+// object appended to their room, when a bow's shot sets them: level 25's after
+// its four bows, level 20's after its three.
+void AimLockSwitches(int part, LevelPartData& room, int nth) {
+    const int lock = static_cast<int>(room.actors.size()) + nth;
     for (auto& actor : room.actors)
         if (auto* plate = dynamic_cast<Trigger*>(actor.get()))
             plate->AddTarget(part, lock);
@@ -667,6 +699,19 @@ void AddVasePlaces(int part, LevelPartData& room) {
     }
 }
 
+// A plaque on the wall whose "Look at it" gives a clue away; its menu, one
+// that only looks, is the level's third.
+constexpr int kLookMenu = 3;
+
+void AddSign(LevelPartData& room, const Rect& r, int menu, const char* clue) {
+    auto sign = std::make_unique<ActionActor>();
+    Place(*sign, r, "setup_sign.png");
+    sign->SetMenuID(static_cast<int16_t>(menu));
+    sign->SetHasMessage(1);
+    sign->SetMessage(clue);
+    room.actors.push_back(std::move(sign));
+}
+
 // What opens the levels their set-ups close, on the hero's way: the plates,
 // the items the objects take and the switches' links to their locks.
 void AddOpeners(int level, LevelData& data) {
@@ -685,6 +730,19 @@ void AddOpeners(int level, LevelData& data) {
         AddPlates(rooms[1], 2, kLeftLampPlates, 1 + static_cast<int>(std::size(kRightLampPlates)));
         AddPlates(rooms[1], 2, kRightLampPlates, 2);
         AddVasePlaces(3, rooms[2]);
+    } else if (level == 20 && rooms.size() >= 3) {
+        AddSign(rooms[0], {22, 396, 38, 420}, kLookMenu,
+                "The bows: first the right one, then the left, then the middle.");
+        // The third clock's; the lock drops the other two.
+        AddItem(rooms[1], 330, kSampleFloorTop, "Photograph C", "Photograph C", "item_photoC.png");
+        AimLockSwitches(1, rooms[0], 4);
+    } else if (level == 22 && rooms.size() >= 2) {
+        AddItem(rooms[0], 100, kSampleFloorTop, "Welding torch", "A welding torch",
+                "item_torch.png");
+        // The chest holds the chain's end: unlocked, it blocks the chain, the
+        // first object the set-up appends to the room.
+        if (auto* chest = dynamic_cast<ActionActor*>(rooms[0].actors[1].get()))
+            chest->AddTarget(1, static_cast<int>(rooms[0].actors.size()) + 1);
     } else if (level == 23 && rooms.size() >= 3) {
         // The floor takes the fluid first, then the match.
         AddItem(rooms[1], 76, 253, "Can", "A can of explosive fluid", "item_can.png");
@@ -702,7 +760,7 @@ void AddOpeners(int level, LevelData& data) {
             AddItem(rooms[4], 70 + 50 * i, 344, ("Cards " + n).c_str(),
                     ("A pack of cards, number " + n).c_str(), ("item_cards" + n + ".png").c_str());
         }
-        AimLockSwitches(6, rooms[5]);
+        AimLockSwitches(6, rooms[5], 5);
     }
 }
 
@@ -770,6 +828,8 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         AddPicture(files, v.place, stand);
         AddPicture(files, v.picture, Keyed(20, 20, v.colour, v.letter));
     }
+    AddPicture(files, "item_torch.png", Keyed(20, 20, 0x3060E0, "W"));
+    AddPicture(files, "setup_sign.png", Keyed(16, 24, 0xC8B070, "?"));
     for (const RaisedRoom& r : kRaisedRooms) {
         // The picture fills the play screen below the status bar, unscaled:
         // each wall is drawn where he meets it.
@@ -789,6 +849,14 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
             fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
             for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
                 fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
+        }
+        for (const WallMark& m : r.marks) {
+            if (m.rect.Width() <= 0)
+                continue;
+            const Rect k{m.rect.left, m.rect.top - kTop, m.rect.right, m.rect.bottom - kTop};
+            room.Fill(k.left, k.top, k.right, k.bottom, 0xE0D8B0);
+            room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
+            room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
         }
         // The name on the wall under a raised floor, clear of what stands on it.
         const int lowest = std::max(r.floorTop, r.stepTop);

@@ -4,6 +4,7 @@
 
 #include "../OperateRoom.h"
 
+#include "actors/ActionMenu.h"
 #include "actors/Item.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
@@ -78,11 +79,6 @@ bool WalkLeftTo(GameDriver& game, const Actor& actor, int frames) {
 
 void UseCarriedItem(GameDriver& game, std::string_view name) {
     GameEngine& engine = game.Engine();
-    int carried = -1;
-    for (int k = 0; k < engine.GetInventoryCount(); ++k)
-        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
-            carried = k;
-    ASSERT_NE(carried, -1) << "he carries no " << name;
     // Back from an earlier use he stands still first, the object offered again.
     const Actor* object = engine.GetCurrentActor();
     game.StepUntil(
@@ -93,6 +89,16 @@ void UseCarriedItem(GameDriver& game, std::string_view name) {
         60);
     ASSERT_EQ(engine.GetCurrentActor(), object);
     ChooseMenuEntry(game, 0);
+    UseItemFromInventory(game, name);
+}
+
+void UseItemFromInventory(GameDriver& game, std::string_view name) {
+    GameEngine& engine = game.Engine();
+    int carried = -1;
+    for (int k = 0; k < engine.GetInventoryCount(); ++k)
+        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+            carried = k;
+    ASSERT_NE(carried, -1) << "he carries no " << name;
     ASSERT_EQ(game.State(), game_state::kInventory) << game.LogText();
     game.Step();
     game.ClickAt(CellX(carried), CellY(carried));
@@ -258,6 +264,26 @@ void UseItems(GameDriver& game, std::initializer_list<std::string_view> names) {
         game.ClickAt(CellX(entry), CellY(entry));
         game.ClickAt(kUseButton[0], kUseButton[1]);
     }
+}
+
+void HoldOnToLadder(GameDriver& game) {
+    game.HoldKey(DIK_UP);
+    game.Step();
+    game.ReleaseKey(DIK_UP);
+    ASSERT_EQ(game.Engine().GetPlayer()->GetState(), PlayerState::OnLadder);
+}
+
+void ChooseEnabledMenuEntry(GameDriver& game, int entry) {
+    game.TapKey(DIK_LMENU);
+    game.Step();
+    ASSERT_EQ(game.Engine().GetPlayer()->GetState(), PlayerState::ActionMenu) << game.LogText();
+    const ActionMenu* menu = game.Engine().GetCurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    for (int presses = 0; menu->GetSelection() != entry; ++presses) {
+        ASSERT_LT(presses, menu->GetItemCount()) << "entry " << entry << " is not offered";
+        game.TapKey(DIK_DOWN);
+    }
+    game.TapKey(DIK_RETURN);
 }
 
 }  // namespace tavrel::test

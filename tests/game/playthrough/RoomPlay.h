@@ -63,6 +63,20 @@ T* FindInPart(GameEngine& engine, int part) {
             return found;
     return nullptr;
 }
+// The first actor of the class in the hero's room, or null.
+template <class T>
+T* FindInRoom(GameDriver& game) {
+    return FindInPart<T>(game.Engine(), game.Engine().GetLevelPart());
+}
+// With the inventory opened by a menu's "Use an item": the carried item named
+// `name` picked and used.
+void UseItemFromInventory(GameDriver& game, std::string_view name);
+// On a ladder as a menu, the inventory or a window gives him back: Up at
+// once, or he lets go of it and falls.
+void HoldOnToLadder(GameDriver& game);
+// With an object offered: the action key, then Down until entry `entry`
+// (0-based) is selected, past the entries that are off, and Return.
+void ChooseEnabledMenuEntry(GameDriver& game, int entry);
 
 // Walks right onto the ladder standing below `object` and climbs it until the
 // touch rules offer the object; false when he never got there.

@@ -29,6 +29,11 @@ void PlayLevel16Room2(GameDriver& game);
 void PlayLevel17Room2(GameDriver& game);
 void PlayLevel18Room1(GameDriver& game);
 void PlayLevel18Room3(GameDriver& game);
+void PlayLevel20BowsAndPhotographs(GameDriver& game);
+void PlayLevel20BoardAndClocks(GameDriver& game);
+void PlayLevel21Numbers(GameDriver& game);
+void PlayLevel22Chain(GameDriver& game);
+void PlayLevel22Sports(GameDriver& game);
 void PlayLevel23Floor(GameDriver& game);
 void PlayLevel23Portrait(GameDriver& game);
 void PlayLevel24Levers(GameDriver& game);
@@ -67,6 +72,11 @@ constexpr RoomPlay kRoomPlays[] = {
     {17, 1, PlayLevel17Room2},
     {18, 0, PlayLevel18Room1},
     {18, 2, PlayLevel18Room3},
+    {20, 0, PlayLevel20BowsAndPhotographs},
+    {20, 2, PlayLevel20BoardAndClocks},
+    {21, 1, PlayLevel21Numbers},
+    {22, 0, PlayLevel22Chain},
+    {22, 1, PlayLevel22Sports},
     {23, 1, PlayLevel23Floor},
     {23, 2, PlayLevel23Portrait},
     {24, 1, PlayLevel24Levers},
