@@ -159,6 +159,14 @@ uint32_t SampleCanvas::TextOn(uint32_t fill) {
     return ContrastRatio(kInk, fill) > ContrastRatio(kLight, fill) ? kInk : kLight;
 }
 
+SampleCanvas SampleCanvas::KeyedBox(int w, int h, uint32_t fill, std::string_view text,
+                                    uint32_t key) {
+    SampleCanvas c(w, h, key);
+    c.Fill(1, 1, w - 1, h - 1, fill);
+    c.Label(1, 1, w - 1, h - 1, text, TextOn(fill), 1);
+    return c;
+}
+
 std::vector<uint8_t> SampleCanvas::Rgba() const {
     std::vector<uint8_t> bytes;
     bytes.reserve(pixels_.size() * 4);

@@ -39,6 +39,10 @@ class SampleCanvas {
     static int TextHeight(int scale) { return 7 * scale; }
     // Dark ink or light text, whichever reads better on `fill`.
     static uint32_t TextOn(uint32_t fill);
+    // A small sprite keyed by `key` around its one-pixel border: a box of
+    // `fill` labelled with `text`, as the sample items and places are drawn.
+    static SampleCanvas KeyedBox(int w, int h, uint32_t fill, std::string_view text,
+                                 uint32_t key = 0xFF00FF);
 
     // Bytes in the order the picture writers take: red, green, blue, alpha per pixel.
     std::vector<uint8_t> Rgba() const;

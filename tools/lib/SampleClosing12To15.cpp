@@ -15,7 +15,6 @@ namespace tavrel {
 namespace {
 
 constexpr int kFloorTop = 440;  // the sample rooms' floor
-constexpr uint32_t kKey = 0xFF00FF;
 
 // A ladder from the floor up to an object: its rails are as far apart as the
 // hero is wide and more, so he stands wholly on it while he climbs.
@@ -84,13 +83,6 @@ bool HasOwnPicture(int level, int part) {
     return false;
 }
 
-SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
-    SampleCanvas c(w, h, kKey);
-    c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
-    return c;
-}
-
 }  // namespace
 
 void AddClosing12To15(int level, LevelData& data) {
@@ -141,7 +133,7 @@ void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
         }
     }
     for (const WayItem& w : kItems)
-        AddPicture(files, w.picture, Keyed(20, 20, w.colour, w.label));
+        AddPicture(files, w.picture, SampleCanvas::KeyedBox(20, 20, w.colour, w.label));
 }
 
 }  // namespace tavrel

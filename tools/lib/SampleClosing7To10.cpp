@@ -19,7 +19,6 @@ namespace tavrel {
 namespace {
 
 constexpr int kFloorTop = 440;
-constexpr uint32_t kKey = 0xFF00FF;
 
 // Level 7's first room: the magnet hangs high over the pad's left, a
 // ladder stands below it. The room's key lies hidden below the magnet, which
@@ -218,13 +217,6 @@ void CloseLevel10(LevelData& data) {
     AddItem(ice, kAmmunition, "Ammunition", "A box of ammunition", "item_ammunition.png");
 }
 
-SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
-    SampleCanvas c(w, h, kKey);
-    c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
-    return c;
-}
-
 }  // namespace
 
 void AddClosing7To10(int level, LevelData& data) {
@@ -248,8 +240,8 @@ void AddClosing7To10Pictures(std::vector<SampleFile>& files) {
         ClimbRoomPicture(level7.parts[0].walls, {&kMagnetLadder, 1}, SampleRoomColour(0), "ROOM 1");
     DrawSaveStone(hook, kTop);
     AddPicture(files, "room_magnet.jpg", hook);
-    AddPicture(files, "item_magnet.png", Keyed(20, 20, 0xE04040, "MG"));
-    AddPicture(files, "item_pickaxe.png", Keyed(20, 20, 0xA0A0B0, "P"));
+    AddPicture(files, "item_magnet.png", SampleCanvas::KeyedBox(20, 20, 0xE04040, "MG"));
+    AddPicture(files, "item_pickaxe.png", SampleCanvas::KeyedBox(20, 20, 0xA0A0B0, "P"));
     AddPicture(
         files, "room_gravel.jpg",
         ClimbRoomPicture(level7.parts[1].walls, {&kShelfLadder, 1}, SampleRoomColour(1), "ROOM 2"));
@@ -279,7 +271,7 @@ void AddClosing7To10Pictures(std::vector<SampleFile>& files) {
     AddPicture(
         files, "room_ice.jpg",
         ClimbRoomPicture(level10.parts[3].walls, kIceLadders, SampleRoomColour(0), "ROOM 4"));
-    AddPicture(files, "item_ammunition.png", Keyed(20, 20, 0x808040, "A"));
+    AddPicture(files, "item_ammunition.png", SampleCanvas::KeyedBox(20, 20, 0x808040, "A"));
 }
 
 }  // namespace tavrel

@@ -117,13 +117,6 @@ SampleCanvas Sheet(int columns, int rows, int frames, uint32_t glow) {
     return c;
 }
 
-SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
-    SampleCanvas c(w, h, kKey);
-    c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
-    return c;
-}
-
 }  // namespace
 
 uint32_t SampleRoomColour(int index) {
@@ -233,9 +226,9 @@ std::vector<SampleFile> SampleLevelPictures() {
         AddPicture(files, kRoomPictures[i], Room(i));
     AddPicture(files, "tele_pad.png", Sheet(5, 3, 15, 0x80E0FF));
     AddPicture(files, "tele_dest.png", Sheet(6, 5, 30, 0xFFF080));
-    AddPicture(files, "item_key.png", Keyed(20, 20, 0xE0C040, "K"));
-    AddPicture(files, "item_milk.png", Keyed(20, 20, 0xF8F8F8, "M"));
-    AddPicture(files, "item_coin.png", Keyed(20, 20, 0xC08040, "C"));
+    AddPicture(files, "item_key.png", SampleCanvas::KeyedBox(20, 20, 0xE0C040, "K"));
+    AddPicture(files, "item_milk.png", SampleCanvas::KeyedBox(20, 20, 0xF8F8F8, "M"));
+    AddPicture(files, "item_coin.png", SampleCanvas::KeyedBox(20, 20, 0xC08040, "C"));
     // Closed on the left, open on the right; white is the chest's colour key.
     SampleCanvas chest(80, 40, kPaper);
     chest.Fill(2, 8, 38, 40, 0x805020);

@@ -764,13 +764,6 @@ void AddOpeners(int level, LevelData& data) {
     }
 }
 
-SampleCanvas Keyed(int w, int h, uint32_t colour, std::string_view text) {
-    SampleCanvas c(w, h, kKey);
-    c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 1);
-    return c;
-}
-
 }  // namespace
 
 void AddSetUpPlaces(int level, LevelData& data) {
@@ -806,11 +799,11 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         lever.Label(18, 1, 33, 37, std::to_string(turn), SampleCanvas::TextOn(0xFFD080), 1);
         AddPicture(files, LeverPicture(turn), lever);
     }
-    AddPicture(files, "item_can.png", Keyed(20, 20, 0xD04040, "C"));
-    AddPicture(files, "item_matches.png", Keyed(20, 20, 0xF0D060, "M"));
-    AddPicture(files, "item_ladder.png", Keyed(20, 20, 0x9A5A22, "L"));
-    AddPicture(files, "item_spade.png", Keyed(20, 20, 0xA0A0B0, "S"));
-    AddPicture(files, "item_bucket.png", Keyed(20, 20, 0x4080F0, "B"));
+    AddPicture(files, "item_can.png", SampleCanvas::KeyedBox(20, 20, 0xD04040, "C"));
+    AddPicture(files, "item_matches.png", SampleCanvas::KeyedBox(20, 20, 0xF0D060, "M"));
+    AddPicture(files, "item_ladder.png", SampleCanvas::KeyedBox(20, 20, 0x9A5A22, "L"));
+    AddPicture(files, "item_spade.png", SampleCanvas::KeyedBox(20, 20, 0xA0A0B0, "S"));
+    AddPicture(files, "item_bucket.png", SampleCanvas::KeyedBox(20, 20, 0x4080F0, "B"));
     // A pole's two halves, off and on, each as wide as the pole; white is a
     // trigger's key, and a holder's.
     const int pw = kCubePoles[0].Width(), ph = kCubePoles[0].Height();
@@ -826,10 +819,10 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         stand.Fill(8, 8, kVasePlaceWidth - 8, 20, 0x605040);
         stand.Fill(4, 23, kVasePlaceWidth - 4, kVasePlaceHeight - 2, v.colour);
         AddPicture(files, v.place, stand);
-        AddPicture(files, v.picture, Keyed(20, 20, v.colour, v.letter));
+        AddPicture(files, v.picture, SampleCanvas::KeyedBox(20, 20, v.colour, v.letter));
     }
-    AddPicture(files, "item_torch.png", Keyed(20, 20, 0x3060E0, "W"));
-    AddPicture(files, "setup_sign.png", Keyed(16, 24, 0xC8B070, "?"));
+    AddPicture(files, "item_torch.png", SampleCanvas::KeyedBox(20, 20, 0x3060E0, "W"));
+    AddPicture(files, "setup_sign.png", SampleCanvas::KeyedBox(16, 24, 0xC8B070, "?"));
     for (const RaisedRoom& r : kRaisedRooms) {
         // The picture fills the play screen below the status bar, unscaled:
         // each wall is drawn where he meets it.
@@ -872,14 +865,14 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         }
         AddPicture(files, RaisedRoomPicture(r), room);
     }
-    AddPicture(files, "item_feather.png", Keyed(20, 20, 0xF0F0F0, "F"));
+    AddPicture(files, "item_feather.png", SampleCanvas::KeyedBox(20, 20, 0xF0F0F0, "F"));
     AddClosing7To10Pictures(files);
     for (int i = 1; i <= 4; ++i)
         AddPicture(files, "item_box" + std::to_string(i) + ".png",
-                   Keyed(20, 20, 0xC09060, std::to_string(i)));
+                   SampleCanvas::KeyedBox(20, 20, 0xC09060, std::to_string(i)));
     for (int i = 1; i <= 3; ++i)
         AddPicture(files, "item_cards" + std::to_string(i) + ".png",
-                   Keyed(20, 20, 0xF0F0F0, std::to_string(i)));
+                   SampleCanvas::KeyedBox(20, 20, 0xF0F0F0, std::to_string(i)));
     AddSetUpWayPictures(files);
     AddClosing12To15Pictures(files);
 }
