@@ -8,6 +8,7 @@
 #include "OperateRoom.h"
 #include "actors/MenuAction.h"
 #include "platform/SoundEngine.h"
+#include "playthrough/RoomPlay.h"
 #include "puzzles/BallsPuzzle.h"
 #include "puzzles/CardsPuzzle.h"
 #include "puzzles/CastlePicturePuzzle.h"
@@ -17,8 +18,8 @@
 #include "puzzles/HoroscopePuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"
-#include "puzzles/TurnedTilesPuzzle.h"
 #include "puzzles/TrophyPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 
 namespace tavrel {
 namespace {
@@ -49,15 +50,7 @@ class PuzzleHost : public OperateTest, public ::testing::WithParamInterface<Host
         game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);
     }
     // Drags from window point (x, y) by (dx, dy) in one move.
-    void Drag(int x, int y, int dx, int dy) {
-        game.MoveMouseTo(x - 10, y);
-        game.HoldButton(0);
-        game.Step();
-        game.MoveMouseTo(x - 10 + dx, y + dy);
-        game.Step();
-        game.ReleaseButton(0);
-        game.Step();
-    }
+    void Drag(int x, int y, int dx, int dy) { DragInWindow(game, x, y, dx, dy); }
     GraphicsEngine& Gfx() { return *Engine().GetGraphicsEngine(); }
 };
 

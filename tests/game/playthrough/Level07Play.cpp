@@ -25,11 +25,7 @@ void FishUpTheKey(GameDriver& game) {
     const Magnet* magnet = FindInPart<Magnet>(engine, 0);
     ASSERT_NE(ladder, nullptr);
     ASSERT_NE(magnet, nullptr);
-    const Player& hero = *engine.GetPlayer();
-    ASSERT_TRUE(
-        WalkRightUntil(game, [&] { return hero.GetRect().left >= ladder->GetRect().left + 2; }));
-    ClimbToTop(game, *ladder);
-    ASSERT_EQ(engine.GetCurrentActor(), magnet);
+    ASSERT_NO_FATAL_FAILURE(ClimbUpLadderTo(game, *ladder, *magnet));
     UseCarriedItem(game, "Magnet");
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     // Down and up again with the key: then it is offered once more.

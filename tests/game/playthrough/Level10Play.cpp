@@ -35,12 +35,8 @@ void ComposeTheSentence(GameDriver& game) {
     WordPuzzle* puzzle = FindInPart<WordPuzzle>(engine, 0);
     ASSERT_NE(ladder, nullptr);
     ASSERT_NE(puzzle, nullptr);
-    const Player& hero = *engine.GetPlayer();
     // Along the floor over the scraps, onto the ladder and up to its top.
-    ASSERT_TRUE(
-        WalkRightUntil(game, [&] { return hero.GetRect().left >= ladder->GetRect().left + 2; }));
-    ClimbToTop(game, *ladder);
-    ASSERT_EQ(engine.GetCurrentActor(), puzzle);
+    ASSERT_NO_FATAL_FAILURE(ClimbUpLadderTo(game, *ladder, *puzzle));
     ChooseMenuEntry(game, 0);
     ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
     game.Step();

@@ -131,6 +131,14 @@ void ClimbDown(GameDriver& game, const Actor& ladder) {
         30 * 10));
 }
 
+void ClimbUpLadderTo(GameDriver& game, const Actor& ladder, const Actor& object) {
+    const Player& hero = *game.Engine().GetPlayer();
+    ASSERT_TRUE(
+        WalkRightUntil(game, [&] { return hero.GetRect().left >= ladder.GetRect().left + 2; }));
+    ASSERT_NO_FATAL_FAILURE(ClimbToTop(game, ladder));
+    ASSERT_EQ(game.Engine().GetCurrentActor(), &object);
+}
+
 void WaitForDoor(GameDriver& game, int part, int actor) {
     const Door* door = As<Door>(game.Engine().GetActor(part, actor - 1));
     ASSERT_NE(door, nullptr);

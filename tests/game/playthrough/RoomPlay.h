@@ -52,6 +52,9 @@ bool HoldKeyUntil(GameDriver& game, int key, const std::function<bool()>& done, 
 void ClimbToTop(GameDriver& game, const Actor& ladder);
 // Climbs down the ladder he is on until he stands at its foot.
 void ClimbDown(GameDriver& game, const Actor& ladder);
+// Walks right onto `ladder` and climbs to its top, where the touch rules
+// offer `object`.
+void ClimbUpLadderTo(GameDriver& game, const Actor& ladder, const Actor& object);
 // Steps until the door at the 1-based `actor` of the 0-based `part` is open.
 void WaitForDoor(GameDriver& game, int part, int actor);
 
