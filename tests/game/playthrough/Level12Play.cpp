@@ -31,7 +31,7 @@ void PlayLevel12FirstRoom(GameDriver& game) {
     ClickHotSpot(game, 1);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 60));
     EXPECT_EQ(puzzle->IsActive(), 0);
-    ASSERT_TRUE(ClimbDownToFoot(game, *ladder));
+    ASSERT_NO_FATAL_FAILURE(ClimbDown(game, *ladder));
 }
 
 void PlayLevel12SecondRoom(GameDriver& game) {
@@ -44,7 +44,7 @@ void PlayLevel12SecondRoom(GameDriver& game) {
     UseItems(game, {"Rifle"});
     ASSERT_EQ(game.State(), game_state::kPlaying);
     EXPECT_EQ(rack->GetWeapon(), RiflePlace::kRifle);
-    ASSERT_TRUE(ClimbDownToFoot(game, *ladder));
+    ASSERT_NO_FATAL_FAILURE(ClimbDown(game, *ladder));
 }
 
 }  // namespace tavrel::test

@@ -27,7 +27,7 @@ void PlayLevel14FirstRoom(GameDriver& game) {
     UseItems(game, {"Dinamite"});
     ASSERT_EQ(game.State(), game_state::kPlaying);
     EXPECT_EQ(boxes->IsActive(), 0);
-    ASSERT_TRUE(ClimbToTopAndStand(game, *ladder));
+    ASSERT_NO_FATAL_FAILURE(ClimbToTop(game, *ladder));
 }
 
 void PlayLevel14SecondRoom(GameDriver& game) {
@@ -42,7 +42,7 @@ void PlayLevel14SecondRoom(GameDriver& game) {
     UseItems(game, {"Bow"});
     ASSERT_EQ(game.State(), game_state::kPlaying);
     EXPECT_EQ(bow->IsActive(), 0);
-    ASSERT_TRUE(ClimbDownToFoot(game, *ladder));
+    ASSERT_NO_FATAL_FAILURE(ClimbDown(game, *ladder));
     EXPECT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 30 * 5));
 }
 
@@ -55,14 +55,14 @@ void PlayLevel14ThirdRoom(GameDriver& game) {
     const ExtinguishableFire* fire = FirstInRoom<ExtinguishableFire>(game);
     ASSERT_TRUE(ladders.size() == 2 && fire);
     ASSERT_TRUE(WalkOnto(game, *ladders[0]));
-    ASSERT_TRUE(ClimbToTopAndStand(game, *ladders[0]));
+    ASSERT_NO_FATAL_FAILURE(ClimbToTop(game, *ladders[0]));
     ASSERT_TRUE(WalkRightTo(game, *fire)) << game.LogText();
     ChooseMenuEntry(game, 0);  // use an item
     UseItems(game, {"Extinguisher"});
     ASSERT_EQ(game.State(), game_state::kPlaying);
     EXPECT_EQ(fire->IsActive(), 0);
     ASSERT_TRUE(WalkOnto(game, *ladders[1]));
-    ASSERT_TRUE(ClimbDownToFoot(game, *ladders[1]));
+    ASSERT_NO_FATAL_FAILURE(ClimbDown(game, *ladders[1]));
     EXPECT_EQ(engine.GetPlayer()->GetEnergy(), 100.0f);
 }
 

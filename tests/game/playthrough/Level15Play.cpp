@@ -35,7 +35,7 @@ void PlayLevel15LastRoom(GameDriver& game) {
     ClickHotSpot(game, 1);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 60));
     EXPECT_EQ(puzzle->IsActive(), 0);
-    ASSERT_TRUE(ClimbDownToFoot(game, *ladder));
+    ASSERT_NO_FATAL_FAILURE(ClimbDown(game, *ladder));
 
     ASSERT_TRUE(WalkRightTo(game, *barrel)) << "the door stays shut: " << door->IsOpen();
     ChooseMenuEntry(game, 0);  // use an item

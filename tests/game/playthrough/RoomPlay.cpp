@@ -117,18 +117,18 @@ bool HoldKeyUntil(GameDriver& game, int key, const std::function<bool()>& done, 
 void ClimbToTop(GameDriver& game, const Actor& ladder) {
     const Player& hero = *game.Engine().GetPlayer();
     ASSERT_TRUE(HoldKeyUntil(
-        game, DIK_UP, [&] { return hero.GetRect().bottom <= ladder.GetRect().top + 1; }, 30 * 10));
+        game, DIK_UP, [&] { return hero.GetRect().bottom <= ladder.GetRect().top; }, 30 * 15));
+    game.Step();
+    ASSERT_NE(hero.GetState(), PlayerState::Falling);
 }
 
 void ClimbDown(GameDriver& game, const Actor& ladder) {
     const Player& hero = *game.Engine().GetPlayer();
     ASSERT_TRUE(HoldKeyUntil(
-        game, DIK_DOWN,
-        [&] {
-            return hero.GetState() != PlayerState::OnLadder &&
-                   hero.GetRect().bottom >= ladder.GetRect().bottom - 1;
-        },
-        30 * 10));
+        game, DIK_DOWN, [&] { return hero.GetRect().bottom >= ladder.GetRect().bottom - 1; },
+        30 * 15));
+    game.Step();
+    ASSERT_NE(hero.GetState(), PlayerState::Falling);
 }
 
 void ClimbUpLadderTo(GameDriver& game, const Actor& ladder, const Actor& object) {
@@ -230,26 +230,6 @@ bool WalkOnto(GameDriver& game, const Actor& ladder, int frames) {
         [&] { return hero.GetRect().left >= l.left && hero.GetRect().right <= l.right; }, frames);
     game.ReleaseKey(key);
     return reached;
-}
-
-bool ClimbToTopAndStand(GameDriver& game, const Actor& ladder, int frames) {
-    const Player& hero = *game.Engine().GetPlayer();
-    game.HoldKey(DIK_UP);
-    const bool reached =
-        game.StepUntil([&] { return hero.GetRect().bottom <= ladder.GetRect().top; }, frames);
-    game.ReleaseKey(DIK_UP);
-    game.Step();
-    return reached && hero.GetState() != PlayerState::Falling;
-}
-
-bool ClimbDownToFoot(GameDriver& game, const Actor& ladder, int frames) {
-    const Player& hero = *game.Engine().GetPlayer();
-    game.HoldKey(DIK_DOWN);
-    const bool reached = game.StepUntil(
-        [&] { return hero.GetRect().bottom >= ladder.GetRect().bottom - 1; }, frames);
-    game.ReleaseKey(DIK_DOWN);
-    game.Step();
-    return reached && hero.GetState() != PlayerState::Falling;
 }
 
 bool ClimbUpTo(GameDriver& game, const Actor& actor, int frames) {

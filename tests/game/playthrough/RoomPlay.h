@@ -48,7 +48,7 @@ void UseCarriedItem(GameDriver& game, std::string_view name);
 // Holds `key` until `done` holds or play gives way to another state; false
 // when `done` did not come within `frames`.
 bool HoldKeyUntil(GameDriver& game, int key, const std::function<bool()>& done, int frames);
-// Climbs the ladder he stands in up to its top, where he stands.
+// Climbs the ladder he stands in up to its top, where he stands (a frame more).
 void ClimbToTop(GameDriver& game, const Actor& ladder);
 // Climbs down the ladder he is on until he stands at its foot.
 void ClimbDown(GameDriver& game, const Actor& ladder);
@@ -97,11 +97,6 @@ void DragInWindow(GameDriver& game, int x, int y, int dx, int dy);
 
 // Walks towards `ladder` until he stands wholly on it, the first place he can climb it.
 bool WalkOnto(GameDriver& game, const Actor& ladder, int frames = 30 * 40);
-// Climbs `ladder` until he stands on its top, off the ladder, and a frame
-// more; false when he got no higher or fell.
-bool ClimbToTopAndStand(GameDriver& game, const Actor& ladder, int frames = 30 * 15);
-// Climbs down `ladder` until he stands at its foot, and a frame more.
-bool ClimbDownToFoot(GameDriver& game, const Actor& ladder, int frames = 30 * 15);
 // Climbs the ladder he stands on until the touch rules offer `actor`.
 bool ClimbUpTo(GameDriver& game, const Actor& actor, int frames = 30 * 15);
 // With the inventory open to use an item: each of `names` in turn chosen and
