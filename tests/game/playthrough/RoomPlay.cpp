@@ -92,17 +92,26 @@ void UseCarriedItem(GameDriver& game, std::string_view name) {
     UseItemFromInventory(game, name);
 }
 
-void UseItemFromInventory(GameDriver& game, std::string_view name) {
+namespace {
+
+// In the open inventory: the carried item `name` clicked, then the use button.
+void ClickToUse(GameDriver& game, std::string_view name) {
     GameEngine& engine = game.Engine();
     int carried = -1;
-    for (int k = 0; k < engine.GetInventoryCount(); ++k)
+    for (int k = 0; k < engine.GetInventoryCount() && carried < 0; ++k)
         if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
             carried = k;
     ASSERT_NE(carried, -1) << "he carries no " << name;
-    ASSERT_EQ(game.State(), game_state::kInventory) << game.LogText();
-    game.Step();
     game.ClickAt(CellX(carried), CellY(carried));
     game.ClickAt(kUseButton[0], kUseButton[1]);
+}
+
+}  // namespace
+
+void UseItemFromInventory(GameDriver& game, std::string_view name) {
+    ASSERT_EQ(game.State(), game_state::kInventory) << game.LogText();
+    game.Step();
+    ASSERT_NO_FATAL_FAILURE(ClickToUse(game, name));
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
 }
 
@@ -241,16 +250,9 @@ bool ClimbUpTo(GameDriver& game, const Actor& actor, int frames) {
 }
 
 void UseItems(GameDriver& game, std::initializer_list<std::string_view> names) {
-    GameEngine& engine = game.Engine();
     for (std::string_view name : names) {
         ASSERT_EQ(game.State(), game_state::kInventory) << "before " << name;
-        int entry = -1;
-        for (int k = 0; k < engine.GetInventoryCount() && entry < 0; ++k)
-            if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
-                entry = k;
-        ASSERT_GE(entry, 0) << name << " is not carried";
-        game.ClickAt(CellX(entry), CellY(entry));
-        game.ClickAt(kUseButton[0], kUseButton[1]);
+        ASSERT_NO_FATAL_FAILURE(ClickToUse(game, name));
     }
 }
 
