@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace tavrel {
 
 namespace {
@@ -10,6 +12,30 @@ constexpr int kHeight = 480;
 // An unchanged frame is still drawn again after this long, should the window
 // have been spoilt without a word.
 constexpr uint64_t kRedrawSeconds = 5;
+
+// True where the renderer draws with the processor: SDL's own software
+// renderer, or OpenGL emulated by Mesa (llvmpipe, softpipe) or another
+// software rasteriser.
+bool RendererIsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name)
+        return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft))
+            return true;
+    return false;
+}
 }  // namespace
 
 bool SdlPresenter::Open() {
@@ -41,6 +67,14 @@ bool SdlPresenter::Open() {
         Close();
         return false;
     }
+    if (TakeWindowPixels()) {
+        lastFrame_ = lastDrawn_ = SDL_GetPerformanceCounter();
+        changes_.Forget();
+        redraw_ = true;
+        SDL_AddEventWatch(&SdlPresenter::OnEvent, this);
+        watching_ = true;
+        return true;
+    }
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
@@ -61,8 +95,30 @@ bool SdlPresenter::Open() {
     return true;
 }
 
+bool SdlPresenter::TakeWindowPixels() {
+    // A renderer asked for by name is kept.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !RendererIsSoftware(renderer_))
+        return false;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (screen_.Open(window_)) {
+        direct_ = true;
+        vsync_ = false;
+        return true;
+    }
+    // No framebuffer of our kind: back to the renderer SDL picks.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    return false;
+}
+
 int SdlPresenter::OnEvent(void* self, SDL_Event* event) {
     auto& presenter = *static_cast<SdlPresenter*>(self);
+    // Watchers see an event before it is queued, so the motion reaches the
+    // game in frame pixels, as the renderer's logical size makes it.
+    if (presenter.direct_)
+        presenter.screen_.ScaleMotion(*event);
     if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
         presenter.redraw_ = true;
     if (event->type == SDL_WINDOWEVENT && event->window.event != SDL_WINDOWEVENT_MOVED &&
@@ -81,13 +137,17 @@ void SdlPresenter::WaitForFrameSlot() {
 }
 
 void SdlPresenter::Present(const uint16_t* pixels, int width, int height, int pitch) {
-    if (!texture_ || !pixels)
+    if ((!texture_ && !direct_) || !pixels)
         return;
     if (!focusAsked_) {
         // The window takes the keyboard once it is on the screen; under an X
         // server with no window manager nothing else would give it the focus.
         focusAsked_ = true;
         SDL_SetWindowInputFocus(window_);
+    }
+    if (direct_) {
+        PresentDirect(pixels, width, height, pitch);
+        return;
     }
     const int w = width < kWidth ? width : kWidth;
     const int h = height < kHeight ? height : kHeight;
@@ -115,10 +175,32 @@ void SdlPresenter::Present(const uint16_t* pixels, int width, int height, int pi
     lastFrame_ = lastDrawn_ = SDL_GetPerformanceCounter();
 }
 
+void SdlPresenter::PresentDirect(const uint16_t* pixels, int width, int height, int pitch) {
+    const int w = width < kWidth ? width : kWidth;
+    const int h = height < kHeight ? height : kHeight;
+    const bool whole = redraw_ || SDL_GetPerformanceCounter() - lastDrawn_ >
+                                      kRedrawSeconds * SDL_GetPerformanceFrequency();
+    if (whole) {
+        changes_.Forget();
+        redraw_ = false;
+        if (!screen_.Refit(w, h))
+            return;
+    }
+    const ChangedRows::Band band = changes_.Update(pixels, w, h, pitch);
+    WaitForFrameSlot();
+    if (!band.Empty())
+        screen_.Show(pixels, pitch, band.top, band.bottom, whole);
+    lastFrame_ = SDL_GetPerformanceCounter();
+    if (!band.Empty())
+        lastDrawn_ = lastFrame_;
+}
+
 void SdlPresenter::Close() {
     if (watching_)
         SDL_DelEventWatch(&SdlPresenter::OnEvent, this);
     watching_ = false;
+    screen_.Close();
+    direct_ = false;
     if (texture_)
         SDL_DestroyTexture(texture_);
     if (renderer_)

@@ -4,6 +4,7 @@
 
 #include "platform/ChangedRows.h"
 #include "platform/Presenter.h"
+#include "platform/sdl/SdlSurfaceScreen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,6 +23,11 @@ namespace tavrel {
 // uploaded, and a frame like the one on the screen is not drawn again: the
 // presenter only waits out its 1/60 s. After an event on the window, and every
 // few seconds in any case, the frame is drawn whole again.
+//
+// Where the renderer is a graphics processor emulated in software (a display
+// without one, as under Xvfb), the frame is written straight into the
+// window's framebuffer instead (SdlSurfaceScreen): that costs a few per cent
+// of a core, where the emulated renderer takes a quarter of one.
 class SdlPresenter : public Presenter {
   public:
     SdlPresenter() = default;
@@ -40,6 +46,10 @@ class SdlPresenter : public Presenter {
     static int OnEvent(void* self, SDL_Event* event);
     // Sleeps until 1/60 s after the last frame.
     void WaitForFrameSlot();
+    // Changes to the window's framebuffer when the renderer SDL chose is
+    // software; false keeps the renderer.
+    bool TakeWindowPixels();
+    void PresentDirect(const uint16_t* pixels, int width, int height, int pitch);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -52,6 +62,8 @@ class SdlPresenter : public Presenter {
     bool watching_ = false;
     bool redraw_ = false;  // the window must be drawn again
     ChangedRows changes_;
+    bool direct_ = false;
+    SdlSurfaceScreen screen_;
 };
 
 }  // namespace tavrel
