@@ -21,10 +21,6 @@ constexpr std::array<int, LightSwitches::kZones> kExpected = {2, 3, 1};
 
 }  // namespace
 
-const std::array<int, LightSwitches::kZones>& LightSwitches::ExpectedOrder() {
-    return kExpected;
-}
-
 Rect LightSwitches::Zone(int k) {
     return k >= 1 && k <= kZones ? kZoneRects[k - 1] : Rect{};
 }
