@@ -4,8 +4,9 @@
 
 #include "actors/MenuAction.h"
 #include "puzzles/HotSpotTable.h"
-#include "puzzles/TileSheet.h"
+#include "puzzles/OkAnswer.h"
 #include "puzzles/PlaceGrid.h"
+#include "puzzles/TileSheet.h"
 
 namespace tavrel {
 namespace {
@@ -150,10 +151,7 @@ int BallsPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
         bool home = true;
         for (int ball = 1; ball <= 4; ++ball)
             home = home && board_[static_cast<size_t>(kGoalCell[ball - 1])] == ball;
-        if (!forceSolve && !home)
-            return AssembleResult::Stay;
-        active_ = 0;
-        return AssembleResult::Solved;
+        return AnswerOk(*this, home, forceSolve);
     }
     if (hotSpot == ResetButton::kHotSpot) {
         LayOut();

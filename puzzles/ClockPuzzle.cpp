@@ -5,6 +5,7 @@
 #include "platform/GraphicsEngine.h"
 #include "platform/RecordIO.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/OkAnswer.h"
 
 namespace tavrel {
 namespace {
@@ -127,12 +128,8 @@ int ClockPuzzle::SetUpMouseHotSpotList(NodeList<Rect>& list) {
 int ClockPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     if (hotSpot == 0)
         return AssembleResult::Close;
-    if (hotSpot == 1) {
-        if (!forceSolve && hand_ != kAnswer[static_cast<size_t>(clockIndex_)])
-            return AssembleResult::Stay;
-        active_ = 0;
-        return AssembleResult::Solved;
-    }
+    if (hotSpot == 1)
+        return AnswerOk(*this, hand_ == kAnswer[static_cast<size_t>(clockIndex_)], forceSolve);
     const int direction = hotSpot - 2;
     if (!IsDirection(direction))
         return AssembleResult::Stay;

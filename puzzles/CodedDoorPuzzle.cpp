@@ -103,7 +103,8 @@ int CodedDoorPuzzle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& t
             sound1Request_ = 0;
         }
         if (sound2Request_) {
-            if (sfx.Play(sound2_, 0))
+            sfx.Play(sound2_, 0);
+            if (sfx.IsPlaying(sound1_))
                 sfx.Stop(sound1_);
             sound2Request_ = 0;
         }

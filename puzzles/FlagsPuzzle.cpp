@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "puzzles/OkAnswer.h"
 #include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
@@ -64,12 +65,8 @@ int FlagsPuzzle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer
 int FlagsPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     if (hotSpot == 0)
         return AssembleResult::Close;
-    if (hotSpot == 1) {
-        if (!forceSolve && !IsSolved())
-            return AssembleResult::ClickSound;
-        active_ = 0;
-        return AssembleResult::Solved;
-    }
+    if (hotSpot == 1)
+        return AnswerOk(*this, IsSolved(), forceSolve, AssembleResult::ClickSound);
     bool changed = false;
     const int cell = hotSpot - FirstSlotSpot() + 1;
     const int stock = hotSpot - FirstHomeSpot();

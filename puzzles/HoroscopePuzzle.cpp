@@ -4,6 +4,7 @@
 
 #include "actors/MenuAction.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/OkAnswer.h"
 #include "puzzles/PlaceGrid.h"
 
 namespace tavrel {
@@ -111,10 +112,7 @@ int HoroscopePuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve)
         bool home = true;
         for (int i = 0; i < kSigns; ++i)
             home = home && placeOf_[static_cast<size_t>(i)] == i + 1;
-        if (!forceSolve && !home)
-            return AssembleResult::Stay;
-        active_ = 0;
-        return AssembleResult::Solved;
+        return AnswerOk(*this, home, forceSolve);
     }
     if (hotSpot == ResetButton::kHotSpot) {
         // The picked sign stays picked, on its start place.

@@ -4,6 +4,7 @@
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
 #include "puzzles/HotSpotTable.h"
+#include "puzzles/OkAnswer.h"
 #include "puzzles/PuzzleMenu.h"
 
 namespace tavrel {
@@ -123,12 +124,8 @@ bool SwapPuzzle::IsSolved() const {
 int SwapPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     if (hotSpot == 0)
         return AssembleResult::Close;
-    if (hotSpot == 1) {
-        if (!forceSolve && !IsSolved())
-            return AssembleResult::Stay;
-        active_ = 0;
-        return AssembleResult::Solved;
-    }
+    if (hotSpot == 1)
+        return AnswerOk(*this, IsSolved(), forceSolve);
     ClickPlace(hotSpot - layout_->firstPlaceHotSpot, sfx);
     return AssembleResult::Stay;
 }

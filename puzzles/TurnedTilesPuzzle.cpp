@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/MenuAction.h"
+#include "puzzles/OkAnswer.h"
 
 namespace tavrel {
 namespace {
@@ -155,12 +156,8 @@ bool RotatePiecesPuzzle::IsSolved() const {
 int RotatePiecesPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     if (hotSpot == 0)
         return AssembleResult::Close;
-    if (hotSpot == 1) {
-        if (!forceSolve && !IsSolved())
-            return AssembleResult::Stay;
-        active_ = 0;
-        return AssembleResult::Solved;
-    }
+    if (hotSpot == 1)
+        return AnswerOk(*this, IsSolved(), forceSolve);
     if (hotSpot == kRotate && selection_ != -1) {
         // The piece keeps its corner and takes the size of its turned picture.
         pieces_[static_cast<size_t>(selection_)].Turn();

@@ -4,6 +4,7 @@
 #include "objects/common/DistanceSound.h"
 #include "objects/common/FrameClock.h"
 #include "objects/common/KeyedBlit.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/SoundEngine.h"
 #include "platform/TextCompare.h"
@@ -61,9 +62,8 @@ int Mouse::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     PlayRequestedByDistance(sfx, *this, sound1_, sound1Request_);
     if (sound2Request_) {
         hidden_ = 1;
-        if (soundEnabled_)
-            sfx.Play(sound2_, 0);
-        sound2Request_ = 0;
+        PlayRequestAtFullVolume(sfx, *this, sound2_, sound2Request_);
+        sound2Request_ = 0;  // cleared with sound off too
     }
     Step(timer.GetFrameTime());
     const Sheet& s = small_ ? kSmallMouse : kMouse;

@@ -58,8 +58,10 @@ int BigPig::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
             falling_ = 0;
             active_ = 0;
             StartExplosion();
-            if (soundEnabled_)
+            if (soundEnabled_) {
+                sfx.SetVolume(sound1_, 0);
                 sfx.Play(sound1_, 0);
+            }
         }
     }
     if (!active_)

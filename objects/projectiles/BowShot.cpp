@@ -136,8 +136,8 @@ int BowShot::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     }
     if (level_ == kBalloonLevel && result)
         result = DrawBalloons(gfx);
-    ServeSoundRequest(sfx, sound1Request_, sound1_);
-    ServeSoundRequest(sfx, sound2Request_, sound2_);
+    PlayRequestAtFullVolume(sfx, *this, sound1_, sound1Request_);
+    PlayRequestAtFullVolume(sfx, *this, sound2_, sound2Request_);
     return result;
 }
 

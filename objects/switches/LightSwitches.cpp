@@ -21,10 +21,6 @@ constexpr std::array<int, LightSwitches::kZones> kExpected = {2, 3, 1};
 
 }  // namespace
 
-const std::array<int, LightSwitches::kZones>& LightSwitches::ExpectedOrder() {
-    return kExpected;
-}
-
 Rect LightSwitches::Zone(int k) {
     return k >= 1 && k <= kZones ? kZoneRects[k - 1] : Rect{};
 }
@@ -33,19 +29,16 @@ LightSwitches::LightSwitches() {
     SetIdentity(kId);
 }
 
-// A zone is recorded once, in the first empty slot; a full list takes nothing.
+// A lamp reported on again is recorded again; a full list takes nothing.
 void LightSwitches::Record(int zone) {
-    if (std::find(slots_.begin(), slots_.end(), zone) != slots_.end())
-        return;
     if (auto empty = std::find(slots_.begin(), slots_.end(), 0); empty != slots_.end())
         *empty = zone;
 }
 
-// Takes the zone out, the later slots moving up one place.
+// Takes the zone's first entry out, the later slots moving up one place; the
+// last slot is emptied even when the zone was not listed.
 void LightSwitches::Forget(int zone) {
-    auto at = std::find(slots_.begin(), slots_.end(), zone);
-    if (at == slots_.end())
-        return;
+    auto at = std::find(slots_.begin(), slots_.end() - 1, zone);
     std::move(at + 1, slots_.end(), at);
     slots_.back() = 0;
 }
@@ -112,13 +105,10 @@ int LightSwitches::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, S
         return 0;
     if (write)
         return 1;
-    // A slot names a zone, each at most once.
-    for (int i = 0; i < kZones; ++i) {
-        if (slots_[i] < 0 || slots_[i] > kZones)
+    // A slot names a zone; a lamp reported on twice is listed twice.
+    for (int slot : slots_)
+        if (slot < 0 || slot > kZones)
             return 0;
-        if (slots_[i] && std::count(slots_.begin(), slots_.end(), slots_[i]) > 1)
-            return 0;
-    }
     return SetUp(gfx, sfx, 1);
 }
 

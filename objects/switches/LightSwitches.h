@@ -24,8 +24,7 @@ class LightSwitches : public ActionActor {
     // values key the picture.
     int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
 
-    // The zones in the order that solves it, and zone k's rectangle (1-based).
-    static const std::array<int, kZones>& ExpectedOrder();
+    // Zone k's rectangle (1-based).
     static Rect Zone(int k);
 
     int IsWrong() const { return wrong_; }

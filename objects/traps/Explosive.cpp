@@ -2,6 +2,7 @@
 
 #include "actors/ActorType.h"
 #include "objects/common/KeyedBlit.h"
+#include "objects/common/ObjectSetUp.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/SoundEngine.h"
@@ -92,7 +93,7 @@ int Explosive::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) 
     if (!exploding_)
         return 1;
     if (explosion_.clock == 0.0f)
-        ServeSoundRequest(sfx, sound1Request_, sound1_);
+        PlayRequestAtFullVolume(sfx, *this, sound1_, sound1Request_);
     if (!explosion_.Advance(ft)) {
         exploding_ = 0;
         return 1;

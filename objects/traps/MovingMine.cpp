@@ -58,15 +58,17 @@ void MovingMine::Explode() {
     sound2Request_ = 1;
 }
 
-// A rest ends before it would blow the mine up when it is 2 s or shorter.
+// Both limits are looked at every frame: a rest of 2 s or less ends before the
+// mine blows up, and one long frame can cross both, blowing it up and
+// re-arming it at once.
 void MovingMine::Rest(float ft) {
     pauseTimer_ += ft;
+    if (armed_ && pauseTimer_ > kExplodesAfter)
+        Explode();
     if (pauseTimer_ > pauseDuration_) {
         pausing_ = 0;
         armed_ = 1;
         sound1Request_ = 1;
-    } else if (armed_ && pauseTimer_ > kExplodesAfter) {
-        Explode();
     }
 }
 

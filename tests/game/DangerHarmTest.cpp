@@ -205,8 +205,9 @@ TEST_F(DangerHarmTest, AMineExplodesOnTheHeroAndItsBlastFadesWithDistance) {
     EXPECT_EQ(mine.IsArmed(), 1);
 }
 
+// A rest of exactly 2 s crosses both limits on one frame, so it blows up too.
 TEST_F(DangerHarmTest, AMineExplodesByItselfOnlyAfterTwoSecondsOfALongRest) {
-    for (float pause : {1.5f, 2.0f, 3.0f}) {
+    for (float pause : {1.5f, 1.95f, 2.0f, 3.0f}) {
         Mover m = MoverOf(58, "mine.png", 2, 25.0f, pause);
         m.rect = {400, 280, 422, 302};
         m.rangeMin = 100;
@@ -221,8 +222,21 @@ TEST_F(DangerHarmTest, AMineExplodesByItselfOnlyAfterTwoSecondsOfALongRest) {
             exploded = exploded || mine.IsExploding();
             NextFrame(30.0);
         }
-        EXPECT_EQ(exploded, pause > 2.0f) << pause;
+        EXPECT_EQ(exploded, pause >= 2.0f) << pause;
     }
+    // One long frame across both limits blows the mine up and ends its rest.
+    Mover m = MoverOf(58, "mine.png", 2, 25.0f, 2.2f);
+    m.rect = {400, 280, 422, 302};
+    m.rangeMin = 100;
+    m.rangeMax = 302;
+    m.pausing = 1;
+    m.pauseTimer = 1.9f;
+    MovingMine mine;
+    ASSERT_EQ(ReadRecord(mine, m.Bytes().Int32(1).Int32(0).Float(0).Bytes()), 1);
+    RunAt(2.0f);  // half a second
+    ASSERT_EQ(mine.Update(gfx, sfx, timer), 1);
+    EXPECT_EQ(mine.IsExploding(), 1);
+    EXPECT_EQ(mine.IsArmed(), 1);  // and, at the bottom already, resting again
 }
 
 TEST_F(DangerHarmTest, AChargeBlowsUpOnceAndOnlyTheHeroIsHurt) {

@@ -265,6 +265,23 @@ TEST_F(RisingDoor, RisesInThirtyFiveFramesWithItsSoundsAndLetsHimPass) {
     ASSERT_FALSE(game.Quit()) << game.LogText();
 }
 
+// Its moving sound stops when the door does, even when the stop sound cannot
+// be played.
+TEST_F(RisingDoor, StopsItsMovingSoundWhenItsStopSoundIsGone) {
+    Enter(3);
+    auto& door = static_cast<CodedDoorPuzzle&>(PlaceLock(kLocks[0], &kOnTheFloor));
+    Open();
+    Type(answers::kDoorLevel3);
+    ClickSpot(1);
+    ASSERT_EQ(door.IsOpening(), 1);
+    SoundEngine& sfx = *Engine().GetSoundEngine();
+    int stopSound = door.GetSound2();
+    ASSERT_EQ(sfx.ReleaseSound(stopSound), 1);  // the door still holds the old id
+    ASSERT_TRUE(game.StepUntil([&] { return door.IsOpening() == 0; }, 100));
+    game.Step();
+    EXPECT_EQ(sfx.IsPlaying(door.GetSound1()), 0);
+}
+
 // A game saved while the door rises comes back with the door risen, and the
 // hero walks on under it. The sample level 3 is played: its floor is at 440.
 TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {

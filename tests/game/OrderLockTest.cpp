@@ -26,6 +26,23 @@ using test::ReadBack;
 using test::RecordBytes;
 using test::RecordCase;
 
+// The orders the locks open to, as the levels are designed.
+constexpr int kLampOrder[3] = {2, 3, 1};
+struct LockOrder {
+    int level;
+    std::vector<int> zones;
+};
+const LockOrder kLockOrders[] = {{20, {3, 1, 2}}, {24, {2, 1, 3}}, {25, {4, 2, 1, 3}}};
+
+const std::vector<int>& LockOrderOf(int level) {
+    for (const LockOrder& o : kLockOrders)
+        if (o.level == level)
+            return o.zones;
+    ADD_FAILURE() << "no order for level " << level;
+    static const std::vector<int> none;
+    return none;
+}
+
 // A switch lying in `zone`, on or off.
 std::unique_ptr<Trigger> SwitchIn(const Rect& zone, int on) {
     auto t = std::make_unique<Trigger>();
@@ -35,7 +52,7 @@ std::unique_ptr<Trigger> SwitchIn(const Rect& zone, int on) {
 }
 
 TEST(LightSwitches, TheRightOrderSolvesItAWrongOneIsToldAndMendedByRelighting) {
-    const auto& order = LightSwitches::ExpectedOrder();
+    const auto& order = kLampOrder;
     LightSwitches right;
     for (int i = 0; i < 3; ++i) {
         auto s = SwitchIn(LightSwitches::Zone(order[i]), 1);
@@ -72,17 +89,40 @@ TEST(LightSwitches, TheRightOrderSolvesItAWrongOneIsToldAndMendedByRelighting) {
     EXPECT_EQ(wrong.IsSolved(), 1);
 }
 
-TEST(LightSwitches, AZoneSwitchedOnTwiceIsRecordedOnceAndAStrangerWritesNothing) {
+TEST(LightSwitches, ALampReportedTwiceIsListedTwiceAndAnOffTakesTheLastSlot) {
     LightSwitches lock;
-    auto s = SwitchIn(LightSwitches::Zone(1), 1);
-    lock.Activate(s.get());
-    lock.Activate(s.get());
+    auto on1 = SwitchIn(LightSwitches::Zone(1), 1);
+    auto on2 = SwitchIn(LightSwitches::Zone(2), 1);
+    auto off2 = SwitchIn(LightSwitches::Zone(2), 0);
+    auto off3 = SwitchIn(LightSwitches::Zone(3), 0);
+    lock.Activate(on1.get());
+    lock.Activate(on1.get());
+    lock.Activate(on2.get());
     EXPECT_EQ(lock.GetSlot(1), 1);
-    EXPECT_EQ(lock.GetSlot(2), 0);
+    EXPECT_EQ(lock.GetSlot(2), 1);
+    EXPECT_EQ(lock.GetSlot(3), 2);
+    // A lamp reported off that is not first or second in the list empties the
+    // last slot, listed or not.
+    lock.Activate(off3.get());
+    EXPECT_EQ(lock.GetSlot(3), 0);
+    EXPECT_EQ(lock.IsLampOn(2), 1);
+    lock.Activate(on2.get());
+    lock.Activate(off2.get());
+    EXPECT_EQ(lock.GetSlot(1), 1);
+    EXPECT_EQ(lock.GetSlot(2), 1);
+    EXPECT_EQ(lock.GetSlot(3), 0);
+    // Only the first entry of a zone listed twice goes.
+    lock.Activate(on2.get());
+    auto off1 = SwitchIn(LightSwitches::Zone(1), 0);
+    lock.Activate(off1.get());
+    EXPECT_EQ(lock.GetSlot(1), 1);
+    EXPECT_EQ(lock.GetSlot(2), 2);
+    EXPECT_EQ(lock.GetSlot(3), 0);
+
     auto away = SwitchIn({600, 400, 620, 420}, 1);
     EXPECT_EQ(lock.Activate(away.get()), 0);
     EXPECT_EQ(lock.Activate(nullptr), 0);
-    EXPECT_EQ(lock.GetSlot(2), 0);
+    EXPECT_EQ(lock.GetSlot(3), 0);
 }
 
 // Sets the zones of the level's lock in `zones` order; the last result.
@@ -99,8 +139,7 @@ int SetInOrder(OrderLock& lock, int level, const std::vector<int>& zones) {
 
 TEST(OrderLock, EachLevelsLockArmsOnlyInItsOrderAndAWrongOneClearsAndPassesOn) {
     for (int level : {20, 24, 25}) {
-        const auto expected = OrderLock::ExpectedOrder(level);
-        std::vector<int> right(expected.begin(), expected.end());
+        const std::vector<int>& right = LockOrderOf(level);
         std::vector<int> wrong = right;
         std::swap(wrong.front(), wrong.back());
 
@@ -197,11 +236,18 @@ TEST(OrderLockRecords, EachWritesWhatItReadsAndFailsCutShortOrWithABadSlot) {
     EXPECT_EQ(l25.IsZoneSet(4), 1);
     EXPECT_EQ(l25.GetSlot(1), 4);
 
-    // A slot naming no zone, or one zone twice, is refused.
+    // A zone listed twice, as a lamp reported on twice leaves it, reads back;
+    // a slot naming no zone is refused.
     LightSwitches twice;
     EXPECT_EQ(
         ReadBack(twice,
                  Usable(52).Int32(1).Int32(1).Int32(0).Int32(1).Int32(1).Int32(0).Int32(0).Bytes()),
+        1);
+    EXPECT_EQ(twice.GetSlot(2), 1);
+    LightSwitches beyond;
+    EXPECT_EQ(
+        ReadBack(beyond,
+                 Usable(52).Int32(1).Int32(0).Int32(0).Int32(4).Int32(0).Int32(0).Int32(0).Bytes()),
         0);
     OrderLock stranger;
     stranger.SetLevel(20);
@@ -232,8 +278,7 @@ class OrderLockPassTest : public ::testing::Test {
             room.actors.push_back(std::make_unique<Guarded>(opened_));
         auto lock = std::make_unique<OrderLock>();
         lock->SetLevel(level);
-        const auto order = OrderLock::ExpectedOrder(level);
-        SetInOrder(*lock, level, {order.begin(), order.end()});
+        SetInOrder(*lock, level, LockOrderOf(level));
         EXPECT_EQ(lock->IsArmed(), 1);
         OrderLock& placed = *lock;
         room.actors.push_back(std::move(lock));
