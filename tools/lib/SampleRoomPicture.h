@@ -11,7 +11,7 @@ namespace tavrel {
 
 // Where a room's picture is drawn: 1:1 into (0, 38)-(640, 480), below the status bar.
 inline constexpr int kRoomPictureTop = 38;
-inline constexpr uint32_t kRoomWallColour = 0x404040;
+inline constexpr uint32_t kRoomWallColour = 0x2C2C2C;  // darker than every room, as JPEG keeps it
 
 // A sample room's picture as the play screen shows it: its walls where the
 // hero meets them, each ladder's rails and rungs (a ladder is never drawn
