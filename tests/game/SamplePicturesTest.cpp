@@ -34,6 +34,47 @@ uint32_t Rgb(uint16_t p) {
     return Rgb565ToRgb(p);
 }
 
+// A label and the inside of its box: it reads at 4.5 : 1 or better against the
+// box's ground, no mark of it lies on the box's edge, and it stands at least
+// `height` rows tall.
+struct Label {
+    const char* what;
+    Rect box;
+    int height = 7;
+};
+
+void ExpectLabels(GameDriver& game, const std::string& screen, const std::vector<Label>& labels) {
+    for (const Label& l : labels) {
+        const Rect& b = l.box;
+        std::map<uint16_t, int> counts;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+                ++counts[game.Pixel(x, y)];
+        const uint32_t ground =
+            Rgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
+                    return a.second < c.second;
+                })->first);
+        std::vector<double> marks;
+        int onEdge = 0, top = b.bottom, bottom = b.top - 1;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) {
+                const double c = ContrastRatio(Rgb(game.Pixel(x, y)), ground);
+                if (c < 1.5)
+                    continue;
+                marks.push_back(c);
+                onEdge += y == b.top || y == b.bottom - 1 || x == b.left || x == b.right - 1;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        const std::string what = screen + ", " + l.what;
+        ASSERT_GE(marks.size(), 12u) << what << ": nothing drawn";
+        std::nth_element(marks.begin(), marks.begin() + marks.size() / 2, marks.end());
+        EXPECT_GE(marks[marks.size() / 2], kTextContrast) << what << " on 0x" << std::hex << ground;
+        EXPECT_EQ(onEdge, 0) << what << ": reaches the edge of its box";
+        EXPECT_GE(bottom - top + 1, l.height) << what << ": too small";
+    }
+}
+
 // ---- The cursor -------------------------------------------------------------
 
 // The cursor drawn at (x, y) against the same screen with it drawn 40 pixels
@@ -93,7 +134,7 @@ OpenScreen Through(const int (&entry)[2], int state) {
     };
 }
 
-// A new game in level 2, the rope carried, then the screen `open` gives.
+// A new game in level 2, the rope and the hook carried, then the screen `open` gives.
 OpenScreen InPlay(std::function<bool(GameDriver&)> open) {
     return [open](GameDriver& game) {
         game.ClickAt(kNewGame[0], kNewGame[1]);
@@ -109,7 +150,8 @@ OpenScreen InPlay(std::function<bool(GameDriver&)> open) {
             return false;
         int k = 0;
         for (Actor& a : e.GetActors(0)) {
-            if (a.GetType() == ActorType::Item && static_cast<Item&>(a).GetName() == "Rope")
+            if (a.GetType() == ActorType::Item && (static_cast<Item&>(a).GetName() == "Rope" ||
+                                                   static_cast<Item&>(a).GetName() == "Hook"))
                 e.AddItemToInventory(0, k);
             ++k;
         }
@@ -207,6 +249,11 @@ TEST_F(CursorOnPuzzle, StandsOutOnTheWindowsAndTheKeypadAnswersWhereItsDigitIsDr
         EXPECT_EQ(m.tipY, y);
         ASSERT_NEAR(m.tipX, x + 10, 1);
     }
+    game.MoveMouseTo(600, 60);
+    game.Step(2);
+    ExpectLabels(game, "the coded door",
+                 {{"its hint to click the code", {298, 328, 440, 339}},
+                  {"its key 4", {350, 251, 362, 263}}});
     // The key "4" as the window's picture draws it, a light key with a dark digit.
     constexpr Rect kFour{350, 251, 362, 263};
     EXPECT_GT(CountNear(game, kFour.left, kFour.top, kFour.right, kFour.bottom, 0xF0F0E0), 60);
@@ -228,6 +275,93 @@ TEST_F(CursorOnPuzzle, StandsOutOnASwapPuzzle) {
         EXPECT_GE(m.contrast, kTextContrast) << x << ", " << y;
     }
 }
+
+// ---- The labels ----------------------------------------------------------------
+
+// From a new game's level 2 to level `level`'s first room.
+OpenScreen InLevel(int level) {
+    return InPlay([level](GameDriver& game) {
+        GameEngine& e = game.Engine();
+        e.UnloadLevel();
+        return e.LoadLevel(level, 0) == 1 &&
+               game.StepUntil([&] { return !e.IsEnteringLevel(); }, 300);
+    });
+}
+
+struct LabelScreen {
+    const char* screen;
+    OpenScreen open;
+    std::vector<Label> labels;
+};
+
+void PrintTo(const LabelScreen& s, std::ostream* os) {
+    *os << s.screen;
+}
+
+const LabelScreen kLabelScreens[] = {
+    {"controls",
+     Through(kControls, gs::kControls),
+     {{"LEFT", {326, 173, 436, 195}, 14},
+      {"INVENTORY, clear of its key's box", {326, 396, 436, 418}, 14}}},
+    {"load screen",
+     Through(kLoadGame, gs::kLoadScreen),
+     {{"OK, as tall as BACK", {511, 323, 565, 377}, 14}, {"BACK", {511, 390, 565, 444}, 14}}},
+    {"inventory",
+     InPlay([](GameDriver& g) {
+         g.TapKey(kInventoryKey);
+         g.Step();
+         return g.State() == gs::kInventory;
+     }),
+     {{"USE", {545, 231, 599, 285}, 14},
+      {"the combining button", {545, 306, 599, 360}, 14},
+      {"VIEW", {545, 379, 599, 433}, 14},
+      {"BACK", {473, 379, 527, 433}, 14},
+      {"the rope", {178, 160, 217, 199}, 20}}},
+    {"level 2",
+     InPlay([](GameDriver&) { return true; }),
+     {{"the energy mark", {551, 8, 591, 32}, 14}, {"the key", {151, 421, 169, 439}, 14}}},
+    {"inventory, the rope and the hook combined",
+     InPlay([](GameDriver& g) {
+         g.TapKey(kInventoryKey);
+         g.Step();
+         g.ClickAt(CellX(0), CellY(0));
+         g.ClickAt(kCombineButton[0], kCombineButton[1]);
+         g.Step(3);
+         g.ClickAt(CellX(1), CellY(0));
+         g.Step(3);
+         return g.State() == gs::kInventory && g.Engine().GetInventoryCount() == 1;
+     }),
+     {{"the grapnel", {178, 160, 217, 199}, 20}}},
+    {"level 2, low energy",
+     InPlay([](GameDriver& g) {
+         g.Engine().GetPlayer()->SetEnergy(30);
+         return true;
+     }),
+     {{"the energy mark", {551, 8, 591, 32}, 14}}},
+    {"level 3", InLevel(3), {{"the hole", {301, 331, 333, 341}}}},
+    {"level 7", InLevel(7), {{"the shooter", {301, 285, 339, 299}}}},
+};
+
+class LabelsOnScreen : public ::testing::TestWithParam<LabelScreen> {};
+
+TEST_P(LabelsOnScreen, ReadAndKeepInsideTheirBoxes) {
+    const LabelScreen& s = GetParam();
+    GameDriver game;
+    ASSERT_TRUE(StartAtMainMenu(game));
+    ASSERT_TRUE(s.open(game)) << s.screen << "\n" << game.LogText();
+    game.MoveMouseTo(630, 470);
+    game.Step(2);
+    ExpectLabels(game, s.screen, s.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LabelsOnScreen, ::testing::ValuesIn(kLabelScreens),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.screen; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
 
 // ---- The hero on the floor ---------------------------------------------------
 
