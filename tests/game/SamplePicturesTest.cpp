@@ -253,7 +253,9 @@ TEST_F(CursorOnPuzzle, StandsOutOnTheWindowsAndTheKeypadAnswersWhereItsDigitIsDr
     game.Step(2);
     ExpectLabels(game, "the coded door",
                  {{"its hint to click the code", {298, 328, 440, 339}},
-                  {"its key 4", {350, 251, 362, 263}}});
+                  {"its key 4", {350, 251, 362, 263}},
+                  {"OK, as tall as BACK", {36, 307, 90, 361}, 13},
+                  {"BACK", {36, 385, 90, 439}, 14}});
     // The key "4" as the window's picture draws it, a light key with a dark digit.
     constexpr Rect kFour{350, 251, 362, 263};
     EXPECT_GT(CountNear(game, kFour.left, kFour.top, kFour.right, kFour.bottom, 0xF0F0E0), 60);

@@ -144,6 +144,14 @@ uint32_t SampleCanvas::GroundUnder(int left, int top, int right, int bottom) con
         ->first;
 }
 
+SampleCanvas SampleCanvas::Resized(int w, int h) const {
+    SampleCanvas out(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.pixels_[static_cast<size_t>(y) * w + x] = At(x * width_ / w, y * height_ / h);
+    return out;
+}
+
 void SampleCanvas::Text(int x, int y, std::string_view text, uint32_t colour, int scale, int gap) {
     const uint32_t ground =
         GroundUnder(x, y, x + TextWidth(text, scale, gap), y + TextHeight(scale));

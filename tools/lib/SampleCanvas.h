@@ -25,6 +25,8 @@ class SampleCanvas {
     void Disc(int cx, int cy, int radius, uint32_t colour);
     // Copies `picture` with its top-left corner at (x, y), clipped.
     void Paste(const SampleCanvas& picture, int x, int y);
+    // The picture stretched to w x h, each pixel from its nearest, as a blit stretches it.
+    SampleCanvas Resized(int w, int h) const;
     // Text in capitals, digits and a few signs; each font pixel becomes scale × scale,
     // with `gap` pixels between letters (scale when negative). Where `colour`
     // would not read 4.5 : 1 on what lies under the text, the text takes ink or

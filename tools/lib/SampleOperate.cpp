@@ -142,7 +142,10 @@ void AddPuzzles(std::vector<SampleFile>& files) {
     window.Outline(34, 383, 92, 441, kGold, 2);
     window.Label(38, 401, 86, 417, "BACK", kLight, 2);
     window.Outline(34, 305, 92, 363, kGold, 2);
-    window.Label(49, 327, 74, 340, "OK", kLight, 2);
+    // OK as large as BACK, squeezed into the place its highlight takes.
+    SampleCanvas ok(26, 14, 0x202830);
+    ok.Text(2, 0, "OK", kLight, 2);
+    window.Paste(ok.Resized(25, 13), 49, 327);
     AddPicture(files, "genassemble.jpg", window);
 
     AddPuzzleBack(files, "l20_astrologyback.jpg", {121, 33, 608, 448},
