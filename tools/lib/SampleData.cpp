@@ -115,7 +115,7 @@ void AddMainMenu(std::vector<SampleFile>& p) {
             hand.Fill(x0 + 8 - g, 15 - g, x0 + 22 + g, 27 + g, colour);  // the palm
             hand.Fill(x0 + 3 - g, 18 - g, x0 + 8, 23 + g, colour);       // the thumb
         };
-        shape(2, kInk);
+        shape(2, kBlack);
         shape(0, half == 0 ? kLight : kGold);
         for (int k = 0; k < 2; ++k)  // the folded fingers apart
             hand.Fill(x0 + 15 + 3 * k, 12 + k, x0 + 16 + 3 * k, 16, kInk);
