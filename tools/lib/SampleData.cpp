@@ -190,7 +190,7 @@ void AddShared(std::vector<SampleFile>& p) {
         elements.Text(15 * d + 2, 3, std::to_string(d), kGold, 2);
     elements.Fill(153, 2, 197, 30, kGold);
     elements.Label(153, 2, 197, 30, "OK", kBlack, 2);
-    elements.Fill(203, 2, 247, 30, kRed);  // energy below half
+    elements.Fill(203, 2, 247, 30, 0xB01818);  // energy below half: a red light text reads on
     elements.Label(203, 2, 247, 30, "LOW", kLight, 2);
     elements.Fill(251, 1, 259, 13, kRed);
     AddPicture(p, "gtitle_elements.png", elements);
