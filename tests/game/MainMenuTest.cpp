@@ -56,12 +56,13 @@ TEST(MainMenu, DrawsTheHoveredEntryAndTheCursorHalfThatFits) {
     game.MoveMouseTo(200, 200);
     game.Step();
     EXPECT_EQ(CountNear(game, 283, 339, 364, 359, kGold, 40), 0);
-    EXPECT_TRUE(Near(game.Pixel(200, 205), kInk, 8));  // the arrow, left half of "hand.png"
+    EXPECT_TRUE(
+        Near(game.Pixel(214, 220), 0xF0F0E0, 8));  // the light hand, left half of "hand.png"
     game.MoveMouseTo(kCredits[0], kCredits[1]);
     game.Step();
     EXPECT_GT(CountNear(game, 283, 339, 364, 359, kGold, 40),
               20);  // "mm_credits.png" over its hot spot
-    EXPECT_TRUE(Near(game.Pixel(kCredits[0], kCredits[1] + 5), kGold, 8));  // the hand, right half
+    EXPECT_TRUE(Near(game.Pixel(kCredits[0] + 14, kCredits[1] + 20), kGold, 8));  // the gold hand
 }
 
 TEST(MainMenu, HoldingTheButtonOnAnEntryActsOnce) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 
 #include "tools/lib/Contrast.h"
 
@@ -68,6 +69,16 @@ constexpr Glyph kGlyphs[] = {
     {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F}},
 };
 
+constexpr uint32_t kLight = 0xF0F0E0;
+
+// The colour a tenth darker.
+uint32_t Darker(uint32_t rgb) {
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+        out |= ((rgb >> shift & 0xFF) * 9 / 10) << shift;
+    return out;
+}
+
 const Glyph* FindGlyph(char c) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const Glyph& glyph : kGlyphs)
@@ -121,7 +132,45 @@ void SampleCanvas::Paste(const SampleCanvas& picture, int x, int y) {
             Fill(x + col, y + row, x + col + 1, y + row + 1, picture.At(col, row));
 }
 
+uint32_t SampleCanvas::GroundUnder(int left, int top, int right, int bottom) const {
+    std::map<uint32_t, int> counts;
+    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, width_); ++x)
+            ++counts[At(x, y)];
+    if (counts.empty())
+        return kKeyWhite;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+SampleCanvas SampleCanvas::Resized(int w, int h) const {
+    SampleCanvas out(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.pixels_[static_cast<size_t>(y) * w + x] = At(x * width_ / w, y * height_ / h);
+    return out;
+}
+
 void SampleCanvas::Text(int x, int y, std::string_view text, uint32_t colour, int scale, int gap) {
+    const uint32_t ground =
+        GroundUnder(x, y, x + TextWidth(text, scale, gap), y + TextHeight(scale));
+    // White is the sample pictures' colour key: text never takes it.
+    if (colour == kKeyWhite)
+        colour = kLight;
+    if (ground != kKeyWhite && ground != kKeyMagenta &&
+        ContrastRatio(colour, ground) < kTextContrast) {
+        colour = TextOn(ground);
+        // A middle tone neither reads on: a darker plate of it under light text.
+        if (ContrastRatio(colour, ground) < kTextContrast) {
+            uint32_t plate = ground;
+            for (int i = 0; i < 30 && ContrastRatio(kLight, plate) < kTextContrast; ++i)
+                plate = Darker(plate);
+            colour = kLight;
+            Fill(x - 1, y - 1, x + TextWidth(text, scale, gap) + 1, y + TextHeight(scale) + 1,
+                 plate);
+        }
+    }
     const int advance = 5 * scale + (gap < 0 ? scale : gap);
     for (char c : text) {
         if (const Glyph* glyph = FindGlyph(c)) {
@@ -149,13 +198,26 @@ void SampleCanvas::Label(int left, int top, int right, int bottom, std::string_v
             break;
         }
     }
+    const int n = static_cast<int>(text.size());
+    if (TextWidth(text, scale, gap) > w && n > 1) {
+        // Too long for the width: the letters one under another, as large as the height allows.
+        int s = std::max(1, h / (8 * n - 1));
+        while (s > 1 && 5 * s > w)
+            --s;
+        const int step = 8 * s;
+        const int x0 = left + (right - left - 5 * s) / 2;
+        const int y0 = top + (bottom - top - (step * n - s)) / 2;
+        for (int i = 0; i < n; ++i)
+            Text(x0, y0 + step * i, text.substr(static_cast<size_t>(i), 1), colour, s);
+        return;
+    }
     const int x = left + (right - left - TextWidth(text, scale, gap)) / 2;
     const int y = top + (bottom - top - TextHeight(scale)) / 2;
     Text(x, y, text, colour, scale, gap);
 }
 
 uint32_t SampleCanvas::TextOn(uint32_t fill) {
-    constexpr uint32_t kInk = 0x181818, kLight = 0xF0F0E0;
+    constexpr uint32_t kInk = 0x000000;
     return ContrastRatio(kInk, fill) > ContrastRatio(kLight, fill) ? kInk : kLight;
 }
 
@@ -163,7 +225,7 @@ SampleCanvas SampleCanvas::KeyedBox(int w, int h, uint32_t fill, std::string_vie
                                     uint32_t key) {
     SampleCanvas c(w, h, key);
     c.Fill(1, 1, w - 1, h - 1, fill);
-    c.Label(1, 1, w - 1, h - 1, text, TextOn(fill), 1);
+    c.Label(1, 1, w - 1, h - 1, text, TextOn(fill), 2);
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleRoomPicture.h"
 
 namespace tavrel {
 namespace {
@@ -128,8 +129,12 @@ void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
             for (const Climb& c : kClimbs)
                 if (c.level == level && c.part == p)
                     ladders.push_back(c.ladder);
-            AddPicture(files, RoomPicture(level, p),
-                       SampleRoomOnScreen(p - 1, data.parts[p - 1].walls, ladders));
+            SampleCanvas room =
+                SampleRoomPicture(data.parts[p - 1].walls, ladders, SampleRoomColour(p - 1),
+                                  "ROOM " + std::to_string(p));
+            if (p == 1)
+                DrawSaveStone(room);
+            AddPicture(files, RoomPicture(level, p), room);
         }
     }
     for (const WayItem& w : kItems)

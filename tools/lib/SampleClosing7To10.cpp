@@ -14,6 +14,7 @@
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleRoomPicture.h"
 
 namespace tavrel {
 namespace {
@@ -229,39 +230,39 @@ void AddClosing7To10(int level, LevelData& data) {
 }
 
 void AddClosing7To10Pictures(std::vector<SampleFile>& files) {
-    constexpr int kTop = 38;  // a room's picture starts below the status bar
+    constexpr int kTop = kRoomPictureTop;
     // Where a puzzle hangs the room's picture shows it: the object itself has no picture.
     auto mark = [&](SampleCanvas& room, const Rect& r) {
         room.Fill(r.left, r.top - kTop, r.right, r.bottom - kTop, 0x302010);
         room.Outline(r.left, r.top - kTop, r.right, r.bottom - kTop, 0xFFC020, 2);
     };
     const LevelData level7 = SampleLevel(7);
-    SampleCanvas hook =
-        ClimbRoomPicture(level7.parts[0].walls, {&kMagnetLadder, 1}, SampleRoomColour(0), "ROOM 1");
-    DrawSaveStone(hook, kTop);
+    SampleCanvas hook = SampleRoomPicture(level7.parts[0].walls, {&kMagnetLadder, 1},
+                                          SampleRoomColour(0), "ROOM 1");
+    DrawSaveStone(hook);
     AddPicture(files, "room_magnet.jpg", hook);
     AddPicture(files, "item_magnet.png", SampleCanvas::KeyedBox(20, 20, 0xE04040, "MG"));
     AddPicture(files, "item_pickaxe.png", SampleCanvas::KeyedBox(20, 20, 0xA0A0B0, "P"));
-    AddPicture(
-        files, "room_gravel.jpg",
-        ClimbRoomPicture(level7.parts[1].walls, {&kShelfLadder, 1}, SampleRoomColour(1), "ROOM 2"));
+    AddPicture(files, "room_gravel.jpg",
+               SampleRoomPicture(level7.parts[1].walls, {&kShelfLadder, 1}, SampleRoomColour(1),
+                                 "ROOM 2"));
     const LevelData level8 = SampleLevel(8);
     SampleCanvas pool =
-        ClimbRoomPicture(level8.parts[0].walls, {&kPoolLadder, 1}, SampleRoomColour(0), "ROOM 1");
-    DrawSaveStone(pool, kTop);
+        SampleRoomPicture(level8.parts[0].walls, {&kPoolLadder, 1}, SampleRoomColour(0), "ROOM 1");
+    DrawSaveStone(pool);
     AddPicture(files, "room_pool.jpg", pool);
     SampleCanvas flags =
-        ClimbRoomPicture(level8.parts[1].walls, {&kFlagsLadder, 1}, SampleRoomColour(1), "ROOM 2");
+        SampleRoomPicture(level8.parts[1].walls, {&kFlagsLadder, 1}, SampleRoomColour(1), "ROOM 2");
     mark(flags, kFlagsSpot);
     AddPicture(files, "room_flags.jpg", flags);
     const LevelData level10 = SampleLevel(10);
     SampleCanvas words =
-        ClimbRoomPicture(level10.parts[0].walls, {&kWordLadder, 1}, SampleRoomColour(0), "ROOM 1");
-    DrawSaveStone(words, kTop);
+        SampleRoomPicture(level10.parts[0].walls, {&kWordLadder, 1}, SampleRoomColour(0), "ROOM 1");
+    DrawSaveStone(words);
     mark(words, kWordSpot);
     AddPicture(files, "room_words.jpg", words);
     SampleCanvas lights =
-        ClimbRoomPicture(level10.parts[2].walls, kLightLadders, SampleRoomColour(2), "ROOM 3");
+        SampleRoomPicture(level10.parts[2].walls, kLightLadders, SampleRoomColour(2), "ROOM 3");
     for (size_t z = 0; z < std::size(kLightZones); ++z) {
         const Rect& r = kLightZones[z];
         lights.Label(r.left, r.top - 24 - kTop, r.right, r.top - 4 - kTop,
@@ -270,7 +271,7 @@ void AddClosing7To10Pictures(std::vector<SampleFile>& files) {
     AddPicture(files, "room_lights.jpg", lights);
     AddPicture(
         files, "room_ice.jpg",
-        ClimbRoomPicture(level10.parts[3].walls, kIceLadders, SampleRoomColour(0), "ROOM 4"));
+        SampleRoomPicture(level10.parts[3].walls, kIceLadders, SampleRoomColour(0), "ROOM 4"));
     AddPicture(files, "item_ammunition.png", SampleCanvas::KeyedBox(20, 20, 0x808040, "A"));
 }
 

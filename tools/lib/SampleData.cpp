@@ -34,7 +34,7 @@ constexpr uint32_t kLight = 0xF0F0E0;
 constexpr uint32_t kGold = 0xFFC020;
 constexpr uint32_t kRed = 0xD02020;
 constexpr uint32_t kHighlightGround = 0x101828;
-constexpr uint32_t kCursorRim = 0xF0F0F0;  // not white: white is the cursor's key
+constexpr int kHandPoint = 10;  // the cursor's fingertip, right of its drawn point
 
 // A full-screen placeholder: flat colour, an outline and a title.
 SampleCanvas Screen(uint32_t colour, std::string_view title) {
@@ -101,20 +101,24 @@ void AddMainMenu(std::vector<SampleFile>& p) {
         entry.Label(0, 0, entry.Width(), entry.Height(), e.text, kGold, 2);
         AddPicture(p, e.file, entry);
     }
-    // Two cursors side by side: an arrow, and a hand over a hot spot; the hot point is the
-    // top-left. A light rim round a dark body shows on every screen, dark or light.
+    // Two hands side by side, pointing up: light, and gold over a hot spot. A
+    // dark outline round a light fill shows on every screen, dark or light. The
+    // finger points at (10, 0), the point a puzzle window tests.
     SampleCanvas hand(64, 32, kWhite);
     for (int half = 0; half < 2; ++half) {
         const int x0 = half * 32;
-        auto arrow = [&](int grow, uint32_t colour) {
-            for (int y = 0; y < 22 + grow; ++y)
-                hand.Fill(x0, y, x0 + 1 + y * 2 / 3 + grow, y + 1, colour);
-            hand.Fill(x0 + 6 - grow, 16, x0 + 10 + grow, 28 + grow, colour);
+        auto shape = [&](int g, uint32_t colour) {
+            hand.Disc(x0 + kHandPoint, 4, 2 + g, colour);  // the fingertip
+            hand.Fill(x0 + kHandPoint - 2 - g, 4, x0 + kHandPoint + 3 + g, 16, colour);
+            for (int k = 0; k < 3; ++k)  // the folded fingers
+                hand.Fill(x0 + 13 + 3 * k - g, 11 + k - g, x0 + 16 + 3 * k + g, 16, colour);
+            hand.Fill(x0 + 8 - g, 15 - g, x0 + 22 + g, 27 + g, colour);  // the palm
+            hand.Fill(x0 + 3 - g, 18 - g, x0 + 8, 23 + g, colour);       // the thumb
         };
-        arrow(2, kCursorRim);
-        arrow(0, half == 0 ? kInk : kGold);
-        if (half == 1)  // the hand's dark edge keeps the gold off light grounds
-            hand.Outline(x0 + 6, 16, x0 + 10, 28, kInk);
+        shape(2, kBlack);
+        shape(0, half == 0 ? kLight : kGold);
+        for (int k = 0; k < 2; ++k)  // the folded fingers apart
+            hand.Fill(x0 + 15 + 3 * k, 12 + k, x0 + 16 + 3 * k, 16, kInk);
     }
     AddPicture(p, "hand.png", hand);
 }
@@ -127,7 +131,7 @@ void AddControls(std::vector<SampleFile>& p) {
     constexpr const char* kRows[7] = {"LEFT", "RIGHT", "UP", "DOWN", "JUMP", "ACTION", "INVENTORY"};
     for (int k = 0; k < 7; ++k) {
         const int top = k < 6 ? 174 + 37 * k : 397;
-        c.Text(330, top + 3, kRows[k], kLight, 2);
+        c.Text(330, top + 3, kRows[k], kLight, 2, 1);  // clear of the key's box
         c.Outline(437, top - 2, 548, top + 22, kLight);
     }
     AddPicture(p, "control_config.jpg", c);
@@ -184,10 +188,10 @@ void AddShared(std::vector<SampleFile>& p) {
     SampleCanvas elements(260, 32, kWhite);
     for (int d = 0; d < 10; ++d)
         elements.Text(15 * d + 2, 3, std::to_string(d), kGold, 2);
-    elements.Fill(160, 2, 190, 30, kGold);
-    elements.Text(162, 10, "OK", kInk, 2);
-    elements.Fill(210, 2, 240, 30, kRed);
-    elements.Text(212, 10, "HU", kLight, 2);
+    elements.Fill(153, 2, 197, 30, kGold);
+    elements.Label(153, 2, 197, 30, "OK", kBlack, 2);
+    elements.Fill(203, 2, 247, 30, 0xB01818);  // energy below half: a red light text reads on
+    elements.Label(203, 2, 247, 30, "LOW", kLight, 2);
     elements.Fill(251, 1, 259, 13, kRed);
     AddPicture(p, "gtitle_elements.png", elements);
 
@@ -203,7 +207,10 @@ void AddShared(std::vector<SampleFile>& p) {
     select.Fill(8, 5, 10, 10, kGold);
     AddPicture(p, "select.png", select);
     // White round the buttons: the key both by their top-left pixel and as white.
-    AddPicture(p, "ok.png", Highlight(25, 13, "OK"));
+    // As large as the button's place: (527, 342)-(553, 356) on the save screen.
+    SampleCanvas ok = CornerKeyed(26, 14, kWhite, kHighlightGround, "");
+    ok.Text(2, 0, "OK", kGold, 2);
+    AddPicture(p, "ok.png", ok);
     AddPicture(p, "goback.png", Highlight(48, 16, "BACK"));
     SampleCanvas entering(300, 135, 0xFF00FF);
     for (int f = 0; f < 12; ++f) {
@@ -234,7 +241,7 @@ void AddLoadSave(std::vector<SampleFile>& p) {
         back.Outline(160 - dx, 106 + 45 * i - dy, 477 - dx, 126 + 45 * i - dy, kLight);
     // The buttons' labels lie where their highlights ("ok.png", "goback.png") are drawn.
     back.Outline(509 - dx, 321 - dy, 567 - dx, 379 - dy, kGold, 2);
-    back.Label(527 - dx, 342 - dy, 553 - dx, 356 - dy, "OK", kLight, 2);
+    back.Text(529 - dx, 342 - dy, "OK", kLight, 2);  // as large as BACK, filling its place
     back.Outline(509 - dx, 388 - dy, 567 - dx, 446 - dy, kGold, 2);
     back.Label(513 - dx, 406 - dy, 562 - dx, 423 - dy, "BACK", kLight, 2);
     AddPicture(p, "loadsave.jpg", back);

@@ -12,6 +12,7 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleRoomPicture.h"
 #include "tools/lib/SampleSetUpWays.h"
 
 namespace tavrel {
@@ -38,7 +39,6 @@ constexpr Rect kLevel23Rope{480, 327, 486, 424};
 constexpr Rect kBarrier{520, kFloorTop - 60, 532, kFloorTop};
 
 constexpr uint32_t kPaper = 0xFFFFFF;
-constexpr uint32_t kWallColour = 0x404040;
 constexpr uint32_t kRoomColour = 0x507030;  // the second room's
 constexpr uint32_t kLight = 0xF0F0E0;
 
@@ -83,25 +83,6 @@ void AddSwitched(LevelPartData& part, int partIndex, const Rect& plate,
 }
 
 }  // namespace
-
-SampleCanvas ClimbRoomPicture(const std::vector<Rect>& walls, std::span<const Rect> ladders,
-                              uint32_t colour, std::string_view label) {
-    // The room as its level lays it out; the picture fills the play screen
-    // below the status bar.
-    constexpr int kTop = 38;
-    SampleCanvas room(640, 480 - kTop, colour);
-    for (const Rect& w : walls)
-        room.Fill(w.left, w.top - kTop, w.right, w.bottom - kTop, kWallColour);
-    room.Label(0, 120 - kTop, 640, 180 - kTop, label, kLight, 4);
-    for (const Rect& ladder : ladders) {
-        const Rect l{ladder.left, ladder.top - kTop, ladder.right, ladder.bottom - kTop};
-        room.Fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
-        room.Fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
-        for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
-            room.Fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
-    }
-    return room;
-}
 
 void AddDoorObjects(int level, LevelData& data) {
     switch (level) {
@@ -158,7 +139,7 @@ void AddDoorLevelPictures(std::vector<SampleFile>& files) {
     // With the ladder up to the set-up's pedestals beside its own, and their mark.
     const LevelData level = SampleLevel(kClimbLevel);
     const LevelPartData& part = level.parts[kClimbPart];
-    SampleCanvas room = ClimbRoomPicture(part.walls, LaddersOf(part), kRoomColour, "ROOM 2");
+    SampleCanvas room = SampleRoomPicture(part.walls, LaddersOf(part), kRoomColour, "ROOM 2");
     DrawSetUpMarks(kClimbLevel, kClimbPart + 1, room);
     AddPicture(files, "room_climb.jpg", room);
 }

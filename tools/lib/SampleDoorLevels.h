@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "tools/lib/LevelWriter.h"
@@ -20,11 +18,6 @@ namespace tavrel {
 // waits 2 s after its switch, and a rope. Each room stays crossable by
 // walking right along the floor.
 void AddDoorObjects(int level, LevelData& data);
-
-// A room's own picture where it has ladders, which are never drawn
-// themselves: its walls, its label and each ladder's rails and rungs.
-SampleCanvas ClimbRoomPicture(const std::vector<Rect>& walls, std::span<const Rect> ladders,
-                              uint32_t colour, std::string_view label);
 
 // The pictures those rooms add: the switch plate and level 2's second room,
 // which shows its ladder (a ladder itself is never drawn).

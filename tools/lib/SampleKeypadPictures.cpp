@@ -84,7 +84,7 @@ void AddDoor(std::vector<SampleFile>& files) {
         w.Key({x, y, x + 12, y + 12}, std::to_string(d));
     }
     w.Panel({318, 299, 432, 321}, kDisplay);
-    w.Text(300, 330, "TYPE THE CODE, THEN OK", 1);
+    w.Text(300, 330, "CLICK THE CODE, THEN OK", 1);
     AddPicture(files, "l3_codeddoorback.jpg", w.Canvas());
 
     // The door: a keyed border round a tall panel with its small keypad.
@@ -100,7 +100,7 @@ void AddSafe(std::vector<SampleFile>& files) {
     w.Panel({326, 290, 446, 316}, kDisplay);
     for (int d = 0; d < 10; ++d)
         w.Key({311 + 14 * d, 330, 323 + 14 * d, 342}, std::to_string(d));
-    w.Text(292, 356, "FIVE DIGITS, THEN OK", 1);
+    w.Text(292, 356, "CLICK FIVE DIGITS, THEN OK", 1);
     AddPicture(files, "l5_safeback.jpg", w.Canvas());
     AddPicture(files, "safe_nums.png", KeyCells(12, 10, kWhite));
 

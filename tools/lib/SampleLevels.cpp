@@ -17,6 +17,7 @@
 #include "tools/lib/SampleFireWater.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SamplePlatformLevels.h"
+#include "tools/lib/SampleRoomPicture.h"
 #include "tools/lib/SampleSetUpLevels.h"
 
 namespace tavrel {
@@ -27,7 +28,6 @@ constexpr uint32_t kPaper = 0xFFFFFF;
 constexpr uint32_t kKey = 0xFF00FF;  // the top-left colour of the keyed sheets
 constexpr uint32_t kInk = 0x202020;
 constexpr uint32_t kLight = 0xF0F0E0;
-constexpr uint32_t kLadderWood = 0x9A5A22;
 
 // The room every part shares: the floor the hero walks on, the side walls at
 // the edges of the play area and a ledge over his head.
@@ -96,12 +96,10 @@ std::unique_ptr<Teleport> MakePad() {
 }
 
 SampleCanvas Room(int index) {
-    SampleCanvas c(640, 480, kRoomColours[index]);
-    for (const Rect& w : kWalls)
-        c.Fill(w.left, w.top, w.right, w.bottom, 0x404040);
-    c.Label(0, 120, 640, 180, std::string("ROOM ") + std::to_string(index + 1), kLight, 4);
+    SampleCanvas c = SampleRoomPicture(kWalls, {}, kRoomColours[index],
+                                       std::string("ROOM ") + std::to_string(index + 1));
     if (index == 0)
-        DrawSaveStone(c, 0);
+        DrawSaveStone(c);
     return c;
 }
 
@@ -123,8 +121,9 @@ uint32_t SampleRoomColour(int index) {
     return kRoomColours[index % 3];
 }
 
-void DrawSaveStone(SampleCanvas& room, int top) {
+void DrawSaveStone(SampleCanvas& room) {
     // A dark stone with a gold rim: the hero in front of it still shows.
+    constexpr int top = kRoomPictureTop;
     const Rect r{kSavePointRect.left, kSavePointRect.top - top, kSavePointRect.right,
                  kSavePointRect.bottom - top};
     room.Fill(r.left, r.top, r.right, r.bottom, 0x402050);
@@ -192,32 +191,6 @@ LevelPartData SampleRoomPart(int index) {
     part.actors.push_back(std::move(arrival));
     part.actors.push_back(MakePad());
     return part;
-}
-
-// Drawn 1:1 into (0, 38)-(640, 480), below the status bar, so its walls and
-// ladders lie exactly where the hero meets them.
-SampleCanvas SampleRoomOnScreen(int index, std::span<const Rect> walls,
-                                std::span<const Rect> ladders) {
-    constexpr int kTop = 38;
-    SampleCanvas c(640, 480 - kTop, kRoomColours[index % 3]);
-    for (const Rect& w : walls)
-        c.Fill(w.left, w.top - kTop, w.right, w.bottom - kTop, 0x404040);
-    c.Label(0, 120 - kTop, 640, 180 - kTop, std::string("ROOM ") + std::to_string(index + 1),
-            kLight, 4);
-    if (index == 0) {
-        const Rect& r = kSavePointRect;
-        c.Fill(r.left, r.top - kTop, r.right, r.bottom - kTop, 0x402050);
-        c.Outline(r.left, r.top - kTop, r.right, r.bottom - kTop, 0xFFC020, 2);
-        c.Label(r.left + 2, r.top - kTop + 2, r.right - 2, r.bottom - kTop - 2, "SAVE", kLight, 1);
-    }
-    for (const Rect& l : ladders) {
-        const int top = l.top - kTop, bottom = l.bottom - kTop;
-        c.Fill(l.left + 2, top, l.left + 6, bottom, kLadderWood);
-        c.Fill(l.right - 6, top, l.right - 2, bottom, kLadderWood);
-        for (int y = top + 4; y + 3 <= bottom; y += 10)
-            c.Fill(l.left + 2, y, l.right - 2, y + 3, kLadderWood);
-    }
-    return c;
 }
 
 std::vector<SampleFile> SampleLevelPictures() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,9 @@ LevelData SampleLevel(int level);
 LevelPartData SampleRoomPart(int index);
 
 // The colour of the `index`th room's picture, and the save point's stone as
-// the first room's picture shows it, for a room drawn `top` pixels higher.
+// the first room's picture shows it.
 uint32_t SampleRoomColour(int index);
-void DrawSaveStone(SampleCanvas& room, int top);
-
-// The picture of room `index` (from 0) as the play screen shows it, its
-// walls and the ladders drawn where they stand: for a room laid out apart.
-SampleCanvas SampleRoomOnScreen(int index, std::span<const Rect> walls,
-                                std::span<const Rect> ladders);
+void DrawSaveStone(SampleCanvas& room);
 
 // The pictures those levels load, for the graphics pack.
 std::vector<SampleFile> SampleLevelPictures();

@@ -60,7 +60,7 @@ SampleCanvas CloseUpPicture(const CloseUp& c) {
 SampleCanvas Sprite(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, key);
     c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 2);
+    c.Label(1, 1, w - 1, h - 1, text, SampleCanvas::TextOn(colour), 3);
     return c;
 }
 
@@ -83,7 +83,7 @@ void AddInventory(std::vector<SampleFile>& files) {
         const char* text;
     } buttons[] = {{{543, 229, 601, 287}, {554, 251, 592, 267}, "USE"},
                    {{471, 377, 529, 435}, {474, 399, 523, 416}, "BACK"},
-                   {{543, 304, 601, 362}, {551, 324, 599, 341}, "COMB"},
+                   {{543, 304, 601, 362}, {551, 324, 599, 341}, "MIX"},
                    {{543, 377, 601, 435}, {549, 400, 594, 416}, "VIEW"},
                    {{59, 195, 104, 240}, {}, ""},
                    {{110, 195, 155, 240}, {}, ""},
@@ -103,14 +103,14 @@ void AddInventory(std::vector<SampleFile>& files) {
     view.Label(0, 0, 45, 16, "VIEW", kGold, 2);
     AddPicture(files, "hot_view.png", view);
     SampleCanvas combine(48, 17, kWhite);
-    combine.Label(0, 0, 48, 17, "COMB", kGold, 2);
+    combine.Label(0, 0, 48, 17, "MIX", kGold, 2);
     AddPicture(files, "hot_com.png", combine);
     AddPicture(files, "inv_arrow_up.png", Sprite(22, 25, kKey, kGold, "U"));
     AddPicture(files, "inv_arrow_down.png", Sprite(22, 25, kKey, kGold, "D"));
     // Digits 1 to 9, 10 pixels each.
     SampleCanvas nums(90, 14, kKey);
     for (int d = 1; d <= 9; ++d)
-        nums.Text(10 * (d - 1) + 2, 0, std::to_string(d), kLight, 2);
+        nums.Text(10 * (d - 1), 0, std::to_string(d), kLight, 2);
     AddPicture(files, "inv_nums.png", nums);
 }
 
@@ -142,7 +142,10 @@ void AddPuzzles(std::vector<SampleFile>& files) {
     window.Outline(34, 383, 92, 441, kGold, 2);
     window.Label(38, 401, 86, 417, "BACK", kLight, 2);
     window.Outline(34, 305, 92, 363, kGold, 2);
-    window.Label(49, 327, 74, 340, "OK", kLight, 2);
+    // OK as large as BACK, squeezed into the place its highlight takes.
+    SampleCanvas ok(26, 14, 0x202830);
+    ok.Text(2, 0, "OK", kLight, 2);
+    window.Paste(ok.Resized(25, 13), 49, 327);
     AddPicture(files, "genassemble.jpg", window);
 
     AddPuzzleBack(files, "l20_astrologyback.jpg", {121, 33, 608, 448},
@@ -180,10 +183,11 @@ void AddItems(std::vector<SampleFile>& files) {
     for (int k = 0; k < 6; ++k)
         AddPicture(files, "item_paper" + std::to_string(k + 1) + ".png",
                    Sprite(40, 30, kKey, 0xF0F0D0, scraps[k]));
-    AddPicture(files, "item_fruits.png", Sprite(30, 30, kKey, 0x40C040, "FR"));
-    AddPicture(files, "item_rope.png", Sprite(30, 30, kKey, 0xA08040, "ROPE"));
-    AddPicture(files, "item_hook.png", Sprite(30, 30, kKey, 0x808080, "HOOK"));
-    AddPicture(files, "item_grapnel.png", Sprite(30, 30, kKey, 0x606060, "GRAP"));
+    // Drawn 20 x 20 where they lie: one large letter each.
+    AddPicture(files, "item_fruits.png", SampleCanvas::KeyedBox(20, 20, 0x40C040, "F"));
+    AddPicture(files, "item_rope.png", SampleCanvas::KeyedBox(20, 20, 0xA08040, "R"));
+    AddPicture(files, "item_hook.png", SampleCanvas::KeyedBox(20, 20, 0x808080, "H"));
+    AddPicture(files, "item_grapnel.png", SampleCanvas::KeyedBox(20, 20, 0x606060, "G"));
     SampleCanvas closeUp(300, 200, 0x204020);
     closeUp.Outline(0, 0, 300, 200, kLight, 3);
     closeUp.Label(0, 0, 300, 200, "CLOSE-UP", kLight, 3);

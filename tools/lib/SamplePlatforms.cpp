@@ -29,7 +29,9 @@ constexpr uint32_t kStone = 0xB0A080;
 SampleCanvas Slab(int w, int h, uint32_t key, uint32_t colour, std::string_view text) {
     SampleCanvas c(w, h, key);
     c.Fill(1, 1, w - 1, h - 1, colour);
-    c.Outline(1, 1, w - 1, h - 1, kInk);
+    // The outline only where the label still fits inside it.
+    if (h >= SampleCanvas::TextHeight(1) + 6)
+        c.Outline(1, 1, w - 1, h - 1, kInk);
     c.Label(1, 1, w - 1, h - 1, text, kInk, 1);
     return c;
 }
@@ -113,7 +115,13 @@ std::vector<int16_t> Mono(double hz, double seconds, int16_t amplitude) {
 }  // namespace
 
 void AddPlatformPictures(std::vector<SampleFile>& files) {
-    AddPicture(files, sp::kLift, Slab(60, 12, kKey, kSteel, "LIFT"));
+    // At its size in the room; too thin for a word, it shows arrows up and down.
+    SampleCanvas lift = Slab(50, 10, kKey, kSteel, "");
+    for (int i = 0; i < 4; ++i) {
+        lift.Fill(20 - i, 2 + i, 21 + i, 3 + i, kInk);  // up
+        lift.Fill(29 - i, 7 - i, 30 + i, 8 - i, kInk);  // down
+    }
+    AddPicture(files, sp::kLift, lift);
     SampleCanvas carrier(40, 20, kWhite);  // a trolley with a handle to hang from
     carrier.Fill(2, 0, 38, 8, kSteel);
     carrier.Outline(2, 0, 38, 8, kInk);

@@ -28,6 +28,7 @@
 #include "tools/lib/SampleClosing7To10.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleRoomPicture.h"
 #include "tools/lib/SampleSetUpWays.h"
 
 namespace tavrel {
@@ -824,25 +825,18 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     AddPicture(files, "item_torch.png", SampleCanvas::KeyedBox(20, 20, 0x3060E0, "W"));
     AddPicture(files, "setup_sign.png", SampleCanvas::KeyedBox(16, 24, 0xC8B070, "?"));
     for (const RaisedRoom& r : kRaisedRooms) {
-        // The picture fills the play screen below the status bar, unscaled:
-        // each wall is drawn where he meets it.
-        constexpr int kTop = 38;
-        SampleCanvas room(640, 480 - kTop, kRoomColours[(r.part - 1) % 3]);
-        auto fill = [&](int left, int top, int right, int bottom, uint32_t colour) {
-            room.Fill(left, top - kTop, right, bottom - kTop, colour);
-        };
+        constexpr int kTop = kRoomPictureTop;
+        // The name on the wall under a raised floor, clear of what stands on it.
+        const int lowest = std::max(r.floorTop, r.stepTop);
+        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
+        const std::vector<Rect> walls = RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls);
+        SampleCanvas room =
+            SampleRoomPicture(walls, {&r.ladder, r.ladder.Width() > 0 ? 1u : 0u},
+                              kRoomColours[(r.part - 1) % 3], "ROOM " + std::to_string(r.part), at);
         auto label = [&](int left, int top, int right, int bottom, const std::string& text,
                          int scale) {
             room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
         };
-        for (const Rect& w : RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls))
-            fill(w.left, w.top, w.right, w.bottom, 0x404040);
-        if (const Rect& l = r.ladder; l.Width() > 0) {
-            fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
-            fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
-            for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)
-                fill(l.left + 2, y, l.right - 2, y + 3, 0x9A5A22);
-        }
         for (const WallMark& m : r.marks) {
             if (m.rect.Width() <= 0)
                 continue;
@@ -851,10 +845,6 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
             room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
             room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
         }
-        // The name on the wall under a raised floor, clear of what stands on it.
-        const int lowest = std::max(r.floorTop, r.stepTop);
-        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
-        label(0, at, 640, at + 60, "ROOM " + std::to_string(r.part), 4);
         if (r.level == 25 && r.part == 6) {
             // The order the lock expects, painted under its switches.
             const std::span<const int> order = OrderLock::ExpectedOrder(25);

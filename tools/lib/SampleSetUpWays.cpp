@@ -12,6 +12,7 @@
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleRoomPicture.h"
 
 namespace tavrel {
 namespace {
@@ -189,10 +190,10 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
         if (room.background != WaysPicture(c.level, c.part))
             continue;  // drawn with its own family's room
         SampleCanvas picture =
-            ClimbRoomPicture(room.walls, LaddersOf(room), SampleRoomColour(c.part - 1),
-                             "ROOM " + std::to_string(c.part));
+            SampleRoomPicture(room.walls, LaddersOf(room), SampleRoomColour(c.part - 1),
+                              "ROOM " + std::to_string(c.part));
         if (c.part == 1)
-            DrawSaveStone(picture, kPlayTop);
+            DrawSaveStone(picture);
         DrawSetUpMarks(c.level, c.part, picture);
         AddPicture(files, room.background, picture);
     }
