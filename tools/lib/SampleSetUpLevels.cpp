@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
@@ -28,6 +29,7 @@
 #include "tools/lib/SampleClosing7To10.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleOperate.h"
 #include "tools/lib/SampleSetUpWays.h"
 
 namespace tavrel {
@@ -65,7 +67,7 @@ struct MenuNeed {
 
 constexpr MenuNeed kMenus[] = {
     {1, 3, MenuKind::Use},      {2, 4, MenuKind::Puzzle},   {3, 6, MenuKind::Puzzle},
-    {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Puzzle},
+    {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Pieces},
     {4, 5, MenuKind::Use},      {5, 3, MenuKind::Puzzle},   {5, 5, MenuKind::Work},
     {5, 6, MenuKind::Puzzle},   {7, 7, MenuKind::Use},      {7, 8, MenuKind::Fetch},
     {8, 3, MenuKind::Puzzle},   {10, 3, MenuKind::Puzzle},  {10, 5, MenuKind::Use},
@@ -462,7 +464,8 @@ constexpr RaisedRoom kRaisedRooms[] = {
     {.level = 16, .part = 2, .floorTop = 242, .stepLeft = 300, .stepTop = 310},
     {17, 2, 293},
     // The bows and the photographs the lock drops; the clocks; the numbers.
-    {.level = 20, .part = 1, .floorTop = 440, .ladder = {172, 140, 300, 440}},
+    // Level 20's chain lift hangs its chain down to 463: the floor lies there.
+    {.level = 20, .part = 1, .floorTop = 463, .ladder = {172, 140, 300, 463}},
     {.level = 20,
      .part = 3,
      .floorTop = 440,
@@ -521,7 +524,7 @@ void RaiseRooms(int level, LevelData& data) {
         }
         for (auto& actor : room.actors) {
             const Rect a = actor->GetRect();
-            if (a.bottom < kSampleFloorTop - 10)
+            if (a.bottom < kSampleFloorTop - 10 || dynamic_cast<Ladder*>(actor.get()))
                 continue;
             const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
             const bool stepped = r.stepLeft > 0 && a.left >= r.stepLeft;
@@ -764,6 +767,33 @@ void AddOpeners(int level, LevelData& data) {
     }
 }
 
+// An item lying at the foot of a ladder that now stands over it moves on to
+// the floor of the next room, before the hero needs it; a spot keeps its
+// number.
+void ClearLadderFeet(LevelData& data) {
+    for (size_t p = 0; p + 1 < data.parts.size(); ++p) {
+        std::vector<Rect> feet;
+        for (const auto& actor : data.parts[p].actors)
+            if (dynamic_cast<const Ladder*>(actor.get()))
+                feet.push_back(actor->GetRect());
+        for (auto& actor : data.parts[p].actors) {
+            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const Rect r = actor->GetRect();
+            const auto onFoot = [&](const Rect& l) {
+                return r.left < l.right && l.left < r.right && r.bottom == l.bottom;
+            };
+            if (!item || item->IsHidden() || std::none_of(feet.begin(), feet.end(), onFoot))
+                continue;
+            LevelPartData& next = data.parts[p + 1];
+            const int left = FreeFloorSpot(next, r.Width(), 2);
+            std::unique_ptr<Actor> moved = std::exchange(actor, Filler());
+            Place(*moved, {left, kSampleFloorTop - r.Height(), left + r.Width(), kSampleFloorTop},
+                  moved->GetBitmapName().c_str());
+            next.actors.push_back(std::move(moved));
+        }
+    }
+}
+
 }  // namespace
 
 void AddSetUpPlaces(int level, LevelData& data) {
@@ -779,6 +809,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
     AddClosing12To15(level, data);
+    ClearLadderFeet(data);
 }
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {

@@ -54,7 +54,15 @@ constexpr SetUpClimb kClimbs[] = {
     // walk over the ledge, and the pad lies behind it.
     {4, 2, {360, 191, 370, 259}, "", {220, 220, 248, kFloorTop}, {250, 260, 440, 266},
      {392, 216, 432, 264}},
+    // Level 4's mystic stones hang over the door that is blown away: a second
+    // ladder from the walk leads to a higher walk under them.
+    {4, 2, {355, 76, 374, 106}, "S", {296, 66, 324, 260}, {326, 106, 392, 112}},
     {5, 2, {275, 351, 290, 378}, "C"},  // the cubes' board, under the ledge
+    // Level 5's safe, right of where he arrives: he climbs beside it.
+    {5, 2, {51, 296, 75, 327}, "", {64, 292, 94, kFloorTop}},
+    // Level 25's upper safe: a walk over the lower one leads to it from a
+    // ladder right of where he arrives.
+    {25, 2, {18, 347, 42, 378}, "", {96, 338, 124, kFloorTop}, {18, 378, 94, 384}},
 };
 // clang-format on
 
@@ -74,6 +82,7 @@ constexpr FloorPieces kPieces[] = {
     // On the way to the key and past it; each looks as it lies on the board unturned.
     {3, 1, "Puzzle Part ", 1, 4, "l3_puzzle", ".bmp", 60},
     {3, 1, "Puzzle Part ", 5, 6, "l3_puzzle", ".bmp", 176},
+    {4, 1, "Mystic Stones ", 1, 4, "item_mystic", ".png", 60},  // before the key
 };
 
 // Single things an object asks for, lying on the floor of a room.
@@ -92,7 +101,66 @@ constexpr FloorThing kThings[] = {
     {3, 1, "Code note", "A note with the door's code", "item_codenote.png", "l3_codenote.jpg", 230},
     {4, 1, "GasMask", "A gas mask", "item_gasmask.png", "", 200},  // between the key and the chest
     {4, 2, "Dinamite", "A stick of dynamite", "item_dinamite.png", "", 100},
+    {5, 1, "Safe code", "A note with the safe's code", "item_codenote.png", "l5_safecode_max.jpg",
+     350},  // past the chest
+    {25, 1, "Code note", "A note with the codes of this level", "item_codenote.png",
+     "l25_codenote.jpg", 200},
 };
+
+// What a solved window hands over: it waits unseen, with no room of its own,
+// at the window's corner, and the window gives every item of its name.
+struct Reward {
+    int level;
+    int part;  // 1-based
+    const char* name;
+    const char* picture;
+    int x, y;
+};
+
+constexpr Reward kRewards[] = {
+    {4, 2, "MysticStone", "item_mysticstone.png", 355, 76},
+    {5, 2, "Bearing", "item_bearing.png", 51, 296},
+    {25, 2, "Golden coins", "item_goldcoins.png", 18, 347},
+    {25, 2, "Silver coins", "item_silvercoins.png", 18, 415},
+};
+
+// Rooms whose floor lies lower than the sample's: the set-up draws the lower
+// switch of level 5's cube and the lower safe of level 25 that far down.
+struct LowFloor {
+    int level;
+    int part;  // 1-based
+    int top;
+};
+constexpr LowFloor kLowFloors[] = {{5, 2, 446}, {25, 2, 446}};
+
+// Level 4's gas hangs down to 463 against the right wall: the floor under it
+// lies that low, and the pad he drops onto stands on a shelf in it at the
+// height of the rest of the floor.
+struct Pit {
+    int level;
+    int part;  // 1-based
+    int left, top;
+    Rect shelf;
+};
+constexpr Pit kPits[] = {{4, 1, 510, 463, {586, kFloorTop, 629, kFloorTop + 6}}};
+
+void DigPit(LevelPartData& room, const Pit& pit) {
+    for (Rect& w : room.walls)
+        if (w.top == kFloorTop && w.left == 0 && w.right > pit.left) {
+            const Rect low{pit.left, pit.top, w.right, w.bottom};
+            w.right = pit.left;
+            room.walls.push_back(low);
+            room.walls.push_back(pit.shelf);
+            return;
+        }
+}
+
+int FloorTopOf(int level, int part) {
+    for (const LowFloor& f : kLowFloors)
+        if (f.level == level && f.part == part)
+            return f.top;
+    return kFloorTop;
+}
 
 void Place(Actor& actor, const Rect& r, const std::string& picture) {
     actor.SetRect(r.left, r.top, r.right, r.bottom);
@@ -129,16 +197,46 @@ bool SharedPicture(const LevelPartData& room, int part) {
 
 // The ladder of a climb: unless given, from the floor to a little above its spot.
 Rect ClimbLadder(const SetUpClimb& climb) {
-    if (climb.ladder.Width() > 0)
-        return climb.ladder;
-    const int middle = (climb.spot.left + climb.spot.right) / 2;
-    return {middle - kLadderWidth / 2, climb.spot.top - 4, middle + kLadderWidth / 2, kFloorTop};
+    const int floor = FloorTopOf(climb.level, climb.part);
+    Rect ladder = climb.ladder;
+    if (ladder.Width() <= 0) {
+        const int middle = (climb.spot.left + climb.spot.right) / 2;
+        ladder = {middle - kLadderWidth / 2, climb.spot.top - 4, middle + kLadderWidth / 2, floor};
+    }
+    if (ladder.bottom == kFloorTop)
+        ladder.bottom = floor;
+    return ladder;
+}
+
+// The floor and what stands on it go down to `top`.
+void LowerFloor(LevelPartData& room, int top) {
+    const int dy = top - kFloorTop;
+    for (Rect& w : room.walls)
+        if (w.top == kFloorTop)
+            w.top = top;
+    for (auto& actor : room.actors) {
+        const Rect a = actor->GetRect();
+        if (a.bottom < kFloorTop - 10 || a.bottom > kFloorTop + 4)
+            continue;
+        if (dynamic_cast<Ladder*>(actor.get())) {
+            actor->SetRect(a.left, a.top, a.right, a.bottom + dy);
+            continue;
+        }
+        actor->SetRect(a.left, a.top + dy, a.right, a.bottom + dy);
+        actor->SetPosition(static_cast<float>(a.left), static_cast<float>(a.top + dy));
+    }
 }
 
 }  // namespace
 
 void AddSetUpWays(int level, LevelData& data) {
     const int parts = static_cast<int>(data.parts.size());
+    for (const LowFloor& f : kLowFloors)
+        if (f.level == level && f.part <= parts)
+            LowerFloor(data.parts[f.part - 1], f.top);
+    for (const Pit& pit : kPits)
+        if (pit.level == level && pit.part <= parts)
+            DigPit(data.parts[pit.part - 1], pit);
     for (const FloorPieces& p : kPieces)
         if (p.level == level && p.part <= parts)
             AddPieces(p, data.parts[p.part - 1]);
@@ -148,6 +246,16 @@ void AddSetUpWays(int level, LevelData& data) {
         auto item = FloorItem(t.left, t.name, t.caption, t.picture);
         item->SetExtraBitmapName(t.closeUp);
         data.parts[t.part - 1].actors.push_back(std::move(item));
+    }
+    for (const Reward& r : kRewards) {
+        if (r.level != level || r.part > parts)
+            continue;
+        auto item = std::make_unique<Item>();
+        Place(*item, {r.x, r.y, r.x, r.y}, r.picture);
+        item->SetName(r.name);
+        item->SetCaption(r.name);
+        item->SetHidden(1);
+        data.parts[r.part - 1].actors.push_back(std::move(item));
     }
     for (const SetUpClimb& c : kClimbs) {
         if (c.level != level || c.part > parts)
@@ -183,6 +291,9 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
     for (int y = 5; y < 16; y += 3)
         note.Fill(5, y, 15, y + 1, 0x404040);
     AddPicture(files, "item_codenote.png", note);
+    AddPicture(files, "item_bearing.png", SampleCanvas::KeyedBox(20, 20, 0xB0B8C0, "BE"));
+    AddPicture(files, "item_goldcoins.png", SampleCanvas::KeyedBox(20, 20, 0xF0C030, "GC"));
+    AddPicture(files, "item_silvercoins.png", SampleCanvas::KeyedBox(20, 20, 0xD0D0D8, "SC"));
     for (const SetUpClimb& c : kClimbs) {
         const LevelData level = SampleLevel(c.level);
         const LevelPartData& room = level.parts[c.part - 1];
