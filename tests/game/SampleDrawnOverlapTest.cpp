@@ -22,13 +22,25 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Where an object shows: its rectangle, and a chain lift of level 20 also its
-// chain, which it draws down to y 463.
-Rect Drawn(const Actor& a, int level) {
+// Where an object shows: its rectangle; a chain lift of level 20 also its
+// chain, which it draws down to y 463; level 5's switch cube its two switches,
+// its gun and the pig.
+std::vector<Rect> Drawn(const Actor& a, int level) {
     Rect r = a.GetRect();
     if (a.GetType() == at::MotorMover && level == 20)
         r.bottom = 463;
-    return r;
+    if (a.GetType() == at::SwitchCube && level == 5)
+        return {
+            {383, 310, 414, 346}, {383, 410, 414, 446}, {501, 404, 561, 444}, {503, 310, 561, 361}};
+    return {r};
+}
+
+bool Overlap(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+    for (const Rect& r : a)
+        for (const Rect& o : b)
+            if (Overlap(r, o))
+                return true;
+    return false;
 }
 
 // What shows in a room: what has a picture, and the save point, which the
@@ -103,24 +115,30 @@ TEST(SampleRooms, NoDrawnObjectLiesOverAnotherOnALaddersFootOrInTheFloor) {
             if (p == 0) {
                 const Rect hero = engine.GetPlayer()->GetRect();
                 for (const Actor* a : shown)
-                    EXPECT_FALSE(Overlap(hero, Drawn(*a, level)))
+                    EXPECT_FALSE(Overlap({hero}, Drawn(*a, level)))
                         << room << number(a) << " where the hero starts";
             }
             for (size_t i = 0; i < shown.size(); ++i) {
                 const Actor& a = *shown[i];
-                const Rect r = Drawn(a, level);
+                const std::vector<Rect> drawn = Drawn(a, level);
                 for (size_t j = i + 1; j < shown.size(); ++j)
-                    EXPECT_FALSE(Overlap(r, Drawn(*shown[j], level)) && !MeantOver(a, *shown[j]))
+                    EXPECT_FALSE(Overlap(drawn, Drawn(*shown[j], level)) &&
+                                 !MeantOver(a, *shown[j]))
                         << room << number(&a) << " and " << number(shown[j]);
                 for (const Actor* l : ladders) {
                     const Rect g = l->GetRect();
-                    EXPECT_FALSE(Overlap(r, {g.left, g.bottom - kFoot, g.right, g.bottom}))
+                    EXPECT_FALSE(Overlap(drawn, {{g.left, g.bottom - kFoot, g.right, g.bottom}}))
                         << room << number(&a) << " on the foot of ladder " << number(l);
                 }
                 const int allowed = a.GetType() == at::Teleport ? kPadDepth : 0;
-                if (!InTheFloor(a)) {
+                for (const Rect& r : drawn) {
+                    if (InTheFloor(a))
+                        break;
                     EXPECT_LE(r.bottom, FloorTop(sample.parts[p].walls, r) + allowed)
                         << room << number(&a) << " reaches down into the floor";
+                    for (const Rect& w : sample.parts[p].walls)
+                        EXPECT_FALSE(a.GetType() == at::SwitchCube && Overlap(r, w))
+                            << room << number(&a) << " is drawn over a wall";
                 }
             }
         }

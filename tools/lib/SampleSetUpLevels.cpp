@@ -110,7 +110,8 @@ constexpr FixedPlace kPlaces[] = {
     {1, 1, 12, PlaceKind::Door, {436, 350, 456, 440}},  // before the milk: the lamps open it
     {2, 2, 37, PlaceKind::Door, {544, 350, 564, 440}},  // before the pad: the trophies open it
     {3, 2, 32, PlaceKind::Door, {544, 350, 564, 440}},  // before the pad: the pieces open it
-    {5, 2, 12, PlaceKind::Door, {486, 350, 506, 440}},  // past the milk: the cubes open it
+    // Under the ledge, clear of the switch cube's machine: the cubes open it.
+    {5, 2, 12, PlaceKind::Door, {330, 350, 350, 440}},
     {8, 2, 15, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the flags open it
     // Before the milk: the word puzzle opens it.
     {10, 1, 31, PlaceKind::Door, {436, 350, 456, 440}},
@@ -389,6 +390,10 @@ constexpr SpotPlace kSpotPlaces[] = {
     {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
     {24, 3, Spot::Item, 538, 558, "Milk"},  // out of the cube's ball's way, past the door
     {25, 2, Spot::Arrival, 60, 94},         // right of the lower safe
+    // Level 5's second room: the milk off the foot of the cube's first ladder,
+    // the pad right of its second.
+    {5, 2, Spot::Item, 420, 440, "Milk"},
+    {5, 2, Spot::Pad, 594, 628},
 };
 
 void MoveSpots(int level, int part, LevelPartData& room) {
@@ -626,6 +631,24 @@ void AddItem(LevelPartData& room, int left, int floorTop, const char* name, cons
     room.actors.push_back(std::move(item));
 }
 
+// Level 5's switch cube turns a switch for an actor whose rectangle meets its
+// zone, high over the machine: a plate in each, which he touches from the top
+// of a ladder. The second reaches right of the pig's place, where he stands
+// while the pig lives. The cube is the second object the set-up appends.
+constexpr Rect kCubePlates[] = {{476, 287, 496, 293}, {541, 287, 580, 293}};
+
+void AddCubePlates(LevelPartData& room) {
+    const int cube = static_cast<int>(room.actors.size() + std::size(kCubePlates)) + 2;
+    for (const Rect& r : kCubePlates) {
+        auto plate = std::make_unique<Trigger>();
+        Place(*plate, r, "switch_plate.png");
+        plate->SetSound1Name("click.wav");
+        plate->SetOneShot(1);
+        plate->AddTarget(2, cube);
+        room.actors.push_back(std::move(plate));
+    }
+}
+
 // Level 16's pig bars the lower floor until this plate before it drops the
 // box of TNT on it; the pig is the second object the set-up appends.
 constexpr int kPigPlates[] = {440};
@@ -721,6 +744,8 @@ void AddOpeners(int level, LevelData& data) {
     std::vector<LevelPartData>& rooms = data.parts;
     if (level == 1) {
         AddPlates(rooms[0], 1, kLampPlates, 1);
+    } else if (level == 5 && rooms.size() >= 2) {
+        AddCubePlates(rooms[1]);
     } else if (level == 16 && rooms.size() >= 2) {
         AddItem(rooms[0], 200, kSampleFloorTop, "Spade", "A spade", "item_spade.png");
         AddPlates(rooms[1], 2, kPigPlates, 2, kPigFloor);

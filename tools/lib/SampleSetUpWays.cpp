@@ -60,6 +60,10 @@ constexpr SetUpClimb kClimbs[] = {
     {5, 2, {275, 351, 290, 378}, "C"},  // the cubes' board, under the ledge
     // Level 5's safe, right of where he arrives: he climbs beside it.
     {5, 2, {51, 296, 75, 327}, "", {64, 292, 94, kFloorTop}},
+    // Level 5's switch cube: up to the plates in its two zones, the second
+    // from right of the pig.
+    {5, 2, {476, 287, 496, 293}, "", {472, 310, 500, kFloorTop}},
+    {5, 2, {541, 287, 580, 293}, "", {562, 310, 590, kFloorTop}},
     // Level 25's upper safe: a walk over the lower one leads to it from a
     // ladder right of where he arrives.
     {25, 2, {18, 347, 42, 378}, "", {96, 338, 124, kFloorTop}, {18, 378, 94, 384}},
@@ -132,6 +136,16 @@ struct LowFloor {
     int top;
 };
 constexpr LowFloor kLowFloors[] = {{5, 2, 446}, {25, 2, 446}};
+
+// Where the ledge would reach into what a set-up draws: level 5's cube draws
+// its upper switch from x 383.
+struct ShortLedge {
+    int level;
+    int part;  // 1-based
+    int right;
+};
+constexpr ShortLedge kShortLedges[] = {{5, 2, 376}};
+constexpr Rect kLedge{250, 330, 390, 345};
 
 // Level 4's gas hangs down to 463 against the right wall: the floor under it
 // lies that low, and the pad he drops onto stands on a shelf in it at the
@@ -234,6 +248,11 @@ void AddSetUpWays(int level, LevelData& data) {
     for (const LowFloor& f : kLowFloors)
         if (f.level == level && f.part <= parts)
             LowerFloor(data.parts[f.part - 1], f.top);
+    for (const ShortLedge& l : kShortLedges)
+        if (l.level == level && l.part <= parts)
+            for (Rect& w : data.parts[l.part - 1].walls)
+                if (w == kLedge)
+                    w.right = l.right;
     for (const Pit& pit : kPits)
         if (pit.level == level && pit.part <= parts)
             DigPit(data.parts[pit.part - 1], pit);

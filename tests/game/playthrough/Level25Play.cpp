@@ -1,15 +1,17 @@
 // Level 25: the first castle picture opens the first room's door before the
-// pad; in the third room he climbs to the shelf where the balls, once slid
-// home, open the door before the pad; the picture in eight tiles opens the
-// fourth room's; the cards, once
-// their three packs are carried, the fifth room's. In the last room the four
-// bows, worked in the order painted under the lock's switches, each set one
-// switch, and the lock they arm opens the door before the pad.
+// pad; in the second room he opens both safes with the codes of the note in
+// the first and takes the coins; in the third room he climbs to the shelf where the balls, once
+// slid home, open the door before the pad; the picture in eight tiles opens the fourth room's; the
+// cards, once their three packs are carried, the fifth room's. In the last room the four bows,
+// worked in the order painted under the lock's switches, each set one switch, and the lock they arm
+// opens the door before the pad.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "RoomPlay.h"
+#include "actors/Item.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
@@ -21,6 +23,8 @@
 #include "puzzles/CardsPuzzle.h"
 #include "puzzles/CastlePicturePuzzle.h"
 #include "puzzles/GeoPicturePuzzle.h"
+#include "puzzles/PuzzleAnswers.h"
+#include "puzzles/SafePuzzle.h"
 
 namespace tavrel::test {
 namespace {
@@ -49,6 +53,55 @@ void SolveOnHisWay(GameDriver& game) {
 
 void PlayLevel25Castle(GameDriver& game) {
     SolveOnHisWay<CastlePicturePuzzle>(game);
+}
+
+namespace {
+
+// With the safe offered: the code typed (digit d is hot spot d + 2), then OK.
+void OpenSafe(GameDriver& game, const SafePuzzle& safe, const answers::LockCode& code) {
+    ChooseMenuEntry(game, 0);
+    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    for (int digit : code)
+        ClickHotSpot(game, digit + 2);
+    ClickHotSpot(game, 1);
+    ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+    EXPECT_EQ(safe.IsActive(), 0);
+}
+
+bool Carries(GameEngine& engine, std::string_view name) {
+    for (int k = 0; k < engine.GetInventoryCount(); ++k)
+        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The codes are on the note of the first room. The lower safe stands on the
+// floor left of where he arrives; the upper one at the end of the walk over it.
+void PlayLevel25Safes(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    std::vector<const SafePuzzle*> safes;
+    const Ladder* ladder = nullptr;
+    for (Actor& a : engine.GetActors(engine.GetLevelPart())) {
+        if (const auto* s = dynamic_cast<const SafePuzzle*>(&a))
+            safes.push_back(s);
+        if (const Ladder* l = As<Ladder>(a))
+            ladder = l;
+    }
+    ASSERT_EQ(safes.size(), 2u);
+    ASSERT_NE(ladder, nullptr);
+    const SafePuzzle& upper = *safes[0];
+    const SafePuzzle& lower = *safes[1];
+    ASSERT_TRUE(WalkLeftTo(game, lower));
+    ASSERT_NO_FATAL_FAILURE(OpenSafe(game, lower, answers::kLowerSafeLevel25));
+    EXPECT_TRUE(Carries(engine, "Silver coins"));
+    constexpr int kWalkTop = 378;
+    ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kWalkTop, DIK_LEFT));
+    ASSERT_TRUE(WalkLeftTo(game, upper));
+    ASSERT_NO_FATAL_FAILURE(OpenSafe(game, upper, answers::kUpperSafeLevel25));
+    EXPECT_TRUE(Carries(engine, "Golden coins"));
+    ASSERT_TRUE(WalkBackDown(game, DIK_RIGHT));
 }
 
 void PlayLevel25Balls(GameDriver& game) {

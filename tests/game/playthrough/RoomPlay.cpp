@@ -175,7 +175,7 @@ bool ClimbTo(GameDriver& game, const Actor& object) {
     return reached && engine.GetPlayer()->GetState() == PlayerState::OnLadder;
 }
 
-bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop) {
+bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop, int side) {
     const Player& hero = *game.Engine().GetPlayer();
     const Rect l = ladder.GetRect();
     if (!WalkRightUntil(game, [&] { return hero.GetRect().left > l.left; }))
@@ -183,16 +183,18 @@ bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop) {
     game.HoldKey(DIK_UP);
     const bool above =
         game.StepUntil([&] { return hero.GetRect().bottom < walkTop - 15; }, 30 * 15);
-    game.HoldKey(DIK_RIGHT);
+    game.HoldKey(side);
     const bool on = above && game.StepUntil(
                                  [&] {
-                                     return hero.GetRect().left > l.right &&
-                                            hero.GetRect().bottom == walkTop - 1 &&
+                                     const Rect h = hero.GetRect();
+                                     const bool off =
+                                         side == DIK_RIGHT ? h.left > l.right : h.right < l.left;
+                                     return off && h.bottom == walkTop - 1 &&
                                             hero.GetState() == PlayerState::Walking;
                                  },
                                  30 * 5);
     game.ReleaseKey(DIK_UP);
-    game.ReleaseKey(DIK_RIGHT);
+    game.ReleaseKey(side);
     return on;
 }
 
@@ -208,13 +210,13 @@ bool ClimbBackDown(GameDriver& game) {
     return down && game.StepUntil([&] { return hero.GetState() == PlayerState::Idle; }, 60);
 }
 
-bool WalkBackDown(GameDriver& game) {
+bool WalkBackDown(GameDriver& game, int side) {
     Player& hero = *game.Engine().GetPlayer();
-    game.HoldKey(DIK_LEFT);
+    game.HoldKey(side);
     game.HoldKey(DIK_DOWN);
     const bool held =
         game.StepUntil([&] { return hero.GetState() == PlayerState::OnLadder; }, 30 * 5);
-    game.ReleaseKey(DIK_LEFT);
+    game.ReleaseKey(side);
     game.ReleaseKey(DIK_DOWN);
     return held && ClimbBackDown(game);
 }

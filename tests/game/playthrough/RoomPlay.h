@@ -6,6 +6,7 @@
 
 #include "actors/Actor.h"
 #include "engine/GameEngine.h"
+#include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
 
 namespace tavrel {
@@ -85,12 +86,13 @@ void ChooseEnabledMenuEntry(GameDriver& game, int entry);
 // touch rules offer the object; false when he never got there.
 bool ClimbTo(GameDriver& game, const Actor& object);
 // Walks right onto `ladder`, climbs it above the walk whose top is `walkTop`
-// (a wall right of the ladder) and steps right onto the walk.
-bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop);
+// (a wall on the side of the arrow key `side`) and steps onto the walk.
+bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop, int side = DIK_RIGHT);
 // Climbs down whatever he is on until he stands on the floor again.
 bool ClimbBackDown(GameDriver& game);
-// From a walk: back left onto the ladder he came up by, and down it.
-bool WalkBackDown(GameDriver& game);
+// From a walk: back onto the ladder he came up by, on the side of the arrow
+// key `side`, and down it.
+bool WalkBackDown(GameDriver& game, int side = DIK_LEFT);
 // In the open window: presses the button at (x, y), moves the mouse by
 // (dx, dy) while it is held, and lets it go.
 void DragInWindow(GameDriver& game, int x, int y, int dx, int dy);

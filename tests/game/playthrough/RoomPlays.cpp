@@ -40,6 +40,7 @@ void PlayLevel24Levers(GameDriver& game);
 void PlayLevel24SwitchCube(GameDriver& game);
 void PlayLevel24Ladder(GameDriver& game);
 void PlayLevel25Castle(GameDriver& game);
+void PlayLevel25Safes(GameDriver& game);
 void PlayLevel25Balls(GameDriver& game);
 void PlayLevel25Geo(GameDriver& game);
 void PlayLevel25Cards(GameDriver& game);
@@ -83,6 +84,7 @@ constexpr RoomPlay kRoomPlays[] = {
     {24, 2, PlayLevel24SwitchCube},
     {24, 3, PlayLevel24Ladder},
     {25, 0, PlayLevel25Castle},
+    {25, 1, PlayLevel25Safes},
     {25, 2, PlayLevel25Balls},
     {25, 3, PlayLevel25Geo},
     {25, 4, PlayLevel25Cards},
