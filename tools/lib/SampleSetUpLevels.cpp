@@ -394,6 +394,8 @@ constexpr SpotPlace kSpotPlaces[] = {
     // the pad right of its second.
     {5, 2, Spot::Item, 420, 440, "Milk"},
     {5, 2, Spot::Pad, 594, 628},
+    // Level 22's pad on the car's shelf, past where the car's drive leaves him.
+    {22, 2, Spot::Pad, 594, 628, "", 300},
 };
 
 void MoveSpots(int level, int part, LevelPartData& room) {
@@ -585,7 +587,9 @@ constexpr int kLampPlates[] = {178, 204, 230, 256, 348, 374};
 // four plates before it turn it, and its ball, fired from its menu, reaches
 // the floor trigger and opens the door before the pad. The cube is the
 // second object the set-up appends to the third room.
-constexpr int kDialPlates[] = {178, 204, 230, 256};
+constexpr int kDialPlates[] = {230, 256, 282, 308};  // past the balloons' ladder
+
+constexpr int kCannonBowPlate[] = {76};
 
 // Level 23's portrait opens only to the four boxes its tiles are kept in:
 // they lie on the floor of its room, on his way to it.
@@ -778,6 +782,9 @@ void AddOpeners(int level, LevelData& data) {
         AddPortraitBoxes(rooms[2]);
     } else if (level == 24 && rooms.size() >= 4) {
         AddPlates(rooms[0], 1, kLampPlates, 1);
+        // A plate where he arrives drops the cannon bow's shots, which open
+        // the doors high on the wall; the bow is the room's first object.
+        AddPlates(rooms[1], 2, kCannonBowPlate, 1, 379);
         AimLevers(2, rooms[1]);
         AddPlates(rooms[2], 3, kDialPlates, 2);
         AddItem(rooms[3], 100, 344, "Ladder", "A short ladder", "item_ladder.png");
@@ -893,7 +900,8 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         };
         for (const Rect& w : RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls))
             fill(w.left, w.top, w.right, w.bottom, 0x404040);
-        if (const Rect& l = r.ladder; l.Width() > 0) {
+        const LevelData level = SampleLevel(r.level);
+        for (const Rect& l : LaddersOf(level.parts[r.part - 1])) {
             fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
             fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);
             for (int y = l.top + 4; y + 3 <= l.bottom; y += 10)

@@ -64,11 +64,29 @@ constexpr SetUpClimb kClimbs[] = {
     // from right of the pig.
     {5, 2, {476, 287, 496, 293}, "", {472, 310, 500, kFloorTop}},
     {5, 2, {541, 287, 580, 293}, "", {562, 310, 590, kFloorTop}},
+    // Level 21's ventilator, high right of the numbers.
+    {21, 2, {323, 108, 341, 140}, "", {318, 104, 346, kFloorTop}},
+    // Level 22's toy and, on the way up to it, the golf ball; the ladder
+    // also leads onto the ledge.
+    {22, 2, {230, 142, 247, 157}, "", {230, 138, 250, kFloorTop}},
+    // Level 24's balloons.
+    {24, 3, {187, 55, 204, 89}, "", {182, 51, 210, kFloorTop}},
     // Level 25's upper safe: a walk over the lower one leads to it from a
     // ladder right of where he arrives.
     {25, 2, {18, 347, 42, 378}, "", {96, 338, 124, kFloorTop}, {18, 378, 94, 384}},
 };
 // clang-format on
+
+// Walls a room gains: shelves he reaches by a set-up object.
+struct Shelf {
+    int level;
+    int part;  // 1-based
+    Rect wall;
+};
+constexpr Shelf kShelves[] = {
+    // Level 22's car stands on a shelf on from the ledge, which leads on to the pad.
+    {22, 2, {390, 344, 629, 350}},
+};
 
 // Pieces a window asks for, lying on the floor of a room from `left` on.
 struct FloorPieces {
@@ -109,6 +127,14 @@ constexpr FloorThing kThings[] = {
      350},  // past the chest
     {25, 1, "Code note", "A note with the codes of this level", "item_codenote.png",
      "l25_codenote.jpg", 200},
+    {21, 2, "Ventilator", "A small ventilator", "item_ventilator.png", "", 260},
+    // The golf ball and the toy are put down first, then set going.
+    {22, 2, "Golf ball", "A golf ball", "item_golfball.png", "", 70},
+    {22, 2, "Golf wand", "A golf club", "item_golfwand.png", "", 100},
+    {22, 2, "Toy", "A toy car", "item_toy.png", "", 130},
+    {22, 2, "Remote control", "A remote control", "item_remote.png", "", 160},
+    {22, 2, "Automobile tire", "A tire", "item_tire.png", "", 270},
+    {22, 2, "Steering wheel", "A steering wheel", "item_wheel.png", "", 300},
 };
 
 // What a solved window hands over: it waits unseen, with no room of its own,
@@ -248,6 +274,9 @@ void AddSetUpWays(int level, LevelData& data) {
     for (const LowFloor& f : kLowFloors)
         if (f.level == level && f.part <= parts)
             LowerFloor(data.parts[f.part - 1], f.top);
+    for (const Shelf& shelf : kShelves)
+        if (shelf.level == level && shelf.part <= parts)
+            data.parts[shelf.part - 1].walls.push_back(shelf.wall);
     for (const ShortLedge& l : kShortLedges)
         if (l.level == level && l.part <= parts)
             for (Rect& w : data.parts[l.part - 1].walls)
@@ -310,9 +339,19 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
     for (int y = 5; y < 16; y += 3)
         note.Fill(5, y, 15, y + 1, 0x404040);
     AddPicture(files, "item_codenote.png", note);
-    AddPicture(files, "item_bearing.png", SampleCanvas::KeyedBox(20, 20, 0xB0B8C0, "BE"));
-    AddPicture(files, "item_goldcoins.png", SampleCanvas::KeyedBox(20, 20, 0xF0C030, "GC"));
-    AddPicture(files, "item_silvercoins.png", SampleCanvas::KeyedBox(20, 20, 0xD0D0D8, "SC"));
+    constexpr struct {
+        const char* picture;
+        uint32_t colour;
+        const char* label;
+    } kBoxes[] = {
+        {"item_bearing.png", 0xB0B8C0, "BE"},     {"item_goldcoins.png", 0xF0C030, "GC"},
+        {"item_silvercoins.png", 0xD0D0D8, "SC"}, {"item_ventilator.png", 0x80A0C0, "V"},
+        {"item_golfball.png", 0xF8F8F8, "G"},     {"item_golfwand.png", 0xA0A0B0, "W"},
+        {"item_toy.png", 0xE06040, "T"},          {"item_remote.png", 0x60C060, "R"},
+        {"item_tire.png", 0x909090, "TI"},        {"item_wheel.png", 0xC0A060, "SW"},
+    };
+    for (const auto& b : kBoxes)
+        AddPicture(files, b.picture, SampleCanvas::KeyedBox(20, 20, b.colour, b.label));
     for (const SetUpClimb& c : kClimbs) {
         const LevelData level = SampleLevel(c.level);
         const LevelPartData& room = level.parts[c.part - 1];
