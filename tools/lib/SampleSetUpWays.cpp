@@ -71,6 +71,14 @@ constexpr SetUpClimb kClimbs[] = {
     {22, 2, {230, 142, 247, 157}, "", {230, 138, 250, kFloorTop}},
     // Level 24's balloons.
     {24, 3, {187, 55, 204, 89}, "", {182, 51, 210, kFloorTop}},
+    // Level 25's first room: the heavy ball's place high over his start, the
+    // second castle picture under the ledge.
+    {25, 1, {49, 140, 52, 157}, "", {44, 136, 72, kFloorTop}},
+    {25, 1, {260, 344, 270, 361}, "", {251, 350, 279, kFloorTop}},
+    // Level 25's fourth room: the two computers, and a walk up to the coded door.
+    {25, 4, {80, 89, 90, 106}, "", {71, 85, 99, kFloorTop}},
+    {25, 4, {199, 89, 209, 106}, "", {190, 85, 218, kFloorTop}},
+    {25, 4, {460, 310, 473, 361}, "", {392, 321, 420, kFloorTop}, {422, 361, 459, 367}},
     // Level 25's upper safe: a walk over the lower one leads to it from a
     // ladder right of where he arrives.
     {25, 2, {18, 347, 42, 378}, "", {96, 338, 124, kFloorTop}, {18, 378, 94, 384}},
@@ -127,6 +135,9 @@ constexpr FloorThing kThings[] = {
      350},  // past the chest
     {25, 1, "Code note", "A note with the codes of this level", "item_codenote.png",
      "l25_codenote.jpg", 200},
+    {25, 1, "Passwords", "A note with the computers' passwords", "item_codenote.png",
+     "l25_passwords.jpg", 80},
+    {25, 1, "Heavy ball", "A heavy iron ball", "item_heavyball.png", "", 228},
     {21, 2, "Ventilator", "A small ventilator", "item_ventilator.png", "", 260},
     // The golf ball and the toy are put down first, then set going.
     {22, 2, "Golf ball", "A golf ball", "item_golfball.png", "", 70},
@@ -349,6 +360,7 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
         {"item_golfball.png", 0xF8F8F8, "G"},     {"item_golfwand.png", 0xA0A0B0, "W"},
         {"item_toy.png", 0xE06040, "T"},          {"item_remote.png", 0x60C060, "R"},
         {"item_tire.png", 0x909090, "TI"},        {"item_wheel.png", 0xC0A060, "SW"},
+        {"item_heavyball.png", 0x606070, "HB"},
     };
     for (const auto& b : kBoxes)
         AddPicture(files, b.picture, SampleCanvas::KeyedBox(20, 20, b.colour, b.label));

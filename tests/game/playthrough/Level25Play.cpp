@@ -1,10 +1,14 @@
-// Level 25: the first castle picture opens the first room's door before the
-// pad; in the second room he opens both safes with the codes of the note in
-// the first and takes the coins; in the third room he climbs to the shelf where the balls, once
-// slid home, open the door before the pad; the picture in eight tiles opens the fourth room's; the
-// cards, once their three packs are carried, the fifth room's. In the last room the four bows,
-// worked in the order painted under the lock's switches, each set one switch, and the lock they arm
-// opens the door before the pad.
+// Level 25. First room: the second castle picture, under the ledge, opens the
+// door high on the wall, the first the door before the pad, and the heavy ball
+// dropped from its place over his start falls on the switch. Second room: both
+// safes opened with the codes of the first room's note, and their coins taken.
+// Third room: up on the shelf, the balls slid home open the door before the
+// pad. Fourth room: the two computers open the doors high on the wall, the
+// picture in eight tiles the door before the pad, and the coded door rises.
+// Fifth room: the cards, once their three packs are carried, open its door.
+// Last room: the four bows, worked in the order painted under the lock's
+// switches, each set one switch, and the lock they arm opens the door before
+// the pad.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -15,13 +19,17 @@
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "game/GameTestSupport.h"
 #include "objects/climbing/Ladder.h"
+#include "objects/machines/HeavyBall.h"
 #include "objects/projectiles/BowShot.h"
 #include "objects/switches/OrderLock.h"
 #include "platform/KeyCodes.h"
 #include "puzzles/BallsPuzzle.h"
 #include "puzzles/CardsPuzzle.h"
 #include "puzzles/CastlePicturePuzzle.h"
+#include "puzzles/CodedDoorPuzzle.h"
+#include "puzzles/ComputerPuzzle.h"
 #include "puzzles/GeoPicturePuzzle.h"
 #include "puzzles/PuzzleAnswers.h"
 #include "puzzles/SafePuzzle.h"
@@ -51,8 +59,58 @@ void SolveOnHisWay(GameDriver& game) {
 
 }  // namespace
 
+// The ladder whose foot stands at x `left` in the room he stands in.
+const Ladder* LadderAt(GameEngine& engine, int left) {
+    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+        if (const Ladder* l = As<Ladder>(a); l && l->GetRect().left == left)
+            return l;
+    return nullptr;
+}
+
+// From the foot of the ladder at x `left` up to `object`, which is offered.
+void ClimbLadderTo(GameDriver& game, int left, const Actor& object) {
+    const Ladder* ladder = LadderAt(game.Engine(), left);
+    ASSERT_NE(ladder, nullptr) << left;
+    ASSERT_TRUE(WalkOnto(game, *ladder));
+    ASSERT_TRUE(ClimbUpTo(game, object));
+}
+
+// First the second castle picture, under the ledge, from its ladder; then the
+// first on the floor; then back to the heavy ball's place over his start,
+// where he drops the ball he picked up onto the switch below.
 void PlayLevel25Castle(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    std::vector<CastlePicturePuzzle*> castles;
+    HeavyBall* heavy = nullptr;
+    for (Actor& a : engine.GetActors(0)) {
+        if (auto* c = dynamic_cast<CastlePicturePuzzle*>(&a))
+            castles.push_back(c);
+        if (auto* h = dynamic_cast<HeavyBall*>(&a))
+            heavy = h;
+    }
+    ASSERT_EQ(castles.size(), 2u);
+    ASSERT_NE(heavy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClimbLadderTo(game, 251, *castles[1]));
+    ChooseMenuEntry(game, 0);
+    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    SolveSwapPuzzle(game, *castles[1]);
+    EXPECT_EQ(castles[1]->IsActive(), 0);
+    ASSERT_TRUE(ClimbBackDown(game));
+    ASSERT_NO_FATAL_FAILURE(WaitForDoor(game, 0, 42));
     SolveOnHisWay<CastlePicturePuzzle>(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The place is a sliver at the ladder's left: he steps to that side of it first.
+    const Ladder* ladder = LadderAt(engine, 44);
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_TRUE(WalkOnto(game, *ladder));
+    const Player& hero = *engine.GetPlayer();
+    ASSERT_TRUE(HoldKeyUntil(
+        game, DIK_LEFT, [&] { return hero.GetRect().left < heavy->GetRect().right; }, 30));
+    ASSERT_TRUE(ClimbUpTo(game, *heavy));
+    UseCarriedItem(game, "Heavy ball");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(heavy->IsActive(), 0);
+    ASSERT_TRUE(ClimbBackDown(game));
 }
 
 namespace {
@@ -140,8 +198,63 @@ void PlayLevel25Balls(GameDriver& game) {
     EXPECT_EQ(balls->IsActive(), 0);
 }
 
+// The computers first, each from its ladder, with the passwords of the note
+// from the first room; then the picture in eight tiles; then the coded door,
+// from the walk up to it, with the code of the other note.
 void PlayLevel25Geo(GameDriver& game) {
+    GameEngine& engine = game.Engine();
+    std::vector<const ComputerPuzzle*> computers;
+    const CodedDoorPuzzle* door = nullptr;
+    for (Actor& a : engine.GetActors(3)) {
+        if (const auto* c = dynamic_cast<const ComputerPuzzle*>(&a))
+            computers.push_back(c);
+        if (const auto* d = dynamic_cast<const CodedDoorPuzzle*>(&a))
+            door = d;
+    }
+    ASSERT_EQ(computers.size(), 2u);
+    ASSERT_NE(door, nullptr);
+    const auto type = [&](std::string_view text) {
+        for (char c : text) {
+            ASSERT_NE(KeyForLetter(c), 0) << c;
+            game.TapKey(KeyForLetter(c));
+        }
+    };
+    const std::string_view passwords[2][2] = {{answers::kPassword, ""},
+                                              {answers::kFirstPassword, answers::kSecondPassword}};
+    constexpr int kLadders[2] = {71, 190};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NO_FATAL_FAILURE(
+            ClimbLadderTo(game, kLadders[k], *computers[static_cast<size_t>(k)]));
+        ChooseMenuEntry(game, 0);
+        ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+        ASSERT_NO_FATAL_FAILURE(type(passwords[k][0]));
+        if (!passwords[k][1].empty()) {
+            game.TapKey(DIK_RETURN);  // on to the second field
+            ASSERT_NO_FATAL_FAILURE(type(passwords[k][1]));
+        }
+        ClickHotSpot(game, 1);
+        ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+        EXPECT_EQ(computers[static_cast<size_t>(k)]->IsActive(), 0);
+        ASSERT_TRUE(ClimbBackDown(game));
+        ASSERT_NO_FATAL_FAILURE(WaitForDoor(game, 3, 55 + k));
+    }
     SolveOnHisWay<GeoPicturePuzzle>(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const Ladder* ladder = LadderAt(engine, 392);
+    ASSERT_NE(ladder, nullptr);
+    constexpr int kWalkTop = 361;
+    ASSERT_TRUE(WalkOnto(game, *ladder));
+    ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kWalkTop));
+    ASSERT_TRUE(WalkRightTo(game, *door));
+    ChooseMenuEntry(game, 0);
+    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    for (int digit : answers::kDoorLevel25)
+        ClickHotSpot(game, digit + 2);
+    ClickHotSpot(game, 1);
+    ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
+    EXPECT_EQ(door->IsActive(), 0);
+    ASSERT_TRUE(WalkBackDown(game));
 }
 
 void PlayLevel25Cards(GameDriver& game) {
