@@ -160,7 +160,7 @@ constexpr FixedPlace kPlaces[] = {
     {25, 1, 41, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the castle opens it
     {25, 1, 42, PlaceKind::Door},
     {25, 3, 61, PlaceKind::Door, {552, 85, 566, 175}},   // on the shelf: the balls open it
-    {25, 3, 64, PlaceKind::Door, {370, 350, 390, 440}},  // below: the truck's drive opens it
+    {25, 3, 64, PlaceKind::Door, {606, 350, 626, 440}},  // below: the truck's drive opens it
     {25, 4, 52, PlaceKind::Door, {500, 350, 520, 440}},  // before the pad: the picture opens it
     {25, 4, 55, PlaceKind::Door},
     {25, 4, 56, PlaceKind::Door},
@@ -898,9 +898,9 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
                          int scale) {
             room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
         };
-        for (const Rect& w : RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls))
-            fill(w.left, w.top, w.right, w.bottom, 0x404040);
         const LevelData level = SampleLevel(r.level);
+        for (const Rect& w : level.parts[r.part - 1].walls)
+            fill(w.left, w.top, w.right, w.bottom, 0x404040);
         for (const Rect& l : LaddersOf(level.parts[r.part - 1])) {
             fill(l.left + 2, l.top, l.left + 6, l.bottom, 0x9A5A22);
             fill(l.right - 6, l.top, l.right - 2, l.bottom, 0x9A5A22);

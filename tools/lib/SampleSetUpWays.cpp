@@ -79,6 +79,8 @@ constexpr SetUpClimb kClimbs[] = {
     {25, 4, {80, 89, 90, 106}, "", {71, 85, 99, kFloorTop}},
     {25, 4, {199, 89, 209, 106}, "", {190, 85, 218, kFloorTop}},
     {25, 4, {460, 310, 473, 361}, "", {392, 321, 420, kFloorTop}, {422, 361, 459, 367}},
+    // Level 25's truck: a ladder up to its shelf, left of it.
+    {25, 3, {404, 365, 510, 395}, "", {332, 355, 360, kFloorTop}},
     // Level 25's upper safe: a walk over the lower one leads to it from a
     // ladder right of where he arrives.
     {25, 2, {18, 347, 42, 378}, "", {96, 338, 124, kFloorTop}, {18, 378, 94, 384}},
@@ -94,6 +96,8 @@ struct Shelf {
 constexpr Shelf kShelves[] = {
     // Level 22's car stands on a shelf on from the ledge, which leads on to the pad.
     {22, 2, {390, 344, 629, 350}},
+    // Level 25's truck stands on a shelf over the floor; it drives along it.
+    {25, 3, {360, 395, 600, 401}},
 };
 
 // Pieces a window asks for, lying on the floor of a room from `left` on.
@@ -139,6 +143,8 @@ constexpr FloorThing kThings[] = {
      "l25_passwords.jpg", 80},
     {25, 1, "Heavy ball", "A heavy iron ball", "item_heavyball.png", "", 228},
     {21, 2, "Ventilator", "A small ventilator", "item_ventilator.png", "", 260},
+    {25, 3, "Tire", "A tire", "item_tire.png", "", 240},
+    {25, 3, "Fuel and funnel", "A can of fuel and a funnel", "item_fuel.png", "", 270},
     // The golf ball and the toy are put down first, then set going.
     {22, 2, "Golf ball", "A golf ball", "item_golfball.png", "", 70},
     {22, 2, "Golf wand", "A golf club", "item_golfwand.png", "", 100},
@@ -360,7 +366,7 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
         {"item_golfball.png", 0xF8F8F8, "G"},     {"item_golfwand.png", 0xA0A0B0, "W"},
         {"item_toy.png", 0xE06040, "T"},          {"item_remote.png", 0x60C060, "R"},
         {"item_tire.png", 0x909090, "TI"},        {"item_wheel.png", 0xC0A060, "SW"},
-        {"item_heavyball.png", 0x606070, "HB"},
+        {"item_heavyball.png", 0x606070, "HB"},   {"item_fuel.png", 0xD0A030, "FU"},
     };
     for (const auto& b : kBoxes)
         AddPicture(files, b.picture, SampleCanvas::KeyedBox(20, 20, b.colour, b.label));

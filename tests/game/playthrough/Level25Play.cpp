@@ -21,6 +21,7 @@
 #include "engine/GameState.h"
 #include "game/GameTestSupport.h"
 #include "objects/climbing/Ladder.h"
+#include "objects/machines/Car.h"
 #include "objects/machines/HeavyBall.h"
 #include "objects/projectiles/BowShot.h"
 #include "objects/switches/OrderLock.h"
@@ -162,21 +163,47 @@ void PlayLevel25Safes(GameDriver& game) {
     ASSERT_TRUE(WalkBackDown(game, DIK_RIGHT));
 }
 
+// First the truck: up on its shelf, repaired with the tire and the fuel, it
+// drives there and back, which opens the door below. Then back to the ladder
+// up to the shelf of the balls and the pad.
 void PlayLevel25Balls(GameDriver& game) {
     GameEngine& engine = game.Engine();
-    const Ladder* ladder = nullptr;
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (const Ladder* l = As<Ladder>(a))
-            ladder = l;
-    ASSERT_NE(ladder, nullptr);
-    const Rect l = ladder->GetRect();
+    Car* truck = FindInRoom<Car>(game);
+    ASSERT_NE(truck, nullptr);
+    const Ladder* toTruck = LadderAt(engine, 332);
+    ASSERT_NE(toTruck, nullptr);
+    constexpr int kShelfTop = 395;
+    ASSERT_TRUE(WalkOnto(game, *toTruck));
+    ASSERT_TRUE(ClimbOntoWalk(game, *toTruck, kShelfTop));
+    ASSERT_TRUE(WalkRightTo(game, *truck));
+    UseCarriedItem(game, "Tire");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    UseCarriedItem(game, "Fuel and funnel");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(truck->GetRepairState(), 3);
+    game.Step(15);                    // a moment back from the inventory before the action key
+    ChooseEnabledMenuEntry(game, 1);  // drive it
+    ASSERT_TRUE(game.StepUntil([&] { return truck->IsDriving() == 0; }, 30 * 15));
+    ASSERT_NO_FATAL_FAILURE(WaitForDoor(game, 2, 64));
     ASSERT_TRUE(
-        WalkRightUntil(game, [&] { return engine.GetPlayer()->GetRect().left >= l.left + 4; }));
+        game.StepUntil([&] { return engine.GetPlayer()->GetState() == PlayerState::Idle; }, 30));
+    ASSERT_TRUE(WalkBackDown(game));
+
+    const Ladder* ladder = LadderAt(engine, 200);
+    ASSERT_NE(ladder, nullptr);
+    // Near its top he turns right, and steps off onto the shelf it stands by.
+    const Rect l = ladder->GetRect();
+    const Player& hero = *engine.GetPlayer();
+    ASSERT_TRUE(WalkOnto(game, *ladder));
+    ASSERT_TRUE(HoldKeyUntil(
+        game, DIK_UP, [&] { return hero.GetRect().bottom < l.top + 20; }, 30 * 10));
     game.HoldKey(DIK_UP);
-    const bool up =
-        game.StepUntil([&] { return engine.GetPlayer()->GetRect().bottom < l.top; }, 30 * 10);
+    const bool on = HoldKeyUntil(
+        game, DIK_RIGHT,
+        [&] { return hero.GetRect().left > l.right && hero.GetRect().bottom == l.top - 1; },
+        30 * 5);
     game.ReleaseKey(DIK_UP);
-    ASSERT_TRUE(up);
+    ASSERT_TRUE(on);
     BallsPuzzle* balls = FirstWindow<BallsPuzzle>(engine);
     ASSERT_NE(balls, nullptr);
     ASSERT_TRUE(WalkRightTo(game, *balls));
