@@ -25,19 +25,12 @@ namespace tavrel::test {
 
 void PlayLevel04Room1(GameDriver& game) {
     GameEngine& engine = game.Engine();
-    const GasClouds* gas = nullptr;
-    const Ladder* ladder = nullptr;
-    for (Actor& actor : engine.GetActors(0)) {
-        if (const GasClouds* g = As<GasClouds>(actor))
-            gas = g;
-        if (const Ladder* l = As<Ladder>(actor))
-            ladder = l;
-    }
+    const GasClouds* gas = FirstInRoom<GasClouds>(game);
+    const Ladder* ladder = FirstInRoom<Ladder>(game);
     ASSERT_NE(gas, nullptr);
     ASSERT_NE(ladder, nullptr);
     constexpr int kWalkTop = 372;
-    ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kWalkTop));
-    ASSERT_TRUE(WalkRightTo(game, *gas)) << "the way down into the gas";
+    ASSERT_TRUE(ClimbWalkTo(game, *ladder, kWalkTop, *gas)) << "the way down into the gas";
     UseCarriedItem(game, "GasMask");
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(gas->IsActive(), 0);
@@ -72,13 +65,6 @@ void SolveMysticStones(GameDriver& game, const MysticStonesPuzzle& stones) {
     ClickHotSpot(game, kTakeIt);
 }
 
-bool Carries(GameEngine& engine, std::string_view name) {
-    for (int k = 0; k < engine.GetInventoryCount(); ++k)
-        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void PlayLevel04Room2(GameDriver& game) {
@@ -100,10 +86,8 @@ void PlayLevel04Room2(GameDriver& game) {
     constexpr int kWalkTop = 260, kHighWalkTop = 106;
     ASSERT_TRUE(ClimbOntoWalk(game, *ladders[0], kWalkTop));
     // Up to the stones, carrying their four pieces from the first room.
-    ASSERT_TRUE(ClimbOntoWalk(game, *ladders[1], kHighWalkTop));
-    ASSERT_TRUE(WalkRightTo(game, *stones));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_TRUE(ClimbWalkTo(game, *ladders[1], kHighWalkTop, *stones));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     ASSERT_NO_FATAL_FAILURE(SolveMysticStones(game, *stones));
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     EXPECT_TRUE(Carries(engine, "MysticStone"));

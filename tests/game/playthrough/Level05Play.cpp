@@ -24,36 +24,13 @@
 namespace tavrel::test {
 namespace {
 
-bool Carries(GameEngine& engine, std::string_view name) {
-    for (int k = 0; k < engine.GetInventoryCount(); ++k)
-        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
-            return true;
-    return false;
-}
-
-// The ladder whose foot stands at x `left`.
-const Ladder* LadderAt(GameEngine& engine, int left) {
-    for (Actor& actor : engine.GetActors(1))
-        if (const Ladder* l = As<Ladder>(actor); l && l->GetRect().left == left)
-            return l;
-    return nullptr;
-}
-
 void OpenTheSafe(GameDriver& game, const SafePuzzle& safe) {
-    GameEngine& engine = game.Engine();
-    const Ladder* ladder = LadderAt(engine, 64);
-    ASSERT_NE(ladder, nullptr);
-    ASSERT_TRUE(WalkOnto(game, *ladder));
-    ASSERT_TRUE(ClimbUpTo(game, safe));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
-    // Digit d is hot spot d + 2; OK is 1.
-    for (int digit : answers::kSafeLevel5)
-        ClickHotSpot(game, digit + 2);
-    ClickHotSpot(game, 1);
+    ASSERT_NO_FATAL_FAILURE(ClimbLadderTo(game, 64, safe));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
+    TypeCode(game, answers::kSafeLevel5);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     EXPECT_EQ(safe.IsActive(), 0);
-    EXPECT_TRUE(Carries(engine, "Bearing"));
+    EXPECT_TRUE(Carries(game.Engine(), "Bearing"));
     ASSERT_TRUE(ClimbBackDown(game));
 }
 

@@ -41,8 +41,7 @@ void PlayLevel21Numbers(GameDriver& game) {
         game, DIK_UP, [&] { return engine.GetCurrentActor() == puzzle; }, 30 * 12));
     ASSERT_EQ(hero.GetState(), PlayerState::OnLadder);
     EXPECT_EQ(door->IsOpen(), 0);
-    ChooseMenuEntry(game, 0);  // look closer
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));  // look closer
     const auto& n = answers::kMathNumbers;
     ClickHotSpot(game, Key(n[0]));  // box 1 is chosen already
     for (int box = 2; box <= 4; ++box) {

@@ -100,16 +100,10 @@ void PlayLevel22Sports(GameDriver& game) {
     EXPECT_TRUE(
         game.StepUntil([&] { return balls[0]->IsLanded() && balls[1]->IsLanded(); }, 30 * 5));
 
-    SportsPuzzle* board = FindInRoom<SportsPuzzle>(game);
-    ASSERT_NE(board, nullptr);
     const Door* door = As<Door>(engine.GetActor(1, 48));  // the board's target
     ASSERT_NE(door, nullptr);
-    ASSERT_TRUE(WalkRightTo(game, *board));
-    ChooseMenuEntry(game, 0);  // look closer
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
-    SolveSwapPuzzle(game, *board);  // piece k on the board's place k
-    ASSERT_EQ(game.State(), game_state::kPlaying);
-    EXPECT_EQ(board->IsActive(), 0);
+    SolveOnHisWay<SportsPuzzle>(game);  // piece k on the board's place k
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(door->IsOpen(), 1);
 
     // Back up to the ledge and on along the car's shelf: repaired with the
@@ -118,18 +112,8 @@ void PlayLevel22Sports(GameDriver& game) {
     ASSERT_NE(car, nullptr);
     constexpr int kLedgeTop = 330, kShelfTop = 344;
     ASSERT_TRUE(WalkOnto(game, *ladder));
-    ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kLedgeTop));
-    ASSERT_TRUE(WalkRightTo(game, *car));
-    UseCarriedItem(game, "Automobile tire");
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    UseCarriedItem(game, "Steering wheel");
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_EQ(car->GetRepairState(), 3);
-    game.Step(15);                    // a moment back from the inventory before the action key
-    ChooseEnabledMenuEntry(game, 1);  // drive it
-    EXPECT_EQ(car->IsDriving(), 1);
-    ASSERT_TRUE(game.StepUntil([&] { return car->IsDriving() == 0; }, 30 * 10));
-    ASSERT_TRUE(game.StepUntil([&] { return hero.GetState() == PlayerState::Idle; }, 30));
+    ASSERT_TRUE(ClimbWalkTo(game, *ladder, kLedgeTop, *car));
+    ASSERT_NO_FATAL_FAILURE(RepairAndDrive(game, *car, "Automobile tire", "Steering wheel"));
     EXPECT_EQ(hero.GetRect().bottom, kShelfTop - 1) << "left on the shelf, short of the pad";
     EXPECT_EQ(game.State(), game_state::kPlaying);
 }

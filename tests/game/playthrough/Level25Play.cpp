@@ -36,45 +36,6 @@
 #include "puzzles/SafePuzzle.h"
 
 namespace tavrel::test {
-namespace {
-
-// The first puzzle window of class T in the room he stands in.
-template <class T>
-T* FirstWindow(GameEngine& engine) {
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (auto* t = dynamic_cast<T*>(&a))
-            return t;
-    return nullptr;
-}
-
-template <class T>
-void SolveOnHisWay(GameDriver& game) {
-    T* window = FirstWindow<T>(game.Engine());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WalkRightTo(game, *window));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
-    SolveSwapPuzzle(game, *window);
-    EXPECT_EQ(window->IsActive(), 0);
-}
-
-}  // namespace
-
-// The ladder whose foot stands at x `left` in the room he stands in.
-const Ladder* LadderAt(GameEngine& engine, int left) {
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (const Ladder* l = As<Ladder>(a); l && l->GetRect().left == left)
-            return l;
-    return nullptr;
-}
-
-// From the foot of the ladder at x `left` up to `object`, which is offered.
-void ClimbLadderTo(GameDriver& game, int left, const Actor& object) {
-    const Ladder* ladder = LadderAt(game.Engine(), left);
-    ASSERT_NE(ladder, nullptr) << left;
-    ASSERT_TRUE(WalkOnto(game, *ladder));
-    ASSERT_TRUE(ClimbUpTo(game, object));
-}
 
 // First the second castle picture, under the ledge, from its ladder; then the
 // first on the floor; then back to the heavy ball's place over his start,
@@ -92,8 +53,7 @@ void PlayLevel25Castle(GameDriver& game) {
     ASSERT_EQ(castles.size(), 2u);
     ASSERT_NE(heavy, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClimbLadderTo(game, 251, *castles[1]));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     SolveSwapPuzzle(game, *castles[1]);
     EXPECT_EQ(castles[1]->IsActive(), 0);
     ASSERT_TRUE(ClimbBackDown(game));
@@ -116,22 +76,12 @@ void PlayLevel25Castle(GameDriver& game) {
 
 namespace {
 
-// With the safe offered: the code typed (digit d is hot spot d + 2), then OK.
+// With the safe offered: the code typed and the safe open.
 void OpenSafe(GameDriver& game, const SafePuzzle& safe, const answers::LockCode& code) {
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
-    for (int digit : code)
-        ClickHotSpot(game, digit + 2);
-    ClickHotSpot(game, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
+    TypeCode(game, code);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     EXPECT_EQ(safe.IsActive(), 0);
-}
-
-bool Carries(GameEngine& engine, std::string_view name) {
-    for (int k = 0; k < engine.GetInventoryCount(); ++k)
-        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -174,19 +124,9 @@ void PlayLevel25Balls(GameDriver& game) {
     ASSERT_NE(toTruck, nullptr);
     constexpr int kShelfTop = 395;
     ASSERT_TRUE(WalkOnto(game, *toTruck));
-    ASSERT_TRUE(ClimbOntoWalk(game, *toTruck, kShelfTop));
-    ASSERT_TRUE(WalkRightTo(game, *truck));
-    UseCarriedItem(game, "Tire");
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    UseCarriedItem(game, "Fuel and funnel");
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_EQ(truck->GetRepairState(), 3);
-    game.Step(15);                    // a moment back from the inventory before the action key
-    ChooseEnabledMenuEntry(game, 1);  // drive it
-    ASSERT_TRUE(game.StepUntil([&] { return truck->IsDriving() == 0; }, 30 * 15));
+    ASSERT_TRUE(ClimbWalkTo(game, *toTruck, kShelfTop, *truck));
+    ASSERT_NO_FATAL_FAILURE(RepairAndDrive(game, *truck, "Tire", "Fuel and funnel"));
     ASSERT_NO_FATAL_FAILURE(WaitForDoor(game, 2, 64));
-    ASSERT_TRUE(
-        game.StepUntil([&] { return engine.GetPlayer()->GetState() == PlayerState::Idle; }, 30));
     ASSERT_TRUE(WalkBackDown(game));
 
     const Ladder* ladder = LadderAt(engine, 200);
@@ -204,11 +144,10 @@ void PlayLevel25Balls(GameDriver& game) {
         30 * 5);
     game.ReleaseKey(DIK_UP);
     ASSERT_TRUE(on);
-    BallsPuzzle* balls = FirstWindow<BallsPuzzle>(engine);
+    BallsPuzzle* balls = FirstInRoom<BallsPuzzle>(game);
     ASSERT_NE(balls, nullptr);
     ASSERT_TRUE(WalkRightTo(game, *balls));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     // Each ball picked (hot spot 7 + its cell), then slid with an arrow
     // (hot spots 3 to 6: up, down, left, right).
     constexpr int kUp = 3, kDown = 4, kLeft = 5, kRight = 6;
@@ -253,8 +192,7 @@ void PlayLevel25Geo(GameDriver& game) {
         SCOPED_TRACE(k);
         ASSERT_NO_FATAL_FAILURE(
             ClimbLadderTo(game, kLadders[k], *computers[static_cast<size_t>(k)]));
-        ChooseMenuEntry(game, 0);
-        ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
         ASSERT_NO_FATAL_FAILURE(type(passwords[k][0]));
         if (!passwords[k][1].empty()) {
             game.TapKey(DIK_RETURN);  // on to the second field
@@ -272,13 +210,9 @@ void PlayLevel25Geo(GameDriver& game) {
     ASSERT_NE(ladder, nullptr);
     constexpr int kWalkTop = 361;
     ASSERT_TRUE(WalkOnto(game, *ladder));
-    ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kWalkTop));
-    ASSERT_TRUE(WalkRightTo(game, *door));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
-    for (int digit : answers::kDoorLevel25)
-        ClickHotSpot(game, digit + 2);
-    ClickHotSpot(game, 1);
+    ASSERT_TRUE(ClimbWalkTo(game, *ladder, kWalkTop, *door));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
+    TypeCode(game, answers::kDoorLevel25);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     EXPECT_EQ(door->IsActive(), 0);
     ASSERT_TRUE(WalkBackDown(game));
