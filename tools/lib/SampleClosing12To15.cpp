@@ -10,11 +10,12 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
 namespace {
 
-constexpr int kFloorTop = 440;  // the sample rooms' floor
+constexpr int kFloorTop = kWayFloorTop;
 
 // A ladder from the floor up to an object: its rails are as far apart as the
 // hero is wide and more, so he stands wholly on it while he climbs.
@@ -47,7 +48,7 @@ constexpr WayWall kWalls[] = {
 };
 
 // An item a set-up object takes, lying on the floor of a room before it.
-struct WayItem {
+struct FloorThing {
     int level;
     int part;  // 1-based
     int left;
@@ -56,7 +57,7 @@ struct WayItem {
     const char* label;
     uint32_t colour;
 };
-constexpr WayItem kItems[] = {
+constexpr FloorThing kItems[] = {
     {12, 1, 220, "Rifle", "item_rifle.png", "RI", 0x8A6A40},  // for the weapon rack
     {14, 1, 200, "Dinamite", "item_dinamite.png", "DI", 0xC02828},
     {14, 2, 100, "Bow", "item_bow.png", "BO", 0xC09060},
@@ -90,27 +91,16 @@ void AddClosing12To15(int level, LevelData& data) {
     for (const WayWall& w : kWalls)
         if (w.level == level && w.part <= parts)
             data.parts[w.part - 1].walls.push_back(w.wall);
-    for (const Climb& c : kClimbs) {
-        if (c.level != level || c.part > parts)
-            continue;
-        LevelPartData& room = data.parts[c.part - 1];
-        auto ladder = std::make_unique<Ladder>();
-        ladder->SetRect(c.ladder.left, c.ladder.top, c.ladder.right, c.ladder.bottom);
-        room.actors.push_back(std::move(ladder));
-    }
+    for (const Climb& c : kClimbs)
+        if (c.level == level && c.part <= parts)
+            AddLadder(data.parts[c.part - 1], c.ladder);
     for (int p = 1; p <= parts; ++p)
         if (HasOwnPicture(level, p))
             data.parts[p - 1].background = RoomPicture(level, p);
-    for (const WayItem& w : kItems) {
-        if (w.level != level || w.part > parts)
-            continue;
-        auto item = std::make_unique<Item>();
-        item->SetRect(w.left, kFloorTop - 20, w.left + 20, kFloorTop);
-        item->SetBitmapName(w.picture);
-        item->SetName(w.name);
-        item->SetCaption(w.name);
-        data.parts[w.part - 1].actors.push_back(std::move(item));
-    }
+    for (const FloorThing& w : kItems)
+        if (w.level == level && w.part <= parts)
+            data.parts[w.part - 1].actors.push_back(
+                WayItem(OnFloor(w.left), w.name, w.name, w.picture));
 }
 
 void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
@@ -124,15 +114,10 @@ void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
         for (int p = 1; p <= static_cast<int>(data.parts.size()); ++p) {
             if (!HasOwnPicture(level, p))
                 continue;
-            std::vector<Rect> ladders;
-            for (const Climb& c : kClimbs)
-                if (c.level == level && c.part == p)
-                    ladders.push_back(c.ladder);
-            AddPicture(files, RoomPicture(level, p),
-                       SampleRoomOnScreen(p - 1, data.parts[p - 1].walls, ladders));
+            AddPicture(files, RoomPicture(level, p), WaysRoomPicture(data.parts[p - 1], p));
         }
     }
-    for (const WayItem& w : kItems)
+    for (const FloorThing& w : kItems)
         AddPicture(files, w.picture, SampleCanvas::KeyedBox(20, 20, w.colour, w.label));
 }
 

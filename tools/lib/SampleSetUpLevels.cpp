@@ -31,6 +31,7 @@
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleOperate.h"
 #include "tools/lib/SampleSetUpWays.h"
+#include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
 namespace {
@@ -286,17 +287,11 @@ void AddMenus(int level, LevelData& data) {
         save->SetMenuID(static_cast<int16_t>(data.menus.size()));
 }
 
-void Place(Actor& actor, const Rect& r, const char* picture) {
-    actor.SetRect(r.left, r.top, r.right, r.bottom);
-    actor.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
-    actor.SetBitmapName(picture);
-}
-
 // A spot that only keeps the numbers of the part's actors: nothing is drawn
 // and play passes over it.
 std::unique_ptr<Actor> Filler() {
     auto spot = std::make_unique<TeleportDest>();
-    Place(*spot, {17, 38, 17, 38}, "");  // empty, in the play area's corner
+    PlaceActor(*spot, {17, 38, 17, 38}, "");  // empty, in the play area's corner
     return spot;
 }
 
@@ -335,16 +330,11 @@ std::string LeverPicture(int turn) {
 std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     const Rect r = at.rect.Width() > 0 ? at.rect : TopRowPlace(slot++, at.kind);
     switch (at.kind) {
-        case PlaceKind::Door: {
-            auto door = std::make_unique<Door>();
-            Place(*door, r, "door_gate.png");
-            door->SetSound1Name("door_move.wav");
-            door->SetSound2Name("door_stop.wav");
-            return door;
-        }
+        case PlaceKind::Door:
+            return WayGate(r);
         case PlaceKind::Switch: {
             auto plate = std::make_unique<Trigger>();
-            Place(*plate, r, "switch_plate.png");
+            PlaceActor(*plate, r, "switch_plate.png");
             plate->SetSound1Name("click.wav");
             return plate;
         }
@@ -352,7 +342,7 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
             // Worked once from the level's "Work it" menu; its picture shows
             // its turn in the lock's order.
             auto lever = std::make_unique<Trigger>();
-            Place(*lever, r, LeverPicture(LeverTurn(at)).c_str());
+            PlaceActor(*lever, r, LeverPicture(LeverTurn(at)).c_str());
             lever->SetSound1Name("click.wav");
             lever->SetMenuID(kLeverMenu);
             lever->SetOneShot(1);
@@ -360,7 +350,7 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
         }
         case PlaceKind::Item: {
             auto item = std::make_unique<Item>();
-            Place(*item, r, at.item ? at.picture : "item_feather.png");
+            PlaceActor(*item, r, at.item ? at.picture : "item_feather.png");
             item->SetName(at.item ? at.item : "Feather");
             item->SetCaption(at.item ? at.item : "A feather");
             return item;
@@ -526,7 +516,7 @@ void RaiseRooms(int level, LevelData& data) {
         room.background = RaisedRoomPicture(r);
         if (r.ladder.Width() > 0) {
             auto ladder = std::make_unique<Ladder>();
-            Place(*ladder, r.ladder, "");
+            PlaceActor(*ladder, r.ladder, "");
             room.actors.push_back(std::move(ladder));
         }
         for (auto& actor : room.actors) {
@@ -570,13 +560,8 @@ void AddFixedPlaces(int level, LevelData& data) {
 void AddPlates(LevelPartData& room, int part, std::span<const int> lefts, int nth,
                int floorTop = kSampleFloorTop) {
     const int target = static_cast<int>(room.actors.size() + lefts.size()) + nth;
-    for (int left : lefts) {
-        auto plate = std::make_unique<Trigger>();
-        Place(*plate, {left, floorTop - 6, left + 20, floorTop}, "switch_plate.png");
-        plate->SetSound1Name("click.wav");
-        plate->AddTarget(part, target);
-        room.actors.push_back(std::move(plate));
-    }
+    for (int left : lefts)
+        room.actors.push_back(WayPlate({left, floorTop - 6, left + 20, floorTop}, part, target));
 }
 
 // The door of levels 1 and 24 opens at the sixth lamp: six plates on his way
@@ -598,7 +583,7 @@ void AddPortraitBoxes(LevelPartData& room) {
     for (size_t i = 0; i < std::size(kBoxes); ++i) {
         const std::string n = std::to_string(i + 1);
         auto box = std::make_unique<Item>();
-        Place(*box, {kBoxes[i], 420, kBoxes[i] + 20, 440}, ("item_box" + n + ".png").c_str());
+        PlaceActor(*box, {kBoxes[i], 420, kBoxes[i] + 20, 440}, ("item_box" + n + ".png").c_str());
         box->SetName("Box " + n);
         box->SetCaption("A box of tiles, number " + n);
         room.actors.push_back(std::move(box));
@@ -628,11 +613,7 @@ void AimLockSwitches(int part, LevelPartData& room, int nth) {
 // An item lying on a floor whose top is `floorTop`.
 void AddItem(LevelPartData& room, int left, int floorTop, const char* name, const char* caption,
              const char* picture) {
-    auto item = std::make_unique<Item>();
-    Place(*item, {left, floorTop - 20, left + 20, floorTop}, picture);
-    item->SetName(name);
-    item->SetCaption(caption);
-    room.actors.push_back(std::move(item));
+    room.actors.push_back(WayItem(OnFloor(left, floorTop), name, caption, picture));
 }
 
 // Level 5's switch cube turns a switch for an actor whose rectangle meets its
@@ -644,11 +625,8 @@ constexpr Rect kCubePlates[] = {{476, 287, 496, 293}, {541, 287, 580, 293}};
 void AddCubePlates(LevelPartData& room) {
     const int cube = static_cast<int>(room.actors.size() + std::size(kCubePlates)) + 2;
     for (const Rect& r : kCubePlates) {
-        auto plate = std::make_unique<Trigger>();
-        Place(*plate, r, "switch_plate.png");
-        plate->SetSound1Name("click.wav");
+        auto plate = WayPlate(r, 2, cube);
         plate->SetOneShot(1);
-        plate->AddTarget(2, cube);
         room.actors.push_back(std::move(plate));
     }
 }
@@ -671,7 +649,7 @@ void AddCubePoles(LevelPartData& room) {
     const int cube = static_cast<int>(room.actors.size() + std::size(kCubePoles)) + 1;
     for (const Rect& r : kCubePoles) {
         auto pole = std::make_unique<Trigger>();
-        Place(*pole, r, "l18_pole.png");
+        PlaceActor(*pole, r, "l18_pole.png");
         pole->SetSound1Name("click.wav");
         pole->AddTarget(1, cube);
         room.actors.push_back(std::move(pole));
@@ -717,8 +695,9 @@ void AddVasePlaces(int part, LevelPartData& room) {
     for (size_t i = 0; i < std::size(kVases); ++i) {
         auto place = std::make_unique<ItemHolder>();
         const int x = 240 + 60 * static_cast<int>(i);
-        Place(*place, {x, kSampleFloorTop - kVasePlaceHeight, x + kVasePlaceWidth, kSampleFloorTop},
-              kVases[i].place);
+        PlaceActor(*place,
+                   {x, kSampleFloorTop - kVasePlaceHeight, x + kVasePlaceWidth, kSampleFloorTop},
+                   kVases[i].place);
         place->SetMenuID(static_cast<int16_t>(kFirstVasePlaceMenu + i));
         for (const Vase& v : kVases)
             place->AddItemCon(v.name);
@@ -735,7 +714,7 @@ constexpr int kLookMenu = 3;
 
 void AddSign(LevelPartData& room, const Rect& r, int menu, const char* clue) {
     auto sign = std::make_unique<ActionActor>();
-    Place(*sign, r, "setup_sign.png");
+    PlaceActor(*sign, r, "setup_sign.png");
     sign->SetMenuID(static_cast<int16_t>(menu));
     sign->SetHasMessage(1);
     sign->SetMessage(clue);
@@ -819,8 +798,9 @@ void ClearLadderFeet(LevelData& data) {
             LevelPartData& next = data.parts[p + 1];
             const int left = FreeFloorSpot(next, r.Width(), 2);
             std::unique_ptr<Actor> moved = std::exchange(actor, Filler());
-            Place(*moved, {left, kSampleFloorTop - r.Height(), left + r.Width(), kSampleFloorTop},
-                  moved->GetBitmapName().c_str());
+            PlaceActor(*moved,
+                       {left, kSampleFloorTop - r.Height(), left + r.Width(), kSampleFloorTop},
+                       moved->GetBitmapName().c_str());
             next.actors.push_back(std::move(moved));
         }
     }

@@ -3,6 +3,7 @@
 // things they ask for, lying on his way before he reaches them.
 #include "tools/lib/SampleSetUpWays.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
 namespace {
@@ -219,19 +221,9 @@ int FloorTopOf(int level, int part) {
     return kFloorTop;
 }
 
-void Place(Actor& actor, const Rect& r, const std::string& picture) {
-    actor.SetRect(r.left, r.top, r.right, r.bottom);
-    actor.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
-    actor.SetBitmapName(picture);
-}
-
 std::unique_ptr<Item> FloorItem(int left, const std::string& name, const std::string& caption,
                                 const std::string& picture) {
-    auto item = std::make_unique<Item>();
-    Place(*item, {left, kFloorTop - 20, left + 20, kFloorTop}, picture);
-    item->SetName(name);
-    item->SetCaption(caption);
-    return item;
+    return WayItem(OnFloor(left), name, caption, picture);
 }
 
 void AddPieces(const FloorPieces& pieces, LevelPartData& room) {
@@ -316,7 +308,7 @@ void AddSetUpWays(int level, LevelData& data) {
         if (r.level != level || r.part > parts)
             continue;
         auto item = std::make_unique<Item>();
-        Place(*item, {r.x, r.y, r.x, r.y}, r.picture);
+        PlaceActor(*item, {r.x, r.y, r.x, r.y}, r.picture);
         item->SetName(r.name);
         item->SetCaption(r.name);
         item->SetHidden(1);
@@ -326,15 +318,13 @@ void AddSetUpWays(int level, LevelData& data) {
         if (c.level != level || c.part > parts)
             continue;
         LevelPartData& room = data.parts[c.part - 1];
-        auto ladder = std::make_unique<Ladder>();
-        Place(*ladder, ClimbLadder(c), "");
-        room.actors.push_back(std::move(ladder));
+        AddLadder(room, ClimbLadder(c));
         if (c.walk.Width() > 0)
             room.walls.push_back(c.walk);
         if (c.pad.Width() > 0)
             for (auto& actor : room.actors)
                 if (dynamic_cast<Teleport*>(actor.get()))
-                    Place(*actor, c.pad, actor->GetBitmapName());
+                    PlaceActor(*actor, c.pad, actor->GetBitmapName());
         if (SharedPicture(room, c.part))
             room.background = WaysPicture(level, c.part);
     }
@@ -373,13 +363,11 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
     for (const SetUpClimb& c : kClimbs) {
         const LevelData level = SampleLevel(c.level);
         const LevelPartData& room = level.parts[c.part - 1];
-        if (room.background != WaysPicture(c.level, c.part))
-            continue;  // drawn with its own family's room
-        SampleCanvas picture =
-            ClimbRoomPicture(room.walls, LaddersOf(room), SampleRoomColour(c.part - 1),
-                             "ROOM " + std::to_string(c.part));
-        if (c.part == 1)
-            DrawSaveStone(picture, kPlayTop);
+        const auto drawn = [&](const SampleFile& f) { return f.name == room.background; };
+        if (room.background != WaysPicture(c.level, c.part) ||
+            std::any_of(files.begin(), files.end(), drawn))
+            continue;  // drawn with its own family's room, or for another climb
+        SampleCanvas picture = WaysRoomPicture(room, c.part);
         DrawSetUpMarks(c.level, c.part, picture);
         AddPicture(files, room.background, picture);
     }
