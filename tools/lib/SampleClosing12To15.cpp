@@ -1,5 +1,7 @@
 #include "tools/lib/SampleClosing12To15.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,12 +21,7 @@ constexpr int kFloorTop = kWayFloorTop;
 
 // A ladder from the floor up to an object: its rails are as far apart as the
 // hero is wide and more, so he stands wholly on it while he climbs.
-struct Climb {
-    int level;
-    int part;  // 1-based
-    Rect ladder;
-};
-constexpr Climb kClimbs[] = {
+constexpr RoomRect kClimbs[] = {
     {12, 1, {146, 290, 176, kFloorTop}},  // up to the horoscope
     {12, 2, {18, 150, 50, kFloorTop}},    // up to the weapon rack, left of where he arrives
     {14, 1, {575, 100, 602, kFloorTop}},  // up through the boxes of TNT to the pad
@@ -36,12 +33,7 @@ constexpr Climb kClimbs[] = {
 
 // Walls a room gains: a shelf he crosses high up and the wall under it that
 // keeps him from walking round below.
-struct WayWall {
-    int level;
-    int part;  // 1-based
-    Rect wall;
-};
-constexpr WayWall kWalls[] = {
+constexpr RoomRect kWalls[] = {
     {14, 1, {600, 100, 629, 108}},  // the pad's, over the boxes
     {14, 3, {130, 209, 392, 217}},
     {14, 3, {240, 217, 250, kFloorTop}},
@@ -75,25 +67,17 @@ std::string RoomPicture(int level, int part) {
 }
 
 bool HasOwnPicture(int level, int part) {
-    for (const Climb& c : kClimbs)
-        if (c.level == level && c.part == part)
-            return true;
-    for (const WayWall& w : kWalls)
-        if (w.level == level && w.part == part)
-            return true;
-    return false;
+    const auto in = [&](const RoomRect& r) { return r.level == level && r.part == part; };
+    return std::any_of(std::begin(kClimbs), std::end(kClimbs), in) ||
+           std::any_of(std::begin(kWalls), std::end(kWalls), in);
 }
 
 }  // namespace
 
 void AddClosing12To15(int level, LevelData& data) {
     const int parts = static_cast<int>(data.parts.size());
-    for (const WayWall& w : kWalls)
-        if (w.level == level && w.part <= parts)
-            data.parts[w.part - 1].walls.push_back(w.wall);
-    for (const Climb& c : kClimbs)
-        if (c.level == level && c.part <= parts)
-            AddLadder(data.parts[c.part - 1], c.ladder);
+    AddWalls(level, data, kWalls);
+    AddLadders(level, data, kClimbs);
     for (int p = 1; p <= parts; ++p)
         if (HasOwnPicture(level, p))
             data.parts[p - 1].background = RoomPicture(level, p);

@@ -18,8 +18,8 @@
 namespace tavrel {
 namespace {
 
-constexpr int kFloorTop = 440;  // the sample rooms' floor
-constexpr int kPlayTop = 38;    // where the play area starts, below the status bar
+constexpr int kFloorTop = kWayFloorTop;
+constexpr int kPlayTop = 38;  // where the play area starts, below the status bar
 constexpr int kLadderWidth = 28;
 constexpr uint32_t kMarkColour = 0xFFC020;
 
@@ -90,12 +90,7 @@ constexpr SetUpClimb kClimbs[] = {
 // clang-format on
 
 // Walls a room gains: shelves he reaches by a set-up object.
-struct Shelf {
-    int level;
-    int part;  // 1-based
-    Rect wall;
-};
-constexpr Shelf kShelves[] = {
+constexpr RoomRect kShelves[] = {
     // Level 22's car stands on a shelf on from the ledge, which leads on to the pad.
     {22, 2, {390, 344, 629, 350}},
     // Level 25's truck stands on a shelf over the floor; it drives along it.
@@ -283,9 +278,7 @@ void AddSetUpWays(int level, LevelData& data) {
     for (const LowFloor& f : kLowFloors)
         if (f.level == level && f.part <= parts)
             LowerFloor(data.parts[f.part - 1], f.top);
-    for (const Shelf& shelf : kShelves)
-        if (shelf.level == level && shelf.part <= parts)
-            data.parts[shelf.part - 1].walls.push_back(shelf.wall);
+    AddWalls(level, data, kShelves);
     for (const ShortLedge& l : kShortLedges)
         if (l.level == level && l.part <= parts)
             for (Rect& w : data.parts[l.part - 1].walls)

@@ -44,6 +44,18 @@ std::unique_ptr<Door> WayGate(const Rect& r) {
     return door;
 }
 
+void AddLadders(int level, LevelData& data, std::span<const RoomRect> table) {
+    for (const RoomRect& r : table)
+        if (r.level == level && r.part <= static_cast<int>(data.parts.size()))
+            AddLadder(data.parts[r.part - 1], r.rect);
+}
+
+void AddWalls(int level, LevelData& data, std::span<const RoomRect> table) {
+    for (const RoomRect& r : table)
+        if (r.level == level && r.part <= static_cast<int>(data.parts.size()))
+            data.parts[r.part - 1].walls.push_back(r.rect);
+}
+
 SampleCanvas WaysRoomPicture(const LevelPartData& room, int part) {
     constexpr int kPlayTop = 38;  // the picture starts below the status bar
     SampleCanvas picture = ClimbRoomPicture(room.walls, LaddersOf(room), SampleRoomColour(part - 1),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,16 @@ void AddLadder(LevelPartData& room, const Rect& r);
 std::unique_ptr<Trigger> WayPlate(const Rect& r, int part, int target);
 // A door that something else opens.
 std::unique_ptr<Door> WayGate(const Rect& r);
+
+// A rectangle a room of a sample level gains: a ladder or a wall.
+struct RoomRect {
+    int level;
+    int part;  // 1-based
+    Rect rect;
+};
+// The rows of `table` for `level`, added to their rooms as ladders or walls.
+void AddLadders(int level, LevelData& data, std::span<const RoomRect> table);
+void AddWalls(int level, LevelData& data, std::span<const RoomRect> table);
 
 // The picture of the 1-based `part`: its walls and its ladders as it stands,
 // its label, and in the first room the save stone.
