@@ -383,6 +383,7 @@ constexpr SpotPlace kSpotPlaces[] = {
     // Level 5's second room: the milk off the foot of the cube's first ladder,
     // the pad right of its second.
     {5, 2, Spot::Item, 420, 440, "Milk"},
+    {13, 2, Spot::Arrival, 150, 184},  // right of the things the bell and the barrel take
     {5, 2, Spot::Pad, 594, 628},
     // Level 22's pad on the car's shelf, past where the car's drive leaves him.
     {22, 2, Spot::Pad, 594, 628, "", 300},

@@ -66,6 +66,11 @@ constexpr SetUpClimb kClimbs[] = {
     // from right of the pig.
     {5, 2, {476, 287, 496, 293}, "", {472, 310, 500, kFloorTop}},
     {5, 2, {541, 287, 580, 293}, "", {562, 310, 590, kFloorTop}},
+    // Level 13: the cross high in the first room. In the second the ladder by
+    // the left wall passes the bell and leads to a walk up to the barrel, which
+    // is lit from its left only.
+    {13, 1, {514, 55, 536, 77}, "", {511, 51, 539, kFloorTop}},
+    {13, 2, {83, 89, 272, 140}, "", {18, 100, 46, kFloorTop}, {48, 140, 82, 146}},
     // Level 21's ventilator, high right of the numbers.
     {21, 2, {323, 108, 341, 140}, "", {318, 104, 346, kFloorTop}},
     // Level 22's toy and, on the way up to it, the golf ball; the ladder
@@ -139,6 +144,9 @@ constexpr FloorThing kThings[] = {
     {25, 1, "Passwords", "A note with the computers' passwords", "item_codenote.png",
      "l25_passwords.jpg", 80},
     {25, 1, "Heavy ball", "A heavy iron ball", "item_heavyball.png", "", 228},
+    // Between the ladders and where he arrives.
+    {13, 2, "Scissors", "A pair of scissors", "item_scissors.png", "", 100},
+    {13, 2, "Lighter", "A lighter", "item_lighter.png", "", 122},
     {21, 2, "Ventilator", "A small ventilator", "item_ventilator.png", "", 260},
     {25, 3, "Tire", "A tire", "item_tire.png", "", 240},
     {25, 3, "Fuel and funnel", "A can of fuel and a funnel", "item_fuel.png", "", 270},
@@ -151,8 +159,9 @@ constexpr FloorThing kThings[] = {
     {22, 2, "Steering wheel", "A steering wheel", "item_wheel.png", "", 300},
 };
 
-// What a solved window hands over: it waits unseen, with no room of its own,
-// at the window's corner, and the window gives every item of its name.
+// What a solved window or an emptied holder hands over: it waits unseen,
+// with no room of its own, at the object's corner, and the object gives every
+// item of its name.
 struct Reward {
     int level;
     int part;  // 1-based
@@ -162,6 +171,9 @@ struct Reward {
 };
 
 constexpr Reward kRewards[] = {
+    // What level 13's holders hand over when they are emptied.
+    {13, 1, "Cross", "item_cross.png", 514, 55},
+    {13, 2, "Bell", "item_bell.png", 17, 293},
     {4, 2, "MysticStone", "item_mysticstone.png", 355, 76},
     {5, 2, "Bearing", "item_bearing.png", 51, 296},
     {25, 2, "Golden coins", "item_goldcoins.png", 18, 347},
@@ -350,6 +362,8 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
         {"item_toy.png", 0xE06040, "T"},          {"item_remote.png", 0x60C060, "R"},
         {"item_tire.png", 0x909090, "TI"},        {"item_wheel.png", 0xC0A060, "SW"},
         {"item_heavyball.png", 0x606070, "HB"},   {"item_fuel.png", 0xD0A030, "FU"},
+        {"item_scissors.png", 0xC0C0D0, "SC"},    {"item_lighter.png", 0xE08030, "LI"},
+        {"item_cross.png", 0xE0C060, "CR"},       {"item_bell.png", 0xD0A040, "BL"},
     };
     for (const auto& b : kBoxes)
         AddPicture(files, b.picture, SampleCanvas::KeyedBox(20, 20, b.colour, b.label));

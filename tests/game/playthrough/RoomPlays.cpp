@@ -21,6 +21,8 @@ void LightTheLamps(GameDriver& game);
 void ThawAndFire(GameDriver& game);
 void PlayLevel12FirstRoom(GameDriver& game);
 void PlayLevel12SecondRoom(GameDriver& game);
+void PlayLevel13Cross(GameDriver& game);
+void PlayLevel13BellAndBarrel(GameDriver& game);
 void PlayLevel14FirstRoom(GameDriver& game);
 void PlayLevel14SecondRoom(GameDriver& game);
 void PlayLevel14ThirdRoom(GameDriver& game);
@@ -65,6 +67,8 @@ constexpr RoomPlay kRoomPlays[] = {
     {10, 3, ThawAndFire},         // the ice and the gun
     {12, 0, PlayLevel12FirstRoom},
     {12, 1, PlayLevel12SecondRoom},
+    {13, 0, PlayLevel13Cross},
+    {13, 1, PlayLevel13BellAndBarrel},
     {14, 0, PlayLevel14FirstRoom},
     {14, 1, PlayLevel14SecondRoom},
     {14, 2, PlayLevel14ThirdRoom},
