@@ -21,17 +21,9 @@ namespace gs = game_state;
 
 // The key that types a letter or a blank.
 int KeyFor(char c) {
-    constexpr std::string_view rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    constexpr int first[3] = {DIK_Q, DIK_A, DIK_Z};
-    if (c == ' ')
-        return DIK_SPACE;
-    for (int r = 0; r < 3; ++r) {
-        const size_t at = rows[r].find(c);
-        if (at != std::string_view::npos)
-            return first[r] + static_cast<int>(at);
-    }
-    ADD_FAILURE() << "no key types " << c;
-    return 0;
+    const int key = KeyForLetter(c);
+    EXPECT_NE(key, 0) << "no key types " << c;
+    return key;
 }
 
 class ComputerWindow : public OperateTest {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "platform/KeyCodes.h"
@@ -45,6 +46,18 @@ inline bool GoToOwnRooms(GameDriver& game) {
     game.Engine().SetGameState(game_state::kLoadLevel);
     game.Step();
     return game.State() == game_state::kPlaying && game.Engine().GetLevel() == kOwnRoomsLevel;
+}
+
+// The key that types a lower-case letter or a blank; 0 for any other character.
+inline int KeyForLetter(char c) {
+    constexpr std::string_view rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    constexpr int first[3] = {DIK_Q, DIK_A, DIK_Z};
+    if (c == ' ')
+        return DIK_SPACE;
+    for (int r = 0; r < 3; ++r)
+        if (const size_t at = rows[r].find(c); at != std::string_view::npos)
+            return first[r] + static_cast<int>(at);
+    return 0;
 }
 
 // Main-menu entries, inside their hot spots.

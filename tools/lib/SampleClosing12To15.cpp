@@ -1,5 +1,7 @@
 #include "tools/lib/SampleClosing12To15.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,21 +12,16 @@
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
-#include "tools/lib/SampleRoomPicture.h"
+#include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
 namespace {
 
-constexpr int kFloorTop = 440;  // the sample rooms' floor
+constexpr int kFloorTop = kWayFloorTop;
 
 // A ladder from the floor up to an object: its rails are as far apart as the
 // hero is wide and more, so he stands wholly on it while he climbs.
-struct Climb {
-    int level;
-    int part;  // 1-based
-    Rect ladder;
-};
-constexpr Climb kClimbs[] = {
+constexpr RoomRect kClimbs[] = {
     {12, 1, {146, 290, 176, kFloorTop}},  // up to the horoscope
     {12, 2, {18, 150, 50, kFloorTop}},    // up to the weapon rack, left of where he arrives
     {14, 1, {575, 100, 602, kFloorTop}},  // up through the boxes of TNT to the pad
@@ -36,19 +33,14 @@ constexpr Climb kClimbs[] = {
 
 // Walls a room gains: a shelf he crosses high up and the wall under it that
 // keeps him from walking round below.
-struct WayWall {
-    int level;
-    int part;  // 1-based
-    Rect wall;
-};
-constexpr WayWall kWalls[] = {
+constexpr RoomRect kWalls[] = {
     {14, 1, {600, 100, 629, 108}},  // the pad's, over the boxes
     {14, 3, {130, 209, 392, 217}},
     {14, 3, {240, 217, 250, kFloorTop}},
 };
 
 // An item a set-up object takes, lying on the floor of a room before it.
-struct WayItem {
+struct FloorThing {
     int level;
     int part;  // 1-based
     int left;
@@ -57,7 +49,7 @@ struct WayItem {
     const char* label;
     uint32_t colour;
 };
-constexpr WayItem kItems[] = {
+constexpr FloorThing kItems[] = {
     {12, 1, 220, "Rifle", "item_rifle.png", "RI", 0x8A6A40},  // for the weapon rack
     {14, 1, 200, "Dinamite", "item_dinamite.png", "DI", 0xC02828},
     {14, 2, 100, "Bow", "item_bow.png", "BO", 0xC09060},
@@ -75,43 +67,24 @@ std::string RoomPicture(int level, int part) {
 }
 
 bool HasOwnPicture(int level, int part) {
-    for (const Climb& c : kClimbs)
-        if (c.level == level && c.part == part)
-            return true;
-    for (const WayWall& w : kWalls)
-        if (w.level == level && w.part == part)
-            return true;
-    return false;
+    const auto in = [&](const RoomRect& r) { return r.level == level && r.part == part; };
+    return std::any_of(std::begin(kClimbs), std::end(kClimbs), in) ||
+           std::any_of(std::begin(kWalls), std::end(kWalls), in);
 }
 
 }  // namespace
 
 void AddClosing12To15(int level, LevelData& data) {
     const int parts = static_cast<int>(data.parts.size());
-    for (const WayWall& w : kWalls)
-        if (w.level == level && w.part <= parts)
-            data.parts[w.part - 1].walls.push_back(w.wall);
-    for (const Climb& c : kClimbs) {
-        if (c.level != level || c.part > parts)
-            continue;
-        LevelPartData& room = data.parts[c.part - 1];
-        auto ladder = std::make_unique<Ladder>();
-        ladder->SetRect(c.ladder.left, c.ladder.top, c.ladder.right, c.ladder.bottom);
-        room.actors.push_back(std::move(ladder));
-    }
+    AddWalls(level, data, kWalls);
+    AddLadders(level, data, kClimbs);
     for (int p = 1; p <= parts; ++p)
         if (HasOwnPicture(level, p))
             data.parts[p - 1].background = RoomPicture(level, p);
-    for (const WayItem& w : kItems) {
-        if (w.level != level || w.part > parts)
-            continue;
-        auto item = std::make_unique<Item>();
-        item->SetRect(w.left, kFloorTop - 20, w.left + 20, kFloorTop);
-        item->SetBitmapName(w.picture);
-        item->SetName(w.name);
-        item->SetCaption(w.name);
-        data.parts[w.part - 1].actors.push_back(std::move(item));
-    }
+    for (const FloorThing& w : kItems)
+        if (w.level == level && w.part <= parts)
+            data.parts[w.part - 1].actors.push_back(
+                WayItem(OnFloor(w.left), w.name, w.name, w.picture));
 }
 
 void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
@@ -125,19 +98,10 @@ void AddClosing12To15Pictures(std::vector<SampleFile>& files) {
         for (int p = 1; p <= static_cast<int>(data.parts.size()); ++p) {
             if (!HasOwnPicture(level, p))
                 continue;
-            std::vector<Rect> ladders;
-            for (const Climb& c : kClimbs)
-                if (c.level == level && c.part == p)
-                    ladders.push_back(c.ladder);
-            SampleCanvas room =
-                SampleRoomPicture(data.parts[p - 1].walls, ladders, SampleRoomColour(p - 1),
-                                  "ROOM " + std::to_string(p));
-            if (p == 1)
-                DrawSaveStone(room);
-            AddPicture(files, RoomPicture(level, p), room);
+            AddPicture(files, RoomPicture(level, p), WaysRoomPicture(data.parts[p - 1], p));
         }
     }
-    for (const WayItem& w : kItems)
+    for (const FloorThing& w : kItems)
         AddPicture(files, w.picture, SampleCanvas::KeyedBox(20, 20, w.colour, w.label));
 }
 

@@ -15,11 +15,12 @@
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleRoomPicture.h"
+#include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
 namespace {
 
-constexpr int kFloorTop = 440;
+constexpr int kFloorTop = kWayFloorTop;
 
 // Level 7's first room: the magnet hangs high over the pad's left, a
 // ladder stands below it. The room's key lies hidden below the magnet, which
@@ -87,53 +88,20 @@ constexpr Rect kIceLadders[] = {
 constexpr Rect kAmmunition{190, 239, 210, 259};
 constexpr int kMatchesLeft = 200;
 
-void Place(Actor& actor, const Rect& r, const char* picture = "") {
-    actor.SetRect(r.left, r.top, r.right, r.bottom);
-    actor.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
-    actor.SetBitmapName(picture);
-}
-
-void AddLadder(LevelPartData& part, const Rect& r) {
-    auto ladder = std::make_unique<Ladder>();
-    Place(*ladder, r);
-    part.actors.push_back(std::move(ladder));
-}
-
-// An item's place on the floor.
-constexpr Rect OnFloor(int left) {
-    return {left, kFloorTop - 20, left + 20, kFloorTop};
-}
-
 void AddItem(LevelPartData& part, const Rect& r, const char* name, const char* caption,
              const char* picture) {
-    auto item = std::make_unique<Item>();
-    Place(*item, r, picture);
-    item->SetName(name);
-    item->SetCaption(caption);
-    part.actors.push_back(std::move(item));
+    part.actors.push_back(WayItem(r, name, caption, picture));
 }
 
-// A plate without a menu: stepping on it activates the actor `target` of `part`.
+// A plate that activates the actor `target` of `part`.
 void AddFloorPlate(LevelPartData& room, const Rect& r, int part, int target) {
-    auto plate = std::make_unique<Trigger>();
-    Place(*plate, r, "switch_plate.png");
-    plate->SetSound1Name("click.wav");
-    plate->AddTarget(part, target);
-    room.actors.push_back(std::move(plate));
-}
-
-std::unique_ptr<Door> MakeDoor(const Rect& r) {
-    auto door = std::make_unique<Door>();
-    Place(*door, r, "door_gate.png");
-    door->SetSound1Name("door_move.wav");
-    door->SetSound2Name("door_stop.wav");
-    return door;
+    room.actors.push_back(WayPlate(r, part, target));
 }
 
 void MoveChest(LevelPartData& part, const Rect& r) {
     for (auto& actor : part.actors)
         if (actor->GetBitmapName() == "chest.png")
-            Place(*actor, r, "chest.png");
+            PlaceActor(*actor, r, "chest.png");
 }
 
 void CloseLevel7(LevelData& data) {
@@ -143,7 +111,7 @@ void CloseLevel7(LevelData& data) {
     hook.background = "room_magnet.jpg";
     for (auto& actor : hook.actors)
         if (auto* key = dynamic_cast<Item*>(actor.get()); key && key->GetName() == "Key") {
-            Place(*key, kFishedKey, key->GetBitmapName().c_str());
+            PlaceActor(*key, kFishedKey, key->GetBitmapName());
             key->SetHidden(1);
         }
     AddItem(hook, OnFloor(kMagnetLeft), "Magnet", "A strong magnet", "item_magnet.png");
@@ -157,7 +125,7 @@ void CloseLevel7(LevelData& data) {
     gravel.walls.push_back(kShelf);
     AddLadder(gravel, kShelfLadder);
     // The key opens the lock of the door itself; the door shares the chest's menu.
-    auto locked = MakeDoor(kLockedDoor);
+    auto locked = WayGate(kLockedDoor);
     locked->SetMenuID(1);
     locked->AddItemCon("Key");
     locked->SetOneShot(1);
@@ -165,7 +133,7 @@ void CloseLevel7(LevelData& data) {
     locked->SetMessage("A locked door.");
     gravel.actors.push_back(std::move(locked));
     AddFloorPlate(gravel, kShelfPlate, 2, static_cast<int>(gravel.actors.size()) + 2);
-    gravel.actors.push_back(MakeDoor(kExitDoor));
+    gravel.actors.push_back(WayGate(kExitDoor));
 }
 
 void CloseLevel8(LevelData& data) {
@@ -176,7 +144,7 @@ void CloseLevel8(LevelData& data) {
     pool.walls.push_back(kPoolShelf);
     for (auto& actor : pool.actors)
         if (auto* flag = dynamic_cast<Item*>(actor.get()); flag && flag->GetName() == "Flag 9")
-            Place(*flag, kPoolFlag, flag->GetBitmapName().c_str());
+            PlaceActor(*flag, kPoolFlag, flag->GetBitmapName());
     AddLadder(pool, kPoolLadder);
     // Last of the room: the water, the set-up's one object here, follows it.
     AddFloorPlate(pool, kDrainPlate, 1, static_cast<int>(pool.actors.size()) + 2);
@@ -237,41 +205,27 @@ void AddClosing7To10Pictures(std::vector<SampleFile>& files) {
         room.Outline(r.left, r.top - kTop, r.right, r.bottom - kTop, 0xFFC020, 2);
     };
     const LevelData level7 = SampleLevel(7);
-    SampleCanvas hook = SampleRoomPicture(level7.parts[0].walls, {&kMagnetLadder, 1},
-                                          SampleRoomColour(0), "ROOM 1");
-    DrawSaveStone(hook);
-    AddPicture(files, "room_magnet.jpg", hook);
+    AddPicture(files, "room_magnet.jpg", WaysRoomPicture(level7.parts[0], 1));
     AddPicture(files, "item_magnet.png", SampleCanvas::KeyedBox(20, 20, 0xE04040, "MG"));
     AddPicture(files, "item_pickaxe.png", SampleCanvas::KeyedBox(20, 20, 0xA0A0B0, "P"));
-    AddPicture(files, "room_gravel.jpg",
-               SampleRoomPicture(level7.parts[1].walls, {&kShelfLadder, 1}, SampleRoomColour(1),
-                                 "ROOM 2"));
+    AddPicture(files, "room_gravel.jpg", WaysRoomPicture(level7.parts[1], 2));
     const LevelData level8 = SampleLevel(8);
-    SampleCanvas pool =
-        SampleRoomPicture(level8.parts[0].walls, {&kPoolLadder, 1}, SampleRoomColour(0), "ROOM 1");
-    DrawSaveStone(pool);
-    AddPicture(files, "room_pool.jpg", pool);
-    SampleCanvas flags =
-        SampleRoomPicture(level8.parts[1].walls, {&kFlagsLadder, 1}, SampleRoomColour(1), "ROOM 2");
+    AddPicture(files, "room_pool.jpg", WaysRoomPicture(level8.parts[0], 1));
+    SampleCanvas flags = WaysRoomPicture(level8.parts[1], 2);
     mark(flags, kFlagsSpot);
     AddPicture(files, "room_flags.jpg", flags);
     const LevelData level10 = SampleLevel(10);
-    SampleCanvas words =
-        SampleRoomPicture(level10.parts[0].walls, {&kWordLadder, 1}, SampleRoomColour(0), "ROOM 1");
-    DrawSaveStone(words);
+    SampleCanvas words = WaysRoomPicture(level10.parts[0], 1);
     mark(words, kWordSpot);
     AddPicture(files, "room_words.jpg", words);
-    SampleCanvas lights =
-        SampleRoomPicture(level10.parts[2].walls, kLightLadders, SampleRoomColour(2), "ROOM 3");
+    SampleCanvas lights = WaysRoomPicture(level10.parts[2], 3);
     for (size_t z = 0; z < std::size(kLightZones); ++z) {
         const Rect& r = kLightZones[z];
         lights.Label(r.left, r.top - 24 - kTop, r.right, r.top - 4 - kTop,
                      std::to_string(kLightOrder[z]), 0xFFC020, 2);
     }
     AddPicture(files, "room_lights.jpg", lights);
-    AddPicture(
-        files, "room_ice.jpg",
-        SampleRoomPicture(level10.parts[3].walls, kIceLadders, SampleRoomColour(0), "ROOM 4"));
+    AddPicture(files, "room_ice.jpg", WaysRoomPicture(level10.parts[3], 4));
     AddPicture(files, "item_ammunition.png", SampleCanvas::KeyedBox(20, 20, 0x808040, "A"));
 }
 

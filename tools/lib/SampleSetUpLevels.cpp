@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
@@ -28,8 +29,10 @@
 #include "tools/lib/SampleClosing7To10.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SampleOperate.h"
 #include "tools/lib/SampleRoomPicture.h"
 #include "tools/lib/SampleSetUpWays.h"
+#include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
 namespace {
@@ -66,7 +69,7 @@ struct MenuNeed {
 
 constexpr MenuNeed kMenus[] = {
     {1, 3, MenuKind::Use},      {2, 4, MenuKind::Puzzle},   {3, 6, MenuKind::Puzzle},
-    {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Puzzle},
+    {3, 7, MenuKind::Puzzle},   {4, 2, MenuKind::Use},      {4, 3, MenuKind::Pieces},
     {4, 5, MenuKind::Use},      {5, 3, MenuKind::Puzzle},   {5, 5, MenuKind::Work},
     {5, 6, MenuKind::Puzzle},   {7, 7, MenuKind::Use},      {7, 8, MenuKind::Fetch},
     {8, 3, MenuKind::Puzzle},   {10, 3, MenuKind::Puzzle},  {10, 5, MenuKind::Use},
@@ -109,7 +112,8 @@ constexpr FixedPlace kPlaces[] = {
     {1, 1, 12, PlaceKind::Door, {436, 350, 456, 440}},  // before the milk: the lamps open it
     {2, 2, 37, PlaceKind::Door, {544, 350, 564, 440}},  // before the pad: the trophies open it
     {3, 2, 32, PlaceKind::Door, {544, 350, 564, 440}},  // before the pad: the pieces open it
-    {5, 2, 12, PlaceKind::Door, {486, 350, 506, 440}},  // past the milk: the cubes open it
+    // Under the ledge, clear of the switch cube's machine: the cubes open it.
+    {5, 2, 12, PlaceKind::Door, {330, 350, 350, 440}},
     {8, 2, 15, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the flags open it
     // Before the milk: the word puzzle opens it.
     {10, 1, 31, PlaceKind::Door, {436, 350, 456, 440}},
@@ -158,7 +162,7 @@ constexpr FixedPlace kPlaces[] = {
     {25, 1, 41, PlaceKind::Door, {520, 350, 540, 440}},  // before the pad: the castle opens it
     {25, 1, 42, PlaceKind::Door},
     {25, 3, 61, PlaceKind::Door, {552, 85, 566, 175}},   // on the shelf: the balls open it
-    {25, 3, 64, PlaceKind::Door, {370, 350, 390, 440}},  // below: the truck's drive opens it
+    {25, 3, 64, PlaceKind::Door, {606, 350, 626, 440}},  // below: the truck's drive opens it
     {25, 4, 52, PlaceKind::Door, {500, 350, 520, 440}},  // before the pad: the picture opens it
     {25, 4, 55, PlaceKind::Door},
     {25, 4, 56, PlaceKind::Door},
@@ -284,17 +288,11 @@ void AddMenus(int level, LevelData& data) {
         save->SetMenuID(static_cast<int16_t>(data.menus.size()));
 }
 
-void Place(Actor& actor, const Rect& r, const char* picture) {
-    actor.SetRect(r.left, r.top, r.right, r.bottom);
-    actor.SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
-    actor.SetBitmapName(picture);
-}
-
 // A spot that only keeps the numbers of the part's actors: nothing is drawn
 // and play passes over it.
 std::unique_ptr<Actor> Filler() {
     auto spot = std::make_unique<TeleportDest>();
-    Place(*spot, {17, 38, 17, 38}, "");  // empty, in the play area's corner
+    PlaceActor(*spot, {17, 38, 17, 38}, "");  // empty, in the play area's corner
     return spot;
 }
 
@@ -333,16 +331,11 @@ std::string LeverPicture(int turn) {
 std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
     const Rect r = at.rect.Width() > 0 ? at.rect : TopRowPlace(slot++, at.kind);
     switch (at.kind) {
-        case PlaceKind::Door: {
-            auto door = std::make_unique<Door>();
-            Place(*door, r, "door_gate.png");
-            door->SetSound1Name("door_move.wav");
-            door->SetSound2Name("door_stop.wav");
-            return door;
-        }
+        case PlaceKind::Door:
+            return WayGate(r);
         case PlaceKind::Switch: {
             auto plate = std::make_unique<Trigger>();
-            Place(*plate, r, "switch_plate.png");
+            PlaceActor(*plate, r, "switch_plate.png");
             plate->SetSound1Name("click.wav");
             return plate;
         }
@@ -350,7 +343,7 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
             // Worked once from the level's "Work it" menu; its picture shows
             // its turn in the lock's order.
             auto lever = std::make_unique<Trigger>();
-            Place(*lever, r, LeverPicture(LeverTurn(at)).c_str());
+            PlaceActor(*lever, r, LeverPicture(LeverTurn(at)).c_str());
             lever->SetSound1Name("click.wav");
             lever->SetMenuID(kLeverMenu);
             lever->SetOneShot(1);
@@ -358,7 +351,7 @@ std::unique_ptr<Actor> MakePlace(const FixedPlace& at, int& slot) {
         }
         case PlaceKind::Item: {
             auto item = std::make_unique<Item>();
-            Place(*item, r, at.item ? at.picture : "item_feather.png");
+            PlaceActor(*item, r, at.item ? at.picture : "item_feather.png");
             item->SetName(at.item ? at.item : "Feather");
             item->SetCaption(at.item ? at.item : "A feather");
             return item;
@@ -388,6 +381,13 @@ constexpr SpotPlace kSpotPlaces[] = {
     {24, 2, Spot::Item, 120, 140, "Coin"},  // clear of the levers
     {24, 3, Spot::Item, 538, 558, "Milk"},  // out of the cube's ball's way, past the door
     {25, 2, Spot::Arrival, 60, 94},         // right of the lower safe
+    // Level 5's second room: the milk off the foot of the cube's first ladder,
+    // the pad right of its second.
+    {5, 2, Spot::Item, 420, 440, "Milk"},
+    {13, 2, Spot::Arrival, 150, 184},  // right of the things the bell and the barrel take
+    {5, 2, Spot::Pad, 594, 628},
+    // Level 22's pad on the car's shelf, past where the car's drive leaves him.
+    {22, 2, Spot::Pad, 594, 628, "", 300},
 };
 
 void MoveSpots(int level, int part, LevelPartData& room) {
@@ -463,7 +463,8 @@ constexpr RaisedRoom kRaisedRooms[] = {
     {.level = 16, .part = 2, .floorTop = 242, .stepLeft = 300, .stepTop = 310},
     {17, 2, 293},
     // The bows and the photographs the lock drops; the clocks; the numbers.
-    {.level = 20, .part = 1, .floorTop = 440, .ladder = {172, 140, 300, 440}},
+    // Level 20's chain lift hangs its chain down to 463: the floor lies there.
+    {.level = 20, .part = 1, .floorTop = 463, .ladder = {172, 140, 300, 463}},
     {.level = 20,
      .part = 3,
      .floorTop = 440,
@@ -517,12 +518,12 @@ void RaiseRooms(int level, LevelData& data) {
         room.background = RaisedRoomPicture(r);
         if (r.ladder.Width() > 0) {
             auto ladder = std::make_unique<Ladder>();
-            Place(*ladder, r.ladder, "");
+            PlaceActor(*ladder, r.ladder, "");
             room.actors.push_back(std::move(ladder));
         }
         for (auto& actor : room.actors) {
             const Rect a = actor->GetRect();
-            if (a.bottom < kSampleFloorTop - 10)
+            if (a.bottom < kSampleFloorTop - 10 || dynamic_cast<Ladder*>(actor.get()))
                 continue;
             const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
             const bool stepped = r.stepLeft > 0 && a.left >= r.stepLeft;
@@ -561,13 +562,8 @@ void AddFixedPlaces(int level, LevelData& data) {
 void AddPlates(LevelPartData& room, int part, std::span<const int> lefts, int nth,
                int floorTop = kSampleFloorTop) {
     const int target = static_cast<int>(room.actors.size() + lefts.size()) + nth;
-    for (int left : lefts) {
-        auto plate = std::make_unique<Trigger>();
-        Place(*plate, {left, floorTop - 6, left + 20, floorTop}, "switch_plate.png");
-        plate->SetSound1Name("click.wav");
-        plate->AddTarget(part, target);
-        room.actors.push_back(std::move(plate));
-    }
+    for (int left : lefts)
+        room.actors.push_back(WayPlate({left, floorTop - 6, left + 20, floorTop}, part, target));
 }
 
 // The door of levels 1 and 24 opens at the sixth lamp: six plates on his way
@@ -578,7 +574,9 @@ constexpr int kLampPlates[] = {178, 204, 230, 256, 348, 374};
 // four plates before it turn it, and its ball, fired from its menu, reaches
 // the floor trigger and opens the door before the pad. The cube is the
 // second object the set-up appends to the third room.
-constexpr int kDialPlates[] = {178, 204, 230, 256};
+constexpr int kDialPlates[] = {230, 256, 282, 308};  // past the balloons' ladder
+
+constexpr int kCannonBowPlate[] = {76};
 
 // Level 23's portrait opens only to the four boxes its tiles are kept in:
 // they lie on the floor of its room, on his way to it.
@@ -587,7 +585,7 @@ void AddPortraitBoxes(LevelPartData& room) {
     for (size_t i = 0; i < std::size(kBoxes); ++i) {
         const std::string n = std::to_string(i + 1);
         auto box = std::make_unique<Item>();
-        Place(*box, {kBoxes[i], 420, kBoxes[i] + 20, 440}, ("item_box" + n + ".png").c_str());
+        PlaceActor(*box, {kBoxes[i], 420, kBoxes[i] + 20, 440}, ("item_box" + n + ".png").c_str());
         box->SetName("Box " + n);
         box->SetCaption("A box of tiles, number " + n);
         room.actors.push_back(std::move(box));
@@ -617,11 +615,22 @@ void AimLockSwitches(int part, LevelPartData& room, int nth) {
 // An item lying on a floor whose top is `floorTop`.
 void AddItem(LevelPartData& room, int left, int floorTop, const char* name, const char* caption,
              const char* picture) {
-    auto item = std::make_unique<Item>();
-    Place(*item, {left, floorTop - 20, left + 20, floorTop}, picture);
-    item->SetName(name);
-    item->SetCaption(caption);
-    room.actors.push_back(std::move(item));
+    room.actors.push_back(WayItem(OnFloor(left, floorTop), name, caption, picture));
+}
+
+// Level 5's switch cube turns a switch for an actor whose rectangle meets its
+// zone, high over the machine: a plate in each, which he touches from the top
+// of a ladder. The second reaches right of the pig's place, where he stands
+// while the pig lives. The cube is the second object the set-up appends.
+constexpr Rect kCubePlates[] = {{476, 287, 496, 293}, {541, 287, 580, 293}};
+
+void AddCubePlates(LevelPartData& room) {
+    const int cube = static_cast<int>(room.actors.size() + std::size(kCubePlates)) + 2;
+    for (const Rect& r : kCubePlates) {
+        auto plate = WayPlate(r, 2, cube);
+        plate->SetOneShot(1);
+        room.actors.push_back(std::move(plate));
+    }
 }
 
 // Level 16's pig bars the lower floor until this plate before it drops the
@@ -642,7 +651,7 @@ void AddCubePoles(LevelPartData& room) {
     const int cube = static_cast<int>(room.actors.size() + std::size(kCubePoles)) + 1;
     for (const Rect& r : kCubePoles) {
         auto pole = std::make_unique<Trigger>();
-        Place(*pole, r, "l18_pole.png");
+        PlaceActor(*pole, r, "l18_pole.png");
         pole->SetSound1Name("click.wav");
         pole->AddTarget(1, cube);
         room.actors.push_back(std::move(pole));
@@ -688,8 +697,9 @@ void AddVasePlaces(int part, LevelPartData& room) {
     for (size_t i = 0; i < std::size(kVases); ++i) {
         auto place = std::make_unique<ItemHolder>();
         const int x = 240 + 60 * static_cast<int>(i);
-        Place(*place, {x, kSampleFloorTop - kVasePlaceHeight, x + kVasePlaceWidth, kSampleFloorTop},
-              kVases[i].place);
+        PlaceActor(*place,
+                   {x, kSampleFloorTop - kVasePlaceHeight, x + kVasePlaceWidth, kSampleFloorTop},
+                   kVases[i].place);
         place->SetMenuID(static_cast<int16_t>(kFirstVasePlaceMenu + i));
         for (const Vase& v : kVases)
             place->AddItemCon(v.name);
@@ -706,7 +716,7 @@ constexpr int kLookMenu = 3;
 
 void AddSign(LevelPartData& room, const Rect& r, int menu, const char* clue) {
     auto sign = std::make_unique<ActionActor>();
-    Place(*sign, r, "setup_sign.png");
+    PlaceActor(*sign, r, "setup_sign.png");
     sign->SetMenuID(static_cast<int16_t>(menu));
     sign->SetHasMessage(1);
     sign->SetMessage(clue);
@@ -719,6 +729,8 @@ void AddOpeners(int level, LevelData& data) {
     std::vector<LevelPartData>& rooms = data.parts;
     if (level == 1) {
         AddPlates(rooms[0], 1, kLampPlates, 1);
+    } else if (level == 5 && rooms.size() >= 2) {
+        AddCubePlates(rooms[1]);
     } else if (level == 16 && rooms.size() >= 2) {
         AddItem(rooms[0], 200, kSampleFloorTop, "Spade", "A spade", "item_spade.png");
         AddPlates(rooms[1], 2, kPigPlates, 2, kPigFloor);
@@ -751,6 +763,9 @@ void AddOpeners(int level, LevelData& data) {
         AddPortraitBoxes(rooms[2]);
     } else if (level == 24 && rooms.size() >= 4) {
         AddPlates(rooms[0], 1, kLampPlates, 1);
+        // A plate where he arrives drops the cannon bow's shots, which open
+        // the doors high on the wall; the bow is the room's first object.
+        AddPlates(rooms[1], 2, kCannonBowPlate, 1, 379);
         AimLevers(2, rooms[1]);
         AddPlates(rooms[2], 3, kDialPlates, 2);
         AddItem(rooms[3], 100, 344, "Ladder", "A short ladder", "item_ladder.png");
@@ -762,6 +777,34 @@ void AddOpeners(int level, LevelData& data) {
                     ("A pack of cards, number " + n).c_str(), ("item_cards" + n + ".png").c_str());
         }
         AimLockSwitches(6, rooms[5], 5);
+    }
+}
+
+// An item lying at the foot of a ladder that now stands over it moves on to
+// the floor of the next room, before the hero needs it; a spot keeps its
+// number.
+void ClearLadderFeet(LevelData& data) {
+    for (size_t p = 0; p + 1 < data.parts.size(); ++p) {
+        std::vector<Rect> feet;
+        for (const auto& actor : data.parts[p].actors)
+            if (dynamic_cast<const Ladder*>(actor.get()))
+                feet.push_back(actor->GetRect());
+        for (auto& actor : data.parts[p].actors) {
+            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const Rect r = actor->GetRect();
+            const auto onFoot = [&](const Rect& l) {
+                return r.left < l.right && l.left < r.right && r.bottom == l.bottom;
+            };
+            if (!item || item->IsHidden() || std::none_of(feet.begin(), feet.end(), onFoot))
+                continue;
+            LevelPartData& next = data.parts[p + 1];
+            const int left = FreeFloorSpot(next, r.Width(), 2);
+            std::unique_ptr<Actor> moved = std::exchange(actor, Filler());
+            PlaceActor(*moved,
+                       {left, kSampleFloorTop - r.Height(), left + r.Width(), kSampleFloorTop},
+                       moved->GetBitmapName().c_str());
+            next.actors.push_back(std::move(moved));
+        }
     }
 }
 
@@ -780,6 +823,7 @@ void AddSetUpPlaces(int level, LevelData& data) {
     for (size_t p = 0; p < data.parts.size(); ++p)
         MoveSpots(level, static_cast<int>(p) + 1, data.parts[p]);
     AddClosing12To15(level, data);
+    ClearLadderFeet(data);
 }
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {
@@ -829,10 +873,12 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
         // The name on the wall under a raised floor, clear of what stands on it.
         const int lowest = std::max(r.floorTop, r.stepTop);
         const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
-        const std::vector<Rect> walls = RaisedRoomWalls(r, SampleRoomPart(r.part - 1).walls);
+        // The room's walls and ladders as the level holds them, the set-up ways' included.
+        const LevelData level = SampleLevel(r.level);
+        const LevelPartData& part = level.parts[r.part - 1];
         SampleCanvas room =
-            SampleRoomPicture(walls, {&r.ladder, r.ladder.Width() > 0 ? 1u : 0u},
-                              kRoomColours[(r.part - 1) % 3], "ROOM " + std::to_string(r.part), at);
+            SampleRoomPicture(part.walls, LaddersOf(part), kRoomColours[(r.part - 1) % 3],
+                              "ROOM " + std::to_string(r.part), at);
         auto label = [&](int left, int top, int right, int bottom, const std::string& text,
                          int scale) {
             room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);

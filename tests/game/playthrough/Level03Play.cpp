@@ -17,26 +17,15 @@
 namespace tavrel::test {
 
 void PlayLevel03Room1(GameDriver& game) {
-    GameEngine& engine = game.Engine();
-    CodedDoorPuzzle* door = nullptr;
-    const Ladder* ladder = nullptr;
-    for (Actor& actor : engine.GetActors(0)) {
-        if (auto* d = dynamic_cast<CodedDoorPuzzle*>(&actor))
-            door = d;
-        if (const Ladder* l = As<Ladder>(actor))
-            ladder = l;
-    }
+    const CodedDoorPuzzle* door = FirstInRoom<CodedDoorPuzzle>(game);
+    const Ladder* ladder = FirstInRoom<Ladder>(game);
     ASSERT_NE(door, nullptr);
     ASSERT_NE(ladder, nullptr);
     constexpr int kWalkTop = 130;
-    ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kWalkTop)) << game.LogText();
-    ASSERT_TRUE(WalkRightTo(game, *door)) << "the door stops him on the walk";
-    ChooseMenuEntry(game, 0);
-    ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPuzzleWindow; }, 10));
-    // The code on the note; the key of digit d is hot spot d + 2.
-    for (int digit : answers::kDoorLevel3)
-        ClickHotSpot(game, digit + 2);
-    ClickHotSpot(game, 1);
+    ASSERT_TRUE(ClimbWalkTo(game, *ladder, kWalkTop, *door))
+        << "the door stops him on the walk" << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
+    TypeCode(game, answers::kDoorLevel3);  // the code on the note
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 30));
     EXPECT_EQ(door->IsActive(), 0);
     EXPECT_TRUE(game.StepUntil(

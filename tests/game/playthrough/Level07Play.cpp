@@ -21,11 +21,10 @@ namespace tavrel::test {
 
 void FishUpTheKey(GameDriver& game) {
     GameEngine& engine = game.Engine();
-    const Ladder* ladder = FindInPart<Ladder>(engine, 0);
     const Magnet* magnet = FindInPart<Magnet>(engine, 0);
-    ASSERT_NE(ladder, nullptr);
     ASSERT_NE(magnet, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ClimbUpLadderTo(game, *ladder, *magnet));
+    const Ladder* ladder = ClimbRoomLadderTo(game, *magnet);
+    ASSERT_NE(ladder, nullptr);
     UseCarriedItem(game, "Magnet");
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     // Down and up again with the key: then it is offered once more.

@@ -55,13 +55,11 @@ void DrainThePool(GameDriver& game) {
 
 void SetTheFlags(GameDriver& game) {
     GameEngine& engine = game.Engine();
-    const Ladder* ladder = FindInPart<Ladder>(engine, 1);
     const FlagsPuzzle* puzzle = FindInPart<FlagsPuzzle>(engine, 1);
-    ASSERT_NE(ladder, nullptr);
     ASSERT_NE(puzzle, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ClimbUpLadderTo(game, *ladder, *puzzle));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    const Ladder* ladder = ClimbRoomLadderTo(game, *puzzle);
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     game.Step();
     // The stock as its pictures show it: the flag on each place, the column
     // first, then the row; cell n of the grid is flag n's.

@@ -31,14 +31,12 @@ constexpr int kShelfTop = 259;
 
 void ComposeTheSentence(GameDriver& game) {
     GameEngine& engine = game.Engine();
-    const Ladder* ladder = FindInPart<Ladder>(engine, 0);
     WordPuzzle* puzzle = FindInPart<WordPuzzle>(engine, 0);
-    ASSERT_NE(ladder, nullptr);
     ASSERT_NE(puzzle, nullptr);
     // Along the floor over the scraps, onto the ladder and up to its top.
-    ASSERT_NO_FATAL_FAILURE(ClimbUpLadderTo(game, *ladder, *puzzle));
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    const Ladder* ladder = ClimbRoomLadderTo(game, *puzzle);
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     game.Step();
     // Scrap k belongs on the k-th place of the row.
     for (int k = 0; k < puzzle->GetPieceCount(); ++k) {

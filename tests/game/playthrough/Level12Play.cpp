@@ -19,8 +19,7 @@ void PlayLevel12FirstRoom(GameDriver& game) {
     ASSERT_TRUE(ladder && puzzle);
     ASSERT_TRUE(WalkOnto(game, *ladder));
     ASSERT_TRUE(ClimbUpTo(game, *puzzle)) << game.LogText();
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     // (sign, the free place it slides to); place p is hot spot p + 2.
     constexpr std::pair<int, int> kSlides[] = {{3, 10}, {0, 4}, {6, 7}, {7, 8}, {8, 9},
                                                {5, 6},  {4, 5}, {1, 2}, {0, 1}, {3, 4}};

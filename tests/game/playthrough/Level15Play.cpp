@@ -24,8 +24,7 @@ void PlayLevel15LastRoom(GameDriver& game) {
 
     ASSERT_TRUE(WalkOnto(game, *ladder));
     ASSERT_TRUE(ClimbUpTo(game, *puzzle)) << game.LogText();
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     // Ball i starts on stock place i; the marked signs are these board places.
     constexpr int kSigns[8] = {10, 12, 13, 14, 16, 23, 27, 31};
     for (int ball = 0; ball < 8; ++ball) {

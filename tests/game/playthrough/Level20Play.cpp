@@ -69,17 +69,11 @@ void PlayLevel20BowsAndPhotographs(GameDriver& game) {
 }
 
 void PlayLevel20BoardAndClocks(GameDriver& game) {
-    AstrologyPuzzle* board = FindInRoom<AstrologyPuzzle>(game);
-    ASSERT_NE(board, nullptr);
     const Door* door = As<Door>(game.Engine().GetActor(2, 44));  // the board's target
     ASSERT_NE(door, nullptr);
-    ASSERT_TRUE(WalkRightTo(game, *board));
-    ChooseMenuEntry(game, 0);  // look closer
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
     EXPECT_EQ(door->IsOpen(), 0);
-    SolveSwapPuzzle(game, *board);  // stone k on the board's place k
-    ASSERT_EQ(game.State(), game_state::kPlaying);
-    EXPECT_EQ(board->IsActive(), 0);
+    SolveOnHisWay<AstrologyPuzzle>(game);  // stone k on the board's place k
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(door->IsOpen(), 1);
 
     GameEngine& engine = game.Engine();

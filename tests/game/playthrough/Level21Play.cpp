@@ -1,11 +1,14 @@
 // Level 21, second room: up the ladder to the numbers' puzzle, the sequence
 // continued in its four boxes, and down again; it opens the door before the pad.
+// Then up to the ventilator's place, where he sets up the machine he picked up
+// and switches it on.
 #include <gtest/gtest.h>
 
 #include "RoomPlay.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "objects/doors/Door.h"
+#include "objects/machines/Ventilator.h"
 #include "platform/KeyCodes.h"
 #include "puzzles/MathPuzzle.h"
 #include "puzzles/PuzzleAnswers.h"
@@ -38,8 +41,7 @@ void PlayLevel21Numbers(GameDriver& game) {
         game, DIK_UP, [&] { return engine.GetCurrentActor() == puzzle; }, 30 * 12));
     ASSERT_EQ(hero.GetState(), PlayerState::OnLadder);
     EXPECT_EQ(door->IsOpen(), 0);
-    ChooseMenuEntry(game, 0);  // look closer
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));  // look closer
     const auto& n = answers::kMathNumbers;
     ClickHotSpot(game, Key(n[0]));  // box 1 is chosen already
     for (int box = 2; box <= 4; ++box) {
@@ -51,6 +53,21 @@ void PlayLevel21Numbers(GameDriver& game) {
     ASSERT_EQ(game.State(), game_state::kPlaying);
     EXPECT_EQ(puzzle->IsActive(), 0);
     EXPECT_EQ(door->IsOpen(), 1);
+    HoldOnToLadder(game);
+    ASSERT_TRUE(HoldKeyUntil(
+        game, DIK_DOWN, [&] { return hero.GetState() != PlayerState::OnLadder; }, 30 * 12));
+    EXPECT_EQ(hero.GetEnergy(), 100.0f);
+
+    // On past the ventilator's machine, which lies on the floor, and up to its place.
+    Ventilator* ventilator = FindInRoom<Ventilator>(game);
+    ASSERT_NE(ventilator, nullptr);
+    ASSERT_TRUE(ClimbTo(game, *ventilator));
+    UseCarriedItem(game, "Ventilator");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(ventilator->IsSetUp(), 1);
+    HoldOnToLadder(game);
+    ChooseEnabledMenuEntry(game, 1);  // switch it on
+    EXPECT_EQ(ventilator->IsActive(), 0);
     HoldOnToLadder(game);
     ASSERT_TRUE(HoldKeyUntil(
         game, DIK_DOWN, [&] { return hero.GetState() != PlayerState::OnLadder; }, 30 * 12));

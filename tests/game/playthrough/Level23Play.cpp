@@ -44,8 +44,7 @@ void PlayLevel23Portrait(GameDriver& game) {
     ASSERT_TRUE(WalkRightTo(game, *portrait));
     // He has picked up the four boxes on his way: the portrait takes them.
     EXPECT_EQ(lookCloser->GetState(), MenuItemState::Enabled);
-    ChooseMenuEntry(game, 0);
-    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
     SolveSwapPuzzle(game, *portrait);
     EXPECT_EQ(portrait->IsActive(), 0);
 }

@@ -1,10 +1,11 @@
 // Level 24: plates he walks over light the first room's lamps, which open its
-// door. In the second room the three levers, worked in the order their
+// door. In the second room a plate drops the cannon bow's shots on the doors
+// high on the wall, and the three levers, worked in the order their
 // pictures show, arm the order lock, which opens the door before the pad. In
-// the third, four plates turn the switch cube's dial to the mode that sets
-// every corner; fired from its menu, its ball reaches the floor trigger and
-// opens the door before the pad. In the last he sets the ladder up at its
-// place and climbs it to the shelf of the pad.
+// the third he shoots both balloons from the ladder below them; four plates turn the switch cube's
+// dial to the mode that sets every corner; fired from its menu, its ball reaches the floor trigger
+// and opens the door before the pad. In the last he sets the ladder up at its place and climbs it
+// to the shelf of the pad.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "objects/climbing/LadderPlace.h"
+#include "objects/projectiles/BowShot.h"
 #include "objects/switches/OrderLock.h"
 #include "objects/switches/SwitchCubeLevel24.h"
 #include "objects/switches/Trigger.h"
@@ -44,9 +46,22 @@ void PlayLevel24Levers(GameDriver& game) {
     // Armed, it opens the door at once and is done.
     EXPECT_EQ(lock->IsArmed(), 1);
     EXPECT_TRUE(game.StepUntil([&] { return lock->IsActive() == 0; }, 5));
+    // The plate where he arrived dropped the cannon bow's shots on the doors high up.
+    for (int door = 31; door <= 34; ++door)
+        ASSERT_NO_FATAL_FAILURE(WaitForDoor(game, 1, door)) << door;
 }
 
 void PlayLevel24SwitchCube(GameDriver& game) {
+    // The balloons first, from the ladder below them: the second shot opens the switch.
+    BowShot* balloons = Find<BowShot>(game.Engine());
+    ASSERT_NE(balloons, nullptr);
+    ASSERT_TRUE(ClimbTo(game, *balloons));
+    for (int shot = 1; shot <= 2; ++shot) {
+        ChooseMenuEntry(game, 0);  // work it
+        HoldOnToLadder(game);
+        ASSERT_TRUE(game.StepUntil([&] { return balloons->GetHits() == shot; }, 30 * 5)) << shot;
+    }
+    ASSERT_TRUE(ClimbBackDown(game));
     SwitchCubeLevel24* cube = Find<SwitchCubeLevel24>(game.Engine());
     ASSERT_NE(cube, nullptr);
     ASSERT_TRUE(WalkRightTo(game, *cube));

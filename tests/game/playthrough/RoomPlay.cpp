@@ -11,6 +11,7 @@
 #include "engine/GameState.h"
 #include "objects/climbing/Ladder.h"
 #include "objects/doors/Door.h"
+#include "objects/machines/Car.h"
 #include "platform/KeyCodes.h"
 #include "puzzles/SwapPuzzle.h"
 
@@ -175,7 +176,7 @@ bool ClimbTo(GameDriver& game, const Actor& object) {
     return reached && engine.GetPlayer()->GetState() == PlayerState::OnLadder;
 }
 
-bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop) {
+bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop, int side) {
     const Player& hero = *game.Engine().GetPlayer();
     const Rect l = ladder.GetRect();
     if (!WalkRightUntil(game, [&] { return hero.GetRect().left > l.left; }))
@@ -183,16 +184,18 @@ bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop) {
     game.HoldKey(DIK_UP);
     const bool above =
         game.StepUntil([&] { return hero.GetRect().bottom < walkTop - 15; }, 30 * 15);
-    game.HoldKey(DIK_RIGHT);
+    game.HoldKey(side);
     const bool on = above && game.StepUntil(
                                  [&] {
-                                     return hero.GetRect().left > l.right &&
-                                            hero.GetRect().bottom == walkTop - 1 &&
+                                     const Rect h = hero.GetRect();
+                                     const bool off =
+                                         side == DIK_RIGHT ? h.left > l.right : h.right < l.left;
+                                     return off && h.bottom == walkTop - 1 &&
                                             hero.GetState() == PlayerState::Walking;
                                  },
                                  30 * 5);
     game.ReleaseKey(DIK_UP);
-    game.ReleaseKey(DIK_RIGHT);
+    game.ReleaseKey(side);
     return on;
 }
 
@@ -208,13 +211,13 @@ bool ClimbBackDown(GameDriver& game) {
     return down && game.StepUntil([&] { return hero.GetState() == PlayerState::Idle; }, 60);
 }
 
-bool WalkBackDown(GameDriver& game) {
+bool WalkBackDown(GameDriver& game, int side) {
     Player& hero = *game.Engine().GetPlayer();
-    game.HoldKey(DIK_LEFT);
+    game.HoldKey(side);
     game.HoldKey(DIK_DOWN);
     const bool held =
         game.StepUntil([&] { return hero.GetState() == PlayerState::OnLadder; }, 30 * 5);
-    game.ReleaseKey(DIK_LEFT);
+    game.ReleaseKey(side);
     game.ReleaseKey(DIK_DOWN);
     return held && ClimbBackDown(game);
 }
@@ -274,6 +277,67 @@ void ChooseEnabledMenuEntry(GameDriver& game, int entry) {
         game.TapKey(DIK_DOWN);
     }
     game.TapKey(DIK_RETURN);
+}
+
+void OpenWindow(GameDriver& game) {
+    ChooseMenuEntry(game, 0);
+    ASSERT_EQ(game.State(), game_state::kPuzzleWindow) << game.LogText();
+}
+
+bool Carries(GameEngine& engine, std::string_view name) {
+    for (int k = 0; k < engine.GetInventoryCount(); ++k)
+        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+            return true;
+    return false;
+}
+
+const Ladder* LadderAt(GameEngine& engine, int left) {
+    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+        if (const Ladder* l = As<Ladder>(a); l && l->GetRect().left == left)
+            return l;
+    return nullptr;
+}
+
+void ClimbLadderTo(GameDriver& game, int left, const Actor& object) {
+    const Ladder* ladder = LadderAt(game.Engine(), left);
+    ASSERT_NE(ladder, nullptr) << left;
+    ASSERT_TRUE(WalkOnto(game, *ladder));
+    ASSERT_TRUE(ClimbUpTo(game, object));
+}
+
+const Ladder* ClimbRoomLadderTo(GameDriver& game, const Actor& object) {
+    const Ladder* ladder = FirstInRoom<Ladder>(game);
+    if (!ladder) {
+        ADD_FAILURE() << "no ladder in the room";
+        return nullptr;
+    }
+    ClimbUpLadderTo(game, *ladder, object);
+    return ::testing::Test::HasFatalFailure() ? nullptr : ladder;
+}
+
+bool ClimbWalkTo(GameDriver& game, const Actor& ladder, int walkTop, const Actor& object) {
+    return ClimbOntoWalk(game, ladder, walkTop) && WalkRightTo(game, object);
+}
+
+void TypeCode(GameDriver& game, std::span<const int> code) {
+    for (int digit : code)
+        ClickHotSpot(game, digit + 2);
+    ClickHotSpot(game, 1);
+}
+
+void RepairAndDrive(GameDriver& game, const Car& car, std::string_view first,
+                    std::string_view second) {
+    for (std::string_view item : {first, second}) {
+        UseCarriedItem(game, item);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure()) << item;
+    }
+    EXPECT_EQ(car.GetRepairState(), 3);
+    game.Step(15);                    // a moment back from the inventory before the action key
+    ChooseEnabledMenuEntry(game, 1);  // drive it
+    EXPECT_EQ(car.IsDriving(), 1);
+    ASSERT_TRUE(game.StepUntil([&] { return car.IsDriving() == 0; }, 30 * 15));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return game.Engine().GetPlayer()->GetState() == PlayerState::Idle; }, 30));
 }
 
 }  // namespace tavrel::test

@@ -2,13 +2,19 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "actors/Actor.h"
 #include "engine/GameEngine.h"
+#include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
 
 namespace tavrel {
+class Car;
+class Ladder;
 class SwapPuzzle;
 }  // namespace tavrel
 
@@ -85,12 +91,13 @@ void ChooseEnabledMenuEntry(GameDriver& game, int entry);
 // touch rules offer the object; false when he never got there.
 bool ClimbTo(GameDriver& game, const Actor& object);
 // Walks right onto `ladder`, climbs it above the walk whose top is `walkTop`
-// (a wall right of the ladder) and steps right onto the walk.
-bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop);
+// (a wall on the side of the arrow key `side`) and steps onto the walk.
+bool ClimbOntoWalk(GameDriver& game, const Actor& ladder, int walkTop, int side = DIK_RIGHT);
 // Climbs down whatever he is on until he stands on the floor again.
 bool ClimbBackDown(GameDriver& game);
-// From a walk: back left onto the ladder he came up by, and down it.
-bool WalkBackDown(GameDriver& game);
+// From a walk: back onto the ladder he came up by, on the side of the arrow
+// key `side`, and down it.
+bool WalkBackDown(GameDriver& game, int side = DIK_LEFT);
 // In the open window: presses the button at (x, y), moves the mouse by
 // (dx, dy) while it is held, and lets it go.
 void DragInWindow(GameDriver& game, int x, int y, int dx, int dy);
@@ -111,6 +118,40 @@ T* FirstInRoom(GameDriver& game) {
         if (T* t = dynamic_cast<T*>(&a))
             return t;
     return nullptr;
+}
+
+// With a window's object offered: its menu's first entry, and the window is open.
+void OpenWindow(GameDriver& game);
+// Whether he carries an item named `name`.
+bool Carries(GameEngine& engine, std::string_view name);
+// The ladder of the room he stands in whose left edge is at x `left`, or null.
+const Ladder* LadderAt(GameEngine& engine, int left);
+// The ladder at x `left` (see LadderAt), walked onto and climbed until
+// `object` is offered.
+void ClimbLadderTo(GameDriver& game, int left, const Actor& object);
+// The room's first ladder, walked onto and climbed until `object` is
+// offered; the ladder, or null when he did not get there.
+const Ladder* ClimbRoomLadderTo(GameDriver& game, const Actor& object);
+// Up `ladder` onto the walk whose top is `walkTop`, right of it, and along it
+// to `object`, which is offered.
+bool ClimbWalkTo(GameDriver& game, const Actor& ladder, int walkTop, const Actor& object);
+// In an open keypad window: the digits of `code` (digit d is hot spot d + 2),
+// then OK.
+void TypeCode(GameDriver& game, std::span<const int> code);
+// With a car or truck offered: repaired with the two carried items `first`
+// and `second`, then driven until its drive ends.
+void RepairAndDrive(GameDriver& game, const Car& car, std::string_view first,
+                    std::string_view second);
+
+// The first swap puzzle of class T in the room: walked to, opened, solved.
+template <class T>
+void SolveOnHisWay(GameDriver& game) {
+    T* window = FirstInRoom<T>(game);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WalkRightTo(game, *window));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(game));
+    SolveSwapPuzzle(game, *window);
+    EXPECT_EQ(window->IsActive(), 0);
 }
 
 }  // namespace tavrel::test

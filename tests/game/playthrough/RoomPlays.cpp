@@ -21,6 +21,8 @@ void LightTheLamps(GameDriver& game);
 void ThawAndFire(GameDriver& game);
 void PlayLevel12FirstRoom(GameDriver& game);
 void PlayLevel12SecondRoom(GameDriver& game);
+void PlayLevel13Cross(GameDriver& game);
+void PlayLevel13BellAndBarrel(GameDriver& game);
 void PlayLevel14FirstRoom(GameDriver& game);
 void PlayLevel14SecondRoom(GameDriver& game);
 void PlayLevel14ThirdRoom(GameDriver& game);
@@ -40,6 +42,7 @@ void PlayLevel24Levers(GameDriver& game);
 void PlayLevel24SwitchCube(GameDriver& game);
 void PlayLevel24Ladder(GameDriver& game);
 void PlayLevel25Castle(GameDriver& game);
+void PlayLevel25Safes(GameDriver& game);
 void PlayLevel25Balls(GameDriver& game);
 void PlayLevel25Geo(GameDriver& game);
 void PlayLevel25Cards(GameDriver& game);
@@ -64,6 +67,8 @@ constexpr RoomPlay kRoomPlays[] = {
     {10, 3, ThawAndFire},         // the ice and the gun
     {12, 0, PlayLevel12FirstRoom},
     {12, 1, PlayLevel12SecondRoom},
+    {13, 0, PlayLevel13Cross},
+    {13, 1, PlayLevel13BellAndBarrel},
     {14, 0, PlayLevel14FirstRoom},
     {14, 1, PlayLevel14SecondRoom},
     {14, 2, PlayLevel14ThirdRoom},
@@ -83,6 +88,7 @@ constexpr RoomPlay kRoomPlays[] = {
     {24, 2, PlayLevel24SwitchCube},
     {24, 3, PlayLevel24Ladder},
     {25, 0, PlayLevel25Castle},
+    {25, 1, PlayLevel25Safes},
     {25, 2, PlayLevel25Balls},
     {25, 3, PlayLevel25Geo},
     {25, 4, PlayLevel25Cards},
