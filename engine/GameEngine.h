@@ -324,6 +324,7 @@ class GameEngine {
     int DrawMessageBanner();
     int DrawStatusBar(float energy);
     void RunLoadLevelState();
+    void OnStateEntered();
     // A picture from the graphics pack by name; -1 when it cannot be loaded.
     int LoadPicture(std::string_view name);
     int LoadSoundFile(std::string_view name);

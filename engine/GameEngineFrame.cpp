@@ -15,6 +15,7 @@ namespace gs = game_state;
 
 void GameEngine::RunFrame() {
     m_pInputEngine->Poll();
+    const int shown = m_nGameState;
     switch (m_nGameState) {
         case gs::kMainMenu:
             InMainMenu();
@@ -75,6 +76,8 @@ void GameEngine::RunFrame() {
         default:
             break;
     }
+    if (m_nGameState != shown)
+        OnStateEntered();
     if (m_bExitRequested) {
         Shutdown();
         return;
@@ -95,6 +98,17 @@ void GameEngine::RunFrame() {
         else
             RequestExit("InitGameOver failed");
     }
+}
+
+void GameEngine::OnStateEntered() {
+    // A screen answers only to a press that starts after it opened, so the
+    // click or key that opened it never closes it. Play reads what is held.
+    const bool playing = m_nGameState == gs::kPlaying || m_nGameState == gs::kTeleporting ||
+                         m_nGameState == gs::kLoadLevel;
+    if (playing)
+        m_pInputEngine->ClearHoldBack();
+    else
+        m_pInputEngine->HoldBackHeld();
 }
 
 void GameEngine::ShowBanner(std::string_view text, int withSound) {
