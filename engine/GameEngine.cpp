@@ -1,4 +1,5 @@
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 
 #include <cstdio>
 
@@ -13,7 +14,8 @@
 
 namespace tavrel {
 
-GameEngine::GameEngine(const GameBackends& backends) : backends_(backends) {
+GameEngine::GameEngine(const GameBackends& backends)
+    : backends_(backends), m_pScreens(std::make_unique<Screens>(*this)) {
     m_nLogoSurfID.fill(-1);
     m_nIntroPicSurfID.fill(-1);
 }
@@ -64,6 +66,10 @@ void GameEngine::OnWindowDestroyed() {
 void GameEngine::OnInputEvent(const Event& event) {
     if (m_pInputEngine)
         m_pInputEngine->HandleEvent(event);
+}
+
+int GameEngine::InitHelp() {
+    return m_pScreens->help.Init();
 }
 
 void GameEngine::Sleep(unsigned milliseconds) {

@@ -15,6 +15,7 @@
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
+#include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
 
@@ -38,6 +39,7 @@ class SoundEngine;
 class TeleportDest;
 struct Event;
 struct PlayContext;
+struct Screens;
 struct SetUpRow;
 
 // The machine the engine runs on: SDL in the game, headless in the tests.
@@ -52,7 +54,7 @@ struct GameBackends {
 // The one object that runs the game: it owns the platform services, the
 // screens' pictures and the state machine. Operations return 1 on success and
 // 0 on failure; the caller reports a fatal failure through RequestExit.
-class GameEngine {
+class GameEngine : public ScreenHost {
   public:
     static constexpr int kKeyCount = 7;
     // Live bindings are kept in the order up, down, left, right, jump, action, inventory.
@@ -68,7 +70,7 @@ class GameEngine {
     void SetProgramDir(std::string_view directory) { m_szProgramDir = directory; }
     const std::string& GetProgramDir() const { return m_szProgramDir; }
     int InitLog();
-    Log* GetLog() { return m_pLog.get(); }
+    Log* GetLog() override { return m_pLog.get(); }
     int ShowError(std::string_view text);
     void AcquireInput();
     void UnacquireInput();
@@ -91,7 +93,7 @@ class GameEngine {
     void KillInput();
     void Shutdown();
     void RequestExit(std::string_view text,
-                     std::source_location where = std::source_location::current());
+                     std::source_location where = std::source_location::current()) override;
     int IsExitRequested() const { return m_bExitRequested; }
 
     // The window's end: the shut-down sends it, and so does a close from outside.
@@ -103,7 +105,7 @@ class GameEngine {
 
     // One frame (GameEngineFrame.cpp).
     void RunFrame();
-    int GetGameState() const { return m_nGameState; }
+    int GetGameState() const override { return m_nGameState; }
     void ShowBanner(std::string_view text, int withSound);
     void StopPartSounds();
     void UnloadLevel();
@@ -116,8 +118,8 @@ class GameEngine {
 
     // Mouse hot spots, the cursor and the main menu (GameEngineMenu.cpp).
     int AddMouseHotSpot(int left, int right, int top, int bottom);
-    int DrawMouseCursor();
-    int InitMainMenu();
+    int DrawMouseCursor() override;
+    int InitMainMenu() override;
     void InMainMenu();
     void ReleaseMainMenu();
     int StartNewGame();
@@ -145,13 +147,9 @@ class GameEngine {
     void GetKeyName(std::string& text, int* code);
     static std::string_view KeyName(int code);
 
-    // Credits and help (GameEngineCredits.cpp).
-    int InitCredits();
-    void InCredits();
-    void ReleaseCredits();
+    // The screens the state switch runs besides play (engine/screens/).
+    Screens& GetScreens() { return *m_pScreens; }
     int InitHelp();
-    void InHelp();
-    void ReleaseHelp();
 
     // Logo, intro and outro (GameEngineStory.cpp).
     int InitLogo();
@@ -223,11 +221,11 @@ class GameEngine {
     AssembleWindow* GetAssembleWindow() const { return m_pAssembleWindow; }
 
     // What the tests and later screens read.
-    GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
-    SoundEngine* GetSoundEngine() { return m_pSoundEngine.get(); }
-    InputEngine* GetInputEngine() { return m_pInputEngine.get(); }
-    FrameTimer* GetFrameTimer() { return m_pFrameTimer.get(); }
-    int IsSoundOn() const { return m_bSoundOn; }
+    GraphicsEngine* GetGraphicsEngine() override { return m_pGraphicsEngine.get(); }
+    SoundEngine* GetSoundEngine() override { return m_pSoundEngine.get(); }
+    InputEngine* GetInputEngine() override { return m_pInputEngine.get(); }
+    FrameTimer* GetFrameTimer() override { return m_pFrameTimer.get(); }
+    int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const std::array<int, kKeyCount>& GetKeyBindings() const { return m_nKeyBindings; }
     const std::array<int, kKeyCount>& GetEditKeyBindings() const { return m_nEditKeyBindings; }
@@ -238,16 +236,13 @@ class GameEngine {
     float GetStoryScroll() const { return m_fStoryScroll; }
     int GetStoryPicture() const { return m_nStoryPicture; }
     float GetLogoFrame() const { return m_fLogoFrame; }
-    int GetHoverSoundId() const { return m_nBangSoundID; }
-    int GetClickSoundId() const { return m_nClickSoundID; }
-    int GetMainMenuSoundId() const { return m_nMainMenuSoundID; }
     int GetStoryMusicId() const { return m_nStoryMusicID; }
     const std::string& GetBannerText() const { return m_szBannerText; }
     int IsBannerVisible() const { return m_bBannerVisible; }
     // The level number the status bar shows and the screens load.
     int GetLevel() const { return m_nLevel; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
-    void SetGameState(int state) { m_nGameState = state; }
+    void SetGameState(int state) override { m_nGameState = state; }
 
     // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
     void InGame();
@@ -336,7 +331,7 @@ class GameEngine {
     int BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
-    void Sleep(unsigned milliseconds);
+    void Sleep(unsigned milliseconds) override;
     // Index of the first hot spot that strictly holds the cursor, -1 for none.
     int FindHotSpotUnderCursor(int& x, int& y);
     // Scrolls a text picture's rows through the story window.
@@ -395,6 +390,7 @@ class GameEngine {
     std::unique_ptr<SoundEngine> m_pSoundEngine;
     std::unique_ptr<Log> m_pLog;
     std::unique_ptr<FrameTimer> m_pFrameTimer;
+    std::unique_ptr<Screens> m_pScreens;
 
     // Game flow.
     int m_nGameState = game_state::kMainMenu;
@@ -408,9 +404,7 @@ class GameEngine {
     int m_bOverHotSpot = 0;
     int m_bHoverSoundPlayed = 0;
     int m_nHandSurfID = -1;
-    int GeneralSurfID = -1;
     std::array<int, 6> m_nMainMenuSurfID = {-1, -1, -1, -1, -1, -1};
-    int m_nHelpSurfID = -1;
     int m_nHoveredMainMenuItem = -1;
     int m_nCtrlCfgHotSurfID = -1;
 
@@ -433,12 +427,9 @@ class GameEngine {
     int m_nMilkSurfID = -1;
     int m_nCakeSurfID = -1;
     int m_nHamburgerSurfID = -1;
-    int m_nBangSoundID = -1;
-    int m_nClickSoundID = -1;
     int m_nSelectSoundID = -1;
     int m_nPickItemSoundID = -1;
     int m_nStartLevelSoundID = -1;
-    int m_nMainMenuSoundID = -1;
     int m_nTeleportSoundID = -1;
     int m_nScreenSoundID = -1;
 

@@ -1,5 +1,6 @@
 // The key configuration screen: an edit copy of the seven bindings, OK, Back and Defaults.
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/Log.h"
@@ -131,8 +132,8 @@ void GameEngine::GetKeyName(std::string& text, int* code) {
 
 int GameEngine::InitControlsSetup() {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    GeneralSurfID = LoadPicture("control_config.jpg");
-    if (GeneralSurfID < 0) {
+    m_pScreens->kit.general = LoadPicture("control_config.jpg");
+    if (m_pScreens->kit.general < 0) {
         m_pLog->Write("Can't load 'control_config'.\n");
         return 0;
     }
@@ -174,14 +175,14 @@ void GameEngine::InControlsSetup() {
     if (hovered >= 0) {
         m_bOverHotSpot = 1;
         if (m_bSoundOn && !m_bHoverSoundPlayed) {
-            PlaySoundOnce(m_nBangSoundID);
+            PlaySoundOnce(m_pScreens->kit.sounds.hover);
             m_bHoverSoundPlayed = 1;
         }
         if (hovered <= 2)
             marker = hovered;
         if (m_pInputEngine->IsLeftButtonDown()) {
             if (hovered <= 2)
-                PlaySoundOnce(m_nClickSoundID);
+                PlaySoundOnce(m_pScreens->kit.sounds.click);
             switch (hovered) {
                 case 0:
                     m_nKeyBindings = m_nEditKeyBindings;
@@ -213,7 +214,7 @@ void GameEngine::InControlsSetup() {
         return;
 
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    if (!BlitFullScreen(GeneralSurfID))
+    if (!BlitFullScreen(m_pScreens->kit.general))
         return;
     const ColorRef colour = gfx.GetTextColor();
     gfx.SetTextColor(kYellow);
@@ -241,9 +242,9 @@ void GameEngine::InControlsSetup() {
 }
 
 void GameEngine::ReleaseControlsSetup() {
-    if (GeneralSurfID < 0)
+    if (m_pScreens->kit.general < 0)
         return;
-    FreePicture(GeneralSurfID);
+    FreePicture(m_pScreens->kit.general);
     FreePicture(m_nCtrlCfgHotSurfID);
     MouseHotSpotList.Clear();
 }

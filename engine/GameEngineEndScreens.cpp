@@ -1,6 +1,7 @@
 // The screens that close a level: level completed, game over, and the
 // restart question that follows a game over.
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -19,8 +20,9 @@ constexpr float kScreenSeconds = 3.0f;
 }  // namespace
 
 int GameEngine::LoadEndScreen(std::string_view picture, std::string_view sound, int playNow) {
-    GeneralSurfID = LoadPicture(picture);
-    if (GeneralSurfID < 0 || !m_pGraphicsEngine->UseColorKey(GeneralSurfID, kTopLeftColor))
+    m_pScreens->kit.general = LoadPicture(picture);
+    if (m_pScreens->kit.general < 0 ||
+        !m_pGraphicsEngine->UseColorKey(m_pScreens->kit.general, kTopLeftColor))
         return 0;
     if (m_bSoundOn) {
         ReleaseSoundId(m_nScreenSoundID);
@@ -37,16 +39,16 @@ int GameEngine::LoadEndScreen(std::string_view picture, std::string_view sound, 
 // Centred below the status bar, over what the back buffer holds, and shown
 // once: the frame loop does not flip in these states.
 void GameEngine::DrawEndScreen(int playSound) {
-    if (GeneralSurfID == -1) {
-        RequestExit("GeneralSurfID is -1");
+    if (m_pScreens->kit.general == -1) {
+        RequestExit("m_pScreens->kit.general is -1");
         return;
     }
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    const int w = gfx.GetSurfaceWidth(GeneralSurfID);
-    const int h = gfx.GetSurfaceHeight(GeneralSurfID);
+    const int w = gfx.GetSurfaceWidth(m_pScreens->kit.general);
+    const int h = gfx.GetSurfaceHeight(m_pScreens->kit.general);
     const int x = (640 - w) / 2, y = (442 - h) / 2 + 38;
     Rect dest{x, y, x + w, y + h};
-    if (!BlitOrExit(GeneralSurfID, nullptr, &dest, 1))
+    if (!BlitOrExit(m_pScreens->kit.general, nullptr, &dest, 1))
         return;
     if (playSound && m_bSoundOn && !m_pSoundEngine->IsPlaying(m_nScreenSoundID))
         m_pSoundEngine->Play(m_nScreenSoundID, 0);
@@ -55,7 +57,7 @@ void GameEngine::DrawEndScreen(int playSound) {
 }
 
 void GameEngine::ReleaseEndScreen() {
-    FreePicture(GeneralSurfID);
+    FreePicture(m_pScreens->kit.general);
     ReleaseSoundId(m_nScreenSoundID);
 }
 

@@ -1,5 +1,6 @@
 // One frame: input, the current screen's handler, and the work every frame ends with.
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ void GameEngine::RunFrame() {
             InControlsSetup();
             break;
         case gs::kCredits:
-            InCredits();
+            m_pScreens->credits.Run();
             break;
         case gs::kPlaying:
             InGame();
@@ -70,7 +71,7 @@ void GameEngine::RunFrame() {
             InOutro();
             break;
         case gs::kHelp:
-            InHelp();
+            m_pScreens->help.Run();
             break;
         // Other values (14, 19, 20 and anything unknown) run no handler.
         default:

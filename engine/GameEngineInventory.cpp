@@ -12,6 +12,7 @@
 #include "actors/ItemOrder.h"
 #include "actors/MenuAction.h"
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "objects/machines/Car.h"
@@ -97,8 +98,8 @@ int GameEngine::InitInventory() {
 
 int GameEngine::OpenInventoryScreen(bool newVisit) {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    GeneralSurfID = LoadPicture("inventory.jpg");
-    if (GeneralSurfID == -1) {
+    m_pScreens->kit.general = LoadPicture("inventory.jpg");
+    if (m_pScreens->kit.general == -1) {
         m_pLog->Write("Can't load 'inventory'.\n");
         return 0;
     }
@@ -144,10 +145,10 @@ int GameEngine::OpenInventoryScreen(bool newVisit) {
 }
 
 void GameEngine::ReleaseInventory() {
-    if (GeneralSurfID == -1)
+    if (m_pScreens->kit.general == -1)
         return;
-    for (int* id : {&GeneralSurfID, &m_nHotViewSurfID, &m_nHotUseSurfID, &m_nInvArrowUpSurfID,
-                    &m_nInvArrowDownSurfID, &m_nInvNumsSurfID}) {
+    for (int* id : {&m_pScreens->kit.general, &m_nHotViewSurfID, &m_nHotUseSurfID,
+                    &m_nInvArrowUpSurfID, &m_nInvArrowDownSurfID, &m_nInvNumsSurfID}) {
         FreePicture(*id);
     }
     MouseHotSpotList.Clear();
@@ -247,14 +248,14 @@ void GameEngine::InInventory() {
     }
     m_bOverHotSpot = active ? 1 : 0;
     if (active && !m_bHoverSoundPlayed && m_bSoundOn) {
-        m_pSoundEngine->Play(m_nBangSoundID, 0);
+        m_pSoundEngine->Play(m_pScreens->kit.sounds.hover, 0);
         m_bHoverSoundPlayed = 1;
     }
     const int button = spot >= 0 && spot < kButtonCount ? spot : -1;
 
     if (input.IsLeftButtonDown() && spot >= 0) {
         if (button != -1)
-            PlaySoundOnce(m_nClickSoundID);
+            PlaySoundOnce(m_pScreens->kit.sounds.click);
         switch (spot) {
             case kUse:
                 PressUse();
@@ -507,10 +508,10 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
 void GameEngine::DrawInventory(int button) {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     gfx.ClearBackBuffer(0);
-    const int w = gfx.GetSurfaceWidth(GeneralSurfID);
-    const int h = gfx.GetSurfaceHeight(GeneralSurfID);
+    const int w = gfx.GetSurfaceWidth(m_pScreens->kit.general);
+    const int h = gfx.GetSurfaceHeight(m_pScreens->kit.general);
     const Rect back{16, 22, 16 + w, 22 + h};
-    if (!BlitOrExit(GeneralSurfID, nullptr, &back, 0))
+    if (!BlitOrExit(m_pScreens->kit.general, nullptr, &back, 0))
         return;
     // Entries past the cells are carried but not shown.
     const int shown = std::min(m_InventoryPartList.GetCount(), kCellCount);

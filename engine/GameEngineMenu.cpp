@@ -1,5 +1,6 @@
 // The main menu, the mouse hot spots every mouse-driven screen uses, and the hand cursor.
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/Log.h"
@@ -97,11 +98,11 @@ void GameEngine::InMainMenu() {
     if (hovered >= 0) {
         m_bOverHotSpot = 1;
         if (hovered != m_nHoveredMainMenuItem) {
-            PlaySoundOnce(m_nBangSoundID);
+            PlaySoundOnce(m_pScreens->kit.sounds.hover);
             m_bHoverSoundPlayed = 1;
         }
         if (m_pInputEngine->IsLeftButtonDown()) {
-            PlaySoundOnce(m_nClickSoundID);
+            PlaySoundOnce(m_pScreens->kit.sounds.click);
             switch (hovered) {
                 case 0:
                     if (StartNewGame()) {
@@ -120,7 +121,7 @@ void GameEngine::InMainMenu() {
                         RequestExit("InitControlsSetup failed");
                     break;
                 case 3:
-                    if (!InitCredits())
+                    if (!m_pScreens->credits.Init())
                         RequestExit("InitCredits failed");
                     break;
                 case 4:

@@ -6,6 +6,7 @@
 #include "actors/AssembleWindow.h"
 #include "actors/Item.h"
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "platform/InputEngine.h"
 #include "platform/KeyCodes.h"
 #include "platform/SoundEngine.h"
@@ -57,7 +58,7 @@ void GameEngine::InAssembleWindow() {
     if (spot != -1) {
         m_bOverHotSpot = 1;
         if (m_bSoundOn && !m_bHoverSoundPlayed) {
-            m_pSoundEngine->Play(m_nBangSoundID, 0);
+            m_pSoundEngine->Play(m_pScreens->kit.sounds.hover, 0);
             m_bHoverSoundPlayed = 1;
         }
         window.SetHighlightedHotSpot(spot);
@@ -66,20 +67,20 @@ void GameEngine::InAssembleWindow() {
             m_bSolvePuzzle = 0;
             switch (result) {
                 case AssembleResult::Close:
-                    PlaySoundOnce(m_nClickSoundID);
+                    PlaySoundOnce(m_pScreens->kit.sounds.click);
                     m_nGameState = gs::kPlaying;
                     break;
                 case AssembleResult::ClickSound:
-                    PlaySoundOnce(m_nClickSoundID);
+                    PlaySoundOnce(m_pScreens->kit.sounds.click);
                     break;
                 case AssembleResult::Solved:
-                    PlaySoundOnce(m_nClickSoundID);
+                    PlaySoundOnce(m_pScreens->kit.sounds.click);
                     m_nGameState = gs::kPlaying;
                     TakePuzzlePieces(window, "GetItemFromInventory failed");
                     ActivateTargets(&window);
                     break;
                 case AssembleResult::SolvedReward:
-                    PlaySoundOnce(m_nClickSoundID);
+                    PlaySoundOnce(m_pScreens->kit.sounds.click);
                     m_nGameState = gs::kPlaying;
                     GiveRewardItem(window.GetRewardItemName());
                     TakePuzzlePieces(window, "GetItemFromList failed");

@@ -1,6 +1,7 @@
 // The load and save screen: eight slots with their level and date, OK and Cancel.
 #include "engine/GameEngine.h"
 #include "engine/SaveSlot.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/Log.h"
@@ -20,8 +21,8 @@ constexpr int kSlotStep = 45;
 
 int GameEngine::InitLoadSave(int load) {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    GeneralSurfID = LoadPicture("loadsave.jpg");
-    if (GeneralSurfID < 0) {
+    m_pScreens->kit.general = LoadPicture("loadsave.jpg");
+    if (m_pScreens->kit.general < 0) {
         m_pLog->Write("Can't load 'loadsave'.\n");
         return 0;
     }
@@ -60,12 +61,12 @@ void GameEngine::InLoadSave() {
     if (spot >= 0) {
         m_bOverHotSpot = 1;
         if (!m_bHoverSoundPlayed && m_bSoundOn) {
-            PlaySoundOnce(m_nBangSoundID);
+            PlaySoundOnce(m_pScreens->kit.sounds.hover);
             m_bHoverSoundPlayed = 1;
         }
         if (m_pInputEngine->IsLeftButtonDown()) {
             if (spot >= kOkSpot)
-                PlaySoundOnce(m_nClickSoundID);
+                PlaySoundOnce(m_pScreens->kit.sounds.click);
             if (spot < kOkSpot)
                 m_nSelectedSaveSlot = spot;
             else if (spot == kOkSpot && m_nSelectedSaveSlot >= 0)
@@ -85,7 +86,7 @@ void GameEngine::InLoadSave() {
         return;
     }
     auto blit = [&](int id, Rect dest, int key) { return BlitOrExit(id, nullptr, &dest, key); };
-    if (!blit(GeneralSurfID, {55, 14, 586, 467}, 0))
+    if (!blit(m_pScreens->kit.general, {55, 14, 586, 467}, 0))
         return;
     const Rect title = loading ? Rect{199, 52, 441, 91} : Rect{200, 52, 443, 91};
     if (!blit(m_nLoadSaveTitleSurfID, title, 1))
@@ -147,9 +148,9 @@ void GameEngine::CancelLoadSave(bool loading) {
 }
 
 void GameEngine::ReleaseLoadSave() {
-    if (GeneralSurfID == -1)
+    if (m_pScreens->kit.general == -1)
         return;
-    FreePicture(GeneralSurfID);
+    FreePicture(m_pScreens->kit.general);
     FreePicture(m_nLoadSaveTitleSurfID);
     FreePicture(m_nLoadSavePointerSurfID);
     MouseHotSpotList.Clear();

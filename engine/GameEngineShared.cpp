@@ -1,6 +1,7 @@
 // What the menus and all levels share, loaded once when the intro ends.
 #include "engine/GameEngine.h"
 #include "engine/Settings.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
 #include "platform/SoundEngine.h"
@@ -62,19 +63,20 @@ int GameEngine::InitGame() {
     if (m_bSoundOn) {
         struct SharedSound {
             const char* file;
-            int GameEngine::*field;
+            int* id;
         };
-        static constexpr SharedSound kSounds[] = {
-            {"s_bang.wav", &GameEngine::m_nBangSoundID},
-            {"click.wav", &GameEngine::m_nClickSoundID},
-            {"select.wav", &GameEngine::m_nSelectSoundID},
-            {"pickitem.wav", &GameEngine::m_nPickItemSoundID},
-            {"startlevel.wav", &GameEngine::m_nStartLevelSoundID},
-            {"mainmenu.wav", &GameEngine::m_nMainMenuSoundID},
-            {"teleport.wav", &GameEngine::m_nTeleportSoundID},
+        ScreenKit::Sounds& menu = m_pScreens->kit.sounds;
+        const SharedSound sounds[] = {
+            {"s_bang.wav", &menu.hover},
+            {"click.wav", &menu.click},
+            {"select.wav", &m_nSelectSoundID},
+            {"pickitem.wav", &m_nPickItemSoundID},
+            {"startlevel.wav", &m_nStartLevelSoundID},
+            {"mainmenu.wav", &menu.mainMenu},
+            {"teleport.wav", &m_nTeleportSoundID},
         };
-        for (const SharedSound& sound : kSounds) {
-            int& id = this->*sound.field;
+        for (const SharedSound& sound : sounds) {
+            int& id = *sound.id;
             id = LoadSoundFile(sound.file);
             if (id < 0) {
                 m_pLog->Write("Can't load " + std::string(sound.file) + "\n");
@@ -87,7 +89,7 @@ int GameEngine::InitGame() {
         SaveSettings();
     }
     if (m_bSoundOn)
-        m_pSoundEngine->Play(m_nMainMenuSoundID, 0);
+        m_pSoundEngine->Play(m_pScreens->kit.sounds.mainMenu, 0);
     return 1;
 }
 

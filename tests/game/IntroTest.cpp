@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -15,7 +16,8 @@ TEST(Intro, EscapeInTheFirstFrameSkipsItIntoTheMainMenuWithItsMusic) {
     game.TapKey(DIK_ESCAPE);
     EXPECT_EQ(game.State(), game_state::kMainMenu);
     EXPECT_EQ(game.Engine().GetStoryMusicId(), -1);
-    EXPECT_TRUE(game.Engine().GetSoundEngine()->IsPlaying(game.Engine().GetMainMenuSoundId()));
+    EXPECT_TRUE(
+        game.Engine().GetSoundEngine()->IsPlaying(game.Engine().GetScreens().kit.sounds.mainMenu));
 }
 
 TEST(Intro, ShowsTheFirstPictureAndTheTextRisingIntoTheWindow) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -38,7 +39,7 @@ TEST(MainMenu, TheHoverSoundPlaysOncePerEntryEntered) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
     SoundEngine& sound = *game.Engine().GetSoundEngine();
-    const int hover = game.Engine().GetHoverSoundId();
+    const int hover = game.Engine().GetScreens().kit.sounds.hover;
     ASSERT_GE(hover, 0);
     game.MoveMouseTo(kNewGame[0], kNewGame[1]);
     game.Step();

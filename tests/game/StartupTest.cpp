@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/ProgramEntry.h"
+#include "engine/screens/Screens.h"
 #include "platform/KeyCodes.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/GameDriver.h"
@@ -93,7 +94,7 @@ TEST(Startup, WithoutASoundDeviceTheGameRunsSilentAndNeedsNoSounds) {
     EXPECT_FALSE(game.Engine().IsSoundOn());
     game.TapKey(DIK_ESCAPE);
     EXPECT_EQ(game.State(), game_state::kMainMenu);
-    EXPECT_EQ(game.Engine().GetMainMenuSoundId(), -1);
+    EXPECT_EQ(game.Engine().GetScreens().kit.sounds.mainMenu, -1);
     EXPECT_EQ(game.ErrorBoxes().Shown(), 0);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <source_location>
+#include <string_view>
+
+namespace tavrel {
+
+class FrameTimer;
+class GraphicsEngine;
+class InputEngine;
+class Log;
+class SoundEngine;
+
+// The engine as a screen sees it: its services and the few operations a
+// screen asks of it. Operations return 1 on success and 0 on failure.
+class ScreenHost {
+  public:
+    virtual GraphicsEngine* GetGraphicsEngine() = 0;
+    virtual SoundEngine* GetSoundEngine() = 0;
+    virtual InputEngine* GetInputEngine() = 0;
+    virtual FrameTimer* GetFrameTimer() = 0;
+    virtual Log* GetLog() = 0;
+    virtual int IsSoundOn() const = 0;
+    virtual int GetGameState() const = 0;
+    virtual void SetGameState(int state) = 0;
+    virtual void RequestExit(std::string_view text,
+                             std::source_location where = std::source_location::current()) = 0;
+    virtual void Sleep(unsigned milliseconds) = 0;
+    virtual int InitMainMenu() = 0;
+    virtual int DrawMouseCursor() = 0;
+
+  protected:
+    ~ScreenHost() = default;
+};
+
+}  // namespace tavrel

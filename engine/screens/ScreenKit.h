@@ -1,0 +1,55 @@
+#pragma once
+
+#include <source_location>
+#include <string_view>
+
+#include "engine/screens/ScreenHost.h"
+#include "platform/Rect.h"
+
+namespace tavrel {
+
+struct Screens;
+
+// What every screen is handed: the engine's services, the other screens it
+// opens, the steps every screen draws with, and the one full-screen picture
+// the screens take turns to show.
+class ScreenKit {
+  public:
+    ScreenKit(ScreenHost& host, Screens& screens) : host(host), screens(screens) {}
+    ScreenKit(const ScreenKit&) = delete;
+    ScreenKit& operator=(const ScreenKit&) = delete;
+
+    GraphicsEngine& Gfx() { return *host.GetGraphicsEngine(); }
+    InputEngine& Input() { return *host.GetInputEngine(); }
+    SoundEngine& Sound() { return *host.GetSoundEngine(); }
+    FrameTimer& Timer() { return *host.GetFrameTimer(); }
+    Log& GetLog() { return *host.GetLog(); }
+    int IsSoundOn() const { return host.IsSoundOn(); }
+    void SetState(int state) { host.SetGameState(state); }
+    int State() const { return host.GetGameState(); }
+
+    // A picture from the graphics pack by name; -1 when it cannot be loaded.
+    int LoadPicture(std::string_view name);
+    void FreePicture(int& id);
+    int LoadSound(std::string_view name);
+    void ReleaseSound(int& id);
+    void PlaySoundOnce(int id);
+    // A blit to the back buffer that asks for the exit when it fails.
+    static constexpr std::string_view kBlitFailed = "BlitToBack failed";
+    int BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
+                   std::source_location where = std::source_location::current());
+    int BlitFullScreen(int id, std::source_location where = std::source_location::current());
+
+    ScreenHost& host;
+    Screens& screens;
+    // The credits, controls, load and save, inventory and end screens' picture.
+    int general = -1;
+    // The menus' sounds, loaded with the shared resources.
+    struct Sounds {
+        int hover = -1;
+        int click = -1;
+        int mainMenu = -1;
+    } sounds;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/screens/CreditsScreen.h"
+#include "engine/screens/HelpScreen.h"
+#include "engine/screens/ScreenKit.h"
+
+namespace tavrel {
+
+// Every screen the state switch runs besides play, and the kit they share.
+struct Screens {
+    explicit Screens(ScreenHost& host) : kit(host, *this) {}
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    ScreenKit kit;
+    CreditsScreen credits{kit};
+    HelpScreen help{kit};
+};
+
+}  // namespace tavrel
