@@ -68,6 +68,10 @@ void GameEngine::OnInputEvent(const Event& event) {
         m_pInputEngine->HandleEvent(event);
 }
 
+int GameEngine::InitMainMenu() {
+    return m_pScreens->mainMenu.Init();
+}
+
 int GameEngine::InitHelp() {
     return m_pScreens->help.Init();
 }

@@ -116,17 +116,12 @@ class GameEngine : public ScreenHost {
     int LoadSettings();
     int SaveSettings();
 
-    // Mouse hot spots, the cursor and the main menu (GameEngineMenu.cpp).
-    int AddMouseHotSpot(int left, int right, int top, int bottom);
-    int DrawMouseCursor() override;
-    int InitMainMenu() override;
-    void InMainMenu();
-    void ReleaseMainMenu();
-    int StartNewGame();
+    int InitMainMenu();
+    int StartNewGame() override;
 
     // The load and save screen (GameEngineSaveScreen.cpp) and saved games
     // (GameEngineSaves.cpp). `load` 1 opens the load screen, 0 the save screen.
-    int InitLoadSave(int load);
+    int InitLoadSave(int load) override;
     void InLoadSave();
     void ReleaseLoadSave();
     int SaveGame();
@@ -140,7 +135,7 @@ class GameEngine : public ScreenHost {
     int GetActionMenuSurface() const { return m_nActionMenuSurfID; }
 
     // Key configuration (GameEngineControls.cpp).
-    int InitControlsSetup();
+    int InitControlsSetup() override;
     void InControlsSetup();
     void ReleaseControlsSetup();
     // Writes the name of *code; with *code -1 it first captures the lowest held key.
@@ -230,9 +225,6 @@ class GameEngine : public ScreenHost {
     const std::array<int, kKeyCount>& GetKeyBindings() const { return m_nKeyBindings; }
     const std::array<int, kKeyCount>& GetEditKeyBindings() const { return m_nEditKeyBindings; }
     int GetAwaitedKey() const { return m_nAwaitedKey; }
-    const NodeList<Rect>& GetMouseHotSpots() const { return MouseHotSpotList; }
-    int IsOverHotSpot() const { return m_bOverHotSpot; }
-    int GetHoveredMainMenuItem() const { return m_nHoveredMainMenuItem; }
     float GetStoryScroll() const { return m_fStoryScroll; }
     int GetStoryPicture() const { return m_nStoryPicture; }
     float GetLogoFrame() const { return m_fLogoFrame; }
@@ -332,8 +324,6 @@ class GameEngine : public ScreenHost {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
-    // Index of the first hot spot that strictly holds the cursor, -1 for none.
-    int FindHotSpotUnderCursor(int& x, int& y);
     // Scrolls a text picture's rows through the story window.
     int DrawStoryRows(int surfId, int firstRow, int lastRow, int windowLeft, int top, int bottom);
     int EmptyCacheDir(const std::string& name, bool logReturn);
@@ -399,13 +389,6 @@ class GameEngine : public ScreenHost {
     int m_bHelpAvailable = 0;
 
     // Mouse and screens.
-    NodeList<Rect> MouseHotSpotList;
-    int m_bCursorVisible = 1;
-    int m_bOverHotSpot = 0;
-    int m_bHoverSoundPlayed = 0;
-    int m_nHandSurfID = -1;
-    std::array<int, 6> m_nMainMenuSurfID = {-1, -1, -1, -1, -1, -1};
-    int m_nHoveredMainMenuItem = -1;
     int m_nCtrlCfgHotSurfID = -1;
 
     // Key bindings.

@@ -10,6 +10,7 @@
 #include "actors/MenuAction.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "platform/Color.h"
@@ -108,18 +109,18 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
                 break;  // only puzzle windows open as one
             m_pAssembleWindow = window;
             window->SetPauseClock(&backends_.clock);
-            if (!window->SetUpMouseHotSpotList(MouseHotSpotList)) {
+            if (!window->SetUpMouseHotSpotList(m_pScreens->kit.hotSpots)) {
                 RequestExit("SetUpMouseHotSpotList failed");
                 ended = 1;
                 return 0;
             }
             StopPartSounds();
-            m_nHandSurfID = LoadPicture("hand.png");
-            if (m_nHandSurfID == -1) {
+            m_pScreens->kit.hand = LoadPicture("hand.png");
+            if (m_pScreens->kit.hand == -1) {
                 ended = 1;
                 return 0;
             }
-            m_pGraphicsEngine->UseColorKey(m_nHandSurfID, kWhite);
+            m_pGraphicsEngine->UseColorKey(m_pScreens->kit.hand, kWhite);
             m_nGameState = gs::kPuzzleWindow;
             break;
         }

@@ -145,13 +145,13 @@ int GameEngine::InitControlsSetup() {
     if (!gfx.UseColorKey(m_nCtrlCfgHotSurfID, kWhite))
         return 0;
 
-    MouseHotSpotList.Clear();
-    AddMouseHotSpot(175, 253, 245, 267);  // OK
-    AddMouseHotSpot(165, 255, 290, 309);  // Back
-    AddMouseHotSpot(150, 257, 333, 352);  // Defaults
+    m_pScreens->kit.hotSpots.Clear();
+    m_pScreens->kit.AddHotSpot(175, 253, 245, 267);  // OK
+    m_pScreens->kit.AddHotSpot(165, 255, 290, 309);  // Back
+    m_pScreens->kit.AddHotSpot(150, 257, 333, 352);  // Defaults
     for (int k = 0; k < 6; ++k)
-        AddMouseHotSpot(439, 546, 174 + 37 * k, 194 + 37 * k);
-    AddMouseHotSpot(439, 546, 397, 417);  // inventory
+        m_pScreens->kit.AddHotSpot(439, 546, 174 + 37 * k, 194 + 37 * k);
+    m_pScreens->kit.AddHotSpot(439, 546, 397, 417);  // inventory
 
     m_nEditKeyBindings = m_nKeyBindings;
     m_nAwaitedKey = 0;
@@ -169,14 +169,14 @@ void GameEngine::InControlsSetup() {
     }
 
     int x = 0, y = 0;
-    m_bOverHotSpot = 0;
-    const int hovered = FindHotSpotUnderCursor(x, y);
+    m_pScreens->kit.overHotSpot = 0;
+    const int hovered = m_pScreens->kit.FindHotSpotUnderCursor(x, y);
     int marker = -1;
     if (hovered >= 0) {
-        m_bOverHotSpot = 1;
-        if (m_bSoundOn && !m_bHoverSoundPlayed) {
+        m_pScreens->kit.overHotSpot = 1;
+        if (m_bSoundOn && !m_pScreens->kit.hoverSoundPlayed) {
             PlaySoundOnce(m_pScreens->kit.sounds.hover);
-            m_bHoverSoundPlayed = 1;
+            m_pScreens->kit.hoverSoundPlayed = 1;
         }
         if (hovered <= 2)
             marker = hovered;
@@ -209,7 +209,7 @@ void GameEngine::InControlsSetup() {
         }
     }
     if (hovered < 0)
-        m_bHoverSoundPlayed = 0;
+        m_pScreens->kit.hoverSoundPlayed = 0;
     if (m_nGameState != game_state::kControls)
         return;
 
@@ -238,7 +238,7 @@ void GameEngine::InControlsSetup() {
         if (!BlitOrExit(m_nCtrlCfgHotSurfID, nullptr, &dest, 1))
             return;
     }
-    DrawMouseCursor();
+    m_pScreens->kit.DrawCursor();
 }
 
 void GameEngine::ReleaseControlsSetup() {
@@ -246,7 +246,7 @@ void GameEngine::ReleaseControlsSetup() {
         return;
     FreePicture(m_pScreens->kit.general);
     FreePicture(m_nCtrlCfgHotSurfID);
-    MouseHotSpotList.Clear();
+    m_pScreens->kit.hotSpots.Clear();
 }
 
 }  // namespace tavrel

@@ -19,7 +19,7 @@ void GameEngine::RunFrame() {
     const int shown = m_nGameState;
     switch (m_nGameState) {
         case gs::kMainMenu:
-            InMainMenu();
+            m_pScreens->mainMenu.Run();
             break;
         case gs::kLoadScreen:
         case gs::kSaveScreen:

@@ -105,32 +105,32 @@ int GameEngine::OpenInventoryScreen(bool newVisit) {
     }
     struct Picture {
         const char* file;
-        int GameEngine::*field;
+        int* id;
         ColorRef key;
     };
-    static constexpr Picture kPictures[] = {
-        {"hot_view.png", &GameEngine::m_nHotViewSurfID, kWhite},
-        {"hot_use.png", &GameEngine::m_nHotUseSurfID, kWhite},
-        {"hot_com.png", &GameEngine::m_nHotComSurfID, kWhite},
-        {"inv_arrow_up.png", &GameEngine::m_nInvArrowUpSurfID, kTopLeftColor},
-        {"inv_arrow_down.png", &GameEngine::m_nInvArrowDownSurfID, kTopLeftColor},
-        {"hand.png", &GameEngine::m_nHandSurfID, kWhite},
-        {"inv_nums.png", &GameEngine::m_nInvNumsSurfID, kTopLeftColor},
+    const Picture pictures[] = {
+        {"hot_view.png", &m_nHotViewSurfID, kWhite},
+        {"hot_use.png", &m_nHotUseSurfID, kWhite},
+        {"hot_com.png", &m_nHotComSurfID, kWhite},
+        {"inv_arrow_up.png", &m_nInvArrowUpSurfID, kTopLeftColor},
+        {"inv_arrow_down.png", &m_nInvArrowDownSurfID, kTopLeftColor},
+        {"hand.png", &m_pScreens->kit.hand, kWhite},
+        {"inv_nums.png", &m_nInvNumsSurfID, kTopLeftColor},
     };
-    for (const Picture& p : kPictures) {
-        int& id = this->*p.field;
+    for (const Picture& p : pictures) {
+        int& id = *p.id;
         id = LoadPicture(p.file);
         if (id == -1 || !gfx.UseColorKey(id, p.key))
             return 0;
     }
-    MouseHotSpotList.Clear();
+    m_pScreens->kit.hotSpots.Clear();
     for (const Rect& r : kSpots) {
-        if (!AddMouseHotSpot(r.left, r.right, r.top, r.bottom))
+        if (!m_pScreens->kit.AddHotSpot(r.left, r.right, r.top, r.bottom))
             return 0;
     }
     for (int k = 0; k < kCellCount; ++k) {
         const Rect r = CellRect(k);
-        if (!AddMouseHotSpot(r.left, r.right, r.top, r.bottom))
+        if (!m_pScreens->kit.AddHotSpot(r.left, r.right, r.top, r.bottom))
             return 0;
     }
     m_nSelectedInventoryEntry = -1;
@@ -151,7 +151,7 @@ void GameEngine::ReleaseInventory() {
                     &m_nInvArrowUpSurfID, &m_nInvArrowDownSurfID, &m_nInvNumsSurfID}) {
         FreePicture(*id);
     }
-    MouseHotSpotList.Clear();
+    m_pScreens->kit.hotSpots.Clear();
 }
 
 // The two lists move together: a pair is added whole or not at all.
@@ -236,7 +236,7 @@ int GameEngine::FindFirstItemNamed(std::string_view name, int& part, int& index)
 void GameEngine::InInventory() {
     InputEngine& input = *m_pInputEngine;
     int x = 0, y = 0;
-    const int spot = FindHotSpotUnderCursor(x, y);
+    const int spot = m_pScreens->kit.FindHotSpotUnderCursor(x, y);
     const int entries = m_InventoryPartList.GetCount();
     bool active = false;
     if (spot >= 0 && spot < kButtonCount) {
@@ -246,10 +246,10 @@ void GameEngine::InInventory() {
     } else if (spot >= kFirstCell) {
         active = spot - kFirstCell < entries;
     }
-    m_bOverHotSpot = active ? 1 : 0;
-    if (active && !m_bHoverSoundPlayed && m_bSoundOn) {
+    m_pScreens->kit.overHotSpot = active ? 1 : 0;
+    if (active && !m_pScreens->kit.hoverSoundPlayed && m_bSoundOn) {
         m_pSoundEngine->Play(m_pScreens->kit.sounds.hover, 0);
-        m_bHoverSoundPlayed = 1;
+        m_pScreens->kit.hoverSoundPlayed = 1;
     }
     const int button = spot >= 0 && spot < kButtonCount ? spot : -1;
 
@@ -303,7 +303,7 @@ void GameEngine::InInventory() {
     if (m_nGameState != gs::kInventory)
         return;
     if (!active)
-        m_bHoverSoundPlayed = 0;
+        m_pScreens->kit.hoverSoundPlayed = 0;
     DrawInventory(button);
 }
 
@@ -589,7 +589,7 @@ void GameEngine::DrawInventory(int button) {
         if (!BlitOrExit(m_nTitleElementsSurfID, &source, &dest, 1))
             return;
     }
-    DrawMouseCursor();
+    m_pScreens->kit.DrawCursor();
 }
 
 }  // namespace tavrel

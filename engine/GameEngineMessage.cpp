@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/KeyCodes.h"
@@ -87,7 +88,7 @@ void GameEngine::InExtraBitmap() {
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
     if (!BlitOrExit(m_nViewExtraBitmapSurfID, nullptr, &centred, 1))
         return;
-    DrawMouseCursor();
+    m_pScreens->kit.DrawCursor();
 }
 
 }  // namespace tavrel

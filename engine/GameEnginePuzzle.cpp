@@ -41,14 +41,14 @@ void GameEngine::InAssembleWindow() {
         window.Drop(x, y);
     }
 
-    m_bOverHotSpot = 0;
+    m_pScreens->kit.overHotSpot = 0;
     window.SetHighlightedHotSpot(-1);
     if (window.WantsKeyboard())
         window.KeyboardInput(input);
 
     int spot = -1;
     int index = 0;
-    for (const Rect& r : MouseHotSpotList) {
+    for (const Rect& r : m_pScreens->kit.hotSpots) {
         if (r.left < x && x < r.right && r.top < y && y < r.bottom) {
             spot = index;
             break;
@@ -56,10 +56,10 @@ void GameEngine::InAssembleWindow() {
         ++index;
     }
     if (spot != -1) {
-        m_bOverHotSpot = 1;
-        if (m_bSoundOn && !m_bHoverSoundPlayed) {
+        m_pScreens->kit.overHotSpot = 1;
+        if (m_bSoundOn && !m_pScreens->kit.hoverSoundPlayed) {
             m_pSoundEngine->Play(m_pScreens->kit.sounds.hover, 0);
-            m_bHoverSoundPlayed = 1;
+            m_pScreens->kit.hoverSoundPlayed = 1;
         }
         window.SetHighlightedHotSpot(spot);
         if (pressed) {
@@ -93,12 +93,12 @@ void GameEngine::InAssembleWindow() {
     if (m_nGameState != gs::kPuzzleWindow)
         return;
     if (spot == -1)
-        m_bHoverSoundPlayed = 0;
+        m_pScreens->kit.hoverSoundPlayed = 0;
     if (!window.DrawAssembleWindow(*m_pGraphicsEngine)) {
         RequestExit("DrawAssembleWindow failed");
         return;
     }
-    DrawMouseCursor();
+    m_pScreens->kit.DrawCursor();
 }
 
 // Each needed piece leaves the inventory by its exact name, the first entry of it.

@@ -32,17 +32,18 @@ int GameEngine::InitLoadSave(int load) {
     m_nLoadSavePointerSurfID = LoadPicture("ls_pointer.png");
     if (m_nLoadSavePointerSurfID < 0 || !gfx.UseColorKey(m_nLoadSavePointerSurfID, kTopLeftColor))
         return 0;
-    m_nHandSurfID = LoadPicture("hand.png");
-    if (m_nHandSurfID < 0 || !gfx.UseColorKey(m_nHandSurfID, kWhite))
+    m_pScreens->kit.hand = LoadPicture("hand.png");
+    if (m_pScreens->kit.hand < 0 || !gfx.UseColorKey(m_pScreens->kit.hand, kWhite))
         return 0;
 
-    MouseHotSpotList.Clear();
+    m_pScreens->kit.hotSpots.Clear();
     for (int i = 0; i < kSaveSlotCount; ++i) {
         const int top = kSlotTop + kSlotStep * i;
-        if (!AddMouseHotSpot(160, 477, top, top + 20))
+        if (!m_pScreens->kit.AddHotSpot(160, 477, top, top + 20))
             return 0;
     }
-    if (!AddMouseHotSpot(509, 567, 321, 379) || !AddMouseHotSpot(509, 567, 388, 446))
+    if (!m_pScreens->kit.AddHotSpot(509, 567, 321, 379) ||
+        !m_pScreens->kit.AddHotSpot(509, 567, 388, 446))
         return 0;
 
     m_nSelectedSaveSlot = -1;
@@ -56,13 +57,13 @@ int GameEngine::InitLoadSave(int load) {
 void GameEngine::InLoadSave() {
     const bool loading = m_nGameState == gs::kLoadScreen;
     int x = 0, y = 0;
-    m_bOverHotSpot = 0;
-    const int spot = FindHotSpotUnderCursor(x, y);
+    m_pScreens->kit.overHotSpot = 0;
+    const int spot = m_pScreens->kit.FindHotSpotUnderCursor(x, y);
     if (spot >= 0) {
-        m_bOverHotSpot = 1;
-        if (!m_bHoverSoundPlayed && m_bSoundOn) {
+        m_pScreens->kit.overHotSpot = 1;
+        if (!m_pScreens->kit.hoverSoundPlayed && m_bSoundOn) {
             PlaySoundOnce(m_pScreens->kit.sounds.hover);
-            m_bHoverSoundPlayed = 1;
+            m_pScreens->kit.hoverSoundPlayed = 1;
         }
         if (m_pInputEngine->IsLeftButtonDown()) {
             if (spot >= kOkSpot)
@@ -78,7 +79,7 @@ void GameEngine::InLoadSave() {
     if (m_nGameState != gs::kLoadScreen && m_nGameState != gs::kSaveScreen)
         return;
     if (spot < 0)
-        m_bHoverSoundPlayed = 0;
+        m_pScreens->kit.hoverSoundPlayed = 0;
 
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     if (!gfx.ClearBackBuffer(0)) {
@@ -107,7 +108,7 @@ void GameEngine::InLoadSave() {
         gfx.DrawText(m_SaveSlotLabels[i], 163, 107 + kSlotStep * i, -1);
     }
     gfx.SetTextColor(colour);
-    DrawMouseCursor();
+    m_pScreens->kit.DrawCursor();
 }
 
 void GameEngine::ConfirmLoadSave(bool loading) {
@@ -153,7 +154,7 @@ void GameEngine::ReleaseLoadSave() {
     FreePicture(m_pScreens->kit.general);
     FreePicture(m_nLoadSaveTitleSurfID);
     FreePicture(m_nLoadSavePointerSurfID);
-    MouseHotSpotList.Clear();
+    m_pScreens->kit.hotSpots.Clear();
 }
 
 }  // namespace tavrel

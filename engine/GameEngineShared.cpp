@@ -14,7 +14,7 @@ constexpr ColorRef kNoKey = 0x01000000;  // no 0x00BBGGRR colour has this bit
 
 struct SharedPicture {
     const char* file;
-    int GameEngine::*field;
+    int* id;
     ColorRef key;
     const char* failure;  // null: the failure is not logged
 };
@@ -28,26 +28,26 @@ int GameEngine::InitGame() {
     m_bHelpAvailable = help >= 0 ? 1 : 0;
     FreePicture(help);
 
-    static constexpr SharedPicture kPictures[] = {
-        {"hand.png", &GameEngine::m_nHandSurfID, kTopLeftColor, "Can't load 'hand.png' file.\n"},
-        {"qmark.png", &GameEngine::m_nQmarkSurfID, kWhite, "Can't load the 'qmark.bmp' file.\n"},
-        {"action_menu.jpg", &GameEngine::m_nActionMenuSurfID, kNoKey,
+    const SharedPicture pictures[] = {
+        {"hand.png", &m_pScreens->kit.hand, kTopLeftColor, "Can't load 'hand.png' file.\n"},
+        {"qmark.png", &m_nQmarkSurfID, kWhite, "Can't load the 'qmark.bmp' file.\n"},
+        {"action_menu.jpg", &m_nActionMenuSurfID, kNoKey,
          "Can't load the 'action_menu.jpg' file.\n"},
-        {"itempicked_back.jpg", &GameEngine::m_nItemPickedBackSurfID, kNoKey,
+        {"itempicked_back.jpg", &m_nItemPickedBackSurfID, kNoKey,
          "Can't load 'itempicked_back.jpg' file.\n"},
-        {"gtitle.jpg", &GameEngine::m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
-        {"gtitle_elements.png", &GameEngine::m_nTitleElementsSurfID, kWhite,
+        {"gtitle.jpg", &m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
+        {"gtitle_elements.png", &m_nTitleElementsSurfID, kWhite,
          "Can't load 'gtitle_elements.png' file.\n"},
-        {"select.png", &GameEngine::m_nSelectSurfID, kWhite, "Can't load 'select.png' file.\n"},
-        {"ok.png", &GameEngine::m_nOkSurfID, kTopLeftColor, nullptr},
-        {"goback.png", &GameEngine::m_nGoBackSurfID, kTopLeftColor, nullptr},
-        {"entering_level.png", &GameEngine::m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
-        {"milk.png", &GameEngine::m_nMilkSurfID, kTopLeftColor, nullptr},
-        {"cake.png", &GameEngine::m_nCakeSurfID, kTopLeftColor, nullptr},
-        {"hamburger.png", &GameEngine::m_nHamburgerSurfID, kTopLeftColor, nullptr},
+        {"select.png", &m_nSelectSurfID, kWhite, "Can't load 'select.png' file.\n"},
+        {"ok.png", &m_nOkSurfID, kTopLeftColor, nullptr},
+        {"goback.png", &m_nGoBackSurfID, kTopLeftColor, nullptr},
+        {"entering_level.png", &m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
+        {"milk.png", &m_nMilkSurfID, kTopLeftColor, nullptr},
+        {"cake.png", &m_nCakeSurfID, kTopLeftColor, nullptr},
+        {"hamburger.png", &m_nHamburgerSurfID, kTopLeftColor, nullptr},
     };
-    for (const SharedPicture& picture : kPictures) {
-        int& id = this->*picture.field;
+    for (const SharedPicture& picture : pictures) {
+        int& id = *picture.id;
         id = LoadPicture(picture.file);
         if (id >= 0 && picture.key != kNoKey && !gfx.UseColorKey(id, picture.key))
             id = -1;

@@ -14,6 +14,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
@@ -133,7 +134,7 @@ class Soak {
     // A click on one of the screen's hot spots: menu entries, slots, buttons,
     // inventory places.
     void ClickHotSpot() {
-        const NodeList<Rect>& spots = game_.Engine().GetMouseHotSpots();
+        const NodeList<Rect>& spots = game_.Engine().GetScreens().kit.hotSpots;
         if (spots.GetCount() == 0)
             return;
         const Rect& r = *spots.At(Pick(spots.GetCount()));
@@ -151,7 +152,7 @@ class Soak {
     void Click(int x, int y, int button = 0) {
         // The main menu's Exit would end the soak.
         if (game_.State() == gs::kMainMenu) {
-            const Rect* exit = game_.Engine().GetMouseHotSpots().At(4);
+            const Rect* exit = game_.Engine().GetScreens().kit.hotSpots.At(4);
             if (exit && x >= exit->left && x <= exit->right && y >= exit->top && y <= exit->bottom)
                 return;
         }

@@ -24,14 +24,14 @@ void CreditsScreen::Run() {
         kit_.PlaySoundOnce(kit_.sounds.click);
         kit_.SetState(game_state::kMainMenu);
         Release();
-        if (!kit_.host.InitMainMenu())
+        if (!kit_.screens.mainMenu.Init())
             kit_.host.RequestExit("InitMainMenu failed");
         kit_.host.Sleep(100);
     }
     if (kit_.State() != game_state::kCredits)
         return;
     if (kit_.BlitFullScreen(kit_.general))
-        kit_.host.DrawMouseCursor();
+        kit_.DrawCursor();
 }
 
 void CreditsScreen::Release() {

@@ -26,8 +26,10 @@ class ScreenHost {
     virtual void RequestExit(std::string_view text,
                              std::source_location where = std::source_location::current()) = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
-    virtual int InitMainMenu() = 0;
-    virtual int DrawMouseCursor() = 0;
+    virtual int StartNewGame() = 0;
+    // `load` 1 opens the load screen, 0 the save screen.
+    virtual int InitLoadSave(int load) = 0;
+    virtual int InitControlsSetup() = 0;
 
   protected:
     ~ScreenHost() = default;

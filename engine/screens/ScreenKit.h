@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/screens/ScreenHost.h"
+#include "platform/NodeList.h"
 #include "platform/Rect.h"
 
 namespace tavrel {
@@ -40,8 +41,19 @@ class ScreenKit {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
 
+    // The mouse-driven screens' hot spots and the two-state hand cursor.
+    int AddHotSpot(int left, int right, int top, int bottom);
+    // Index of the first hot spot that strictly holds the cursor, -1 for none.
+    int FindHotSpotUnderCursor(int& x, int& y);
+    int DrawCursor();
+
     ScreenHost& host;
     Screens& screens;
+    NodeList<Rect> hotSpots;
+    int hand = -1;
+    int cursorVisible = 1;
+    int overHotSpot = 0;
+    int hoverSoundPlayed = 0;
     // The credits, controls, load and save, inventory and end screens' picture.
     int general = -1;
     // The menus' sounds, loaded with the shared resources.

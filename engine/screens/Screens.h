@@ -2,6 +2,7 @@
 
 #include "engine/screens/CreditsScreen.h"
 #include "engine/screens/HelpScreen.h"
+#include "engine/screens/MainMenuScreen.h"
 #include "engine/screens/ScreenKit.h"
 
 namespace tavrel {
@@ -15,6 +16,7 @@ struct Screens {
     ScreenKit kit;
     CreditsScreen credits{kit};
     HelpScreen help{kit};
+    MainMenuScreen mainMenu{kit};
 };
 
 }  // namespace tavrel

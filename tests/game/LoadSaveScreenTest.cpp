@@ -11,6 +11,7 @@
 
 #include "GameTestSupport.h"
 #include "engine/SaveSlot.h"
+#include "engine/screens/Screens.h"
 
 namespace tavrel {
 namespace {
@@ -103,7 +104,7 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
         EXPECT_EQ(labels[i], "") << i;
     EXPECT_EQ(game.Engine().GetSelectedSaveSlot(), -1);
 
-    const auto& spots = game.Engine().GetMouseHotSpots();
+    const auto& spots = game.Engine().GetScreens().kit.hotSpots;
     ASSERT_EQ(spots.GetCount(), 10);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(*spots.At(i), (Rect{160, 106 + 45 * i, 477, 126 + 45 * i})) << i;
@@ -170,7 +171,7 @@ TEST(LoadSaveScreen, OkOnAnEmptySlotStaysAndCancelReturnsToTheMainMenu) {
     game.ClickAt(kCancel[0], kCancel[1]);
     EXPECT_EQ(game.State(), game_state::kMainMenu);
     EXPECT_EQ(game.Clock().SleptMilliseconds() - slept, 100u);  // the pause after leaving
-    EXPECT_EQ(game.Engine().GetMouseHotSpots().GetCount(), 5);
+    EXPECT_EQ(game.Engine().GetScreens().kit.hotSpots.GetCount(), 5);
     EXPECT_EQ(game.LogText().find("Requesting exit"), std::string::npos);
 }
 

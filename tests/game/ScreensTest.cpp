@@ -5,6 +5,7 @@
 
 #include "GameTestSupport.h"
 #include "actors/Player.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/PlayRoom.h"
 
@@ -87,7 +88,7 @@ TEST(PlayFrame, ABannerWaitsOutsidePlayThenShowsForFiveSecondsOverTheStatusBar) 
     game.Engine().ShowBanner("Door opened", 0);
     game.Step(60);  // the menu does not run the banner's clock
     EXPECT_TRUE(game.Engine().IsBannerVisible());
-    game.Engine().ReleaseMainMenu();
+    game.Engine().GetScreens().mainMenu.Release();
     game.Engine().SetGameState(game_state::kPlaying);  // as a level start would
     game.Step();
     EXPECT_TRUE(Near(game.Pixel(5, 5), 0x102030, 8));  // "gtitle.jpg"
@@ -106,7 +107,7 @@ TEST(PlayFrame, AnyEnergyDrawsTheBarUpToTheScreenEdge) {
     for (float energy : {1e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
         GameDriver game;
         ASSERT_TRUE(StartAtMainMenu(game));
-        game.Engine().ReleaseMainMenu();
+        game.Engine().GetScreens().mainMenu.Release();
         RoomSpec room;
         room.walls.push_back({0, 400, 640, 470});
         room.heroTop = 369;

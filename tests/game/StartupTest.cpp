@@ -124,7 +124,7 @@ TEST(Startup, ExitFromTheMainMenuShutsDownInOrderOnce) {
     const std::string log = game.LogText();
     std::string missing;
     std::vector<std::string> lines = {
-        ">Requesting exit: Exit chosen. FILE: GameEngineMenu.cpp, LINE: "};
+        ">Requesting exit: Exit chosen. FILE: MainMenuScreen.cpp, LINE: "};
     lines.insert(lines.end(), kShutdownLines.begin(), kShutdownLines.end());
     EXPECT_TRUE(InOrder(log, lines, &missing)) << missing << "\n" << log;
     // The window's end reaches the shut-down a second time; it runs once.
