@@ -15,10 +15,7 @@
 namespace tavrel {
 
 GameEngine::GameEngine(const GameBackends& backends)
-    : backends_(backends), m_pScreens(std::make_unique<Screens>(*this)) {
-    m_nLogoSurfID.fill(-1);
-    m_nIntroPicSurfID.fill(-1);
-}
+    : backends_(backends), m_pScreens(std::make_unique<Screens>(*this)) {}
 
 GameEngine::~GameEngine() = default;
 

@@ -112,8 +112,9 @@ class GameEngine : public ScreenHost {
     int LoadLevel(int level, int restore);
 
     // Shared resources (GameEngineShared.cpp).
-    int InitGame();
+    int InitGame() override;
     int LoadSettings();
+    int ReloadEnteringLevelPicture() override;
     int SaveSettings();
 
     int InitMainMenu();
@@ -145,17 +146,6 @@ class GameEngine : public ScreenHost {
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
     int InitHelp();
-
-    // Logo, intro and outro (GameEngineStory.cpp).
-    int InitLogo();
-    void InLogo();
-    void EndLogo();
-    int InitIntro();
-    void InIntro();
-    void EndIntro();
-    int InitOutro();
-    void InOutro();
-    void EndOutro();
 
     // Level completed, game over and the restart question (GameEngineEndScreens.cpp).
     int InitCongratulations();
@@ -225,10 +215,6 @@ class GameEngine : public ScreenHost {
     const std::array<int, kKeyCount>& GetKeyBindings() const { return m_nKeyBindings; }
     const std::array<int, kKeyCount>& GetEditKeyBindings() const { return m_nEditKeyBindings; }
     int GetAwaitedKey() const { return m_nAwaitedKey; }
-    float GetStoryScroll() const { return m_fStoryScroll; }
-    int GetStoryPicture() const { return m_nStoryPicture; }
-    float GetLogoFrame() const { return m_fLogoFrame; }
-    int GetStoryMusicId() const { return m_nStoryMusicID; }
     const std::string& GetBannerText() const { return m_szBannerText; }
     int IsBannerVisible() const { return m_bBannerVisible; }
     // The level number the status bar shows and the screens load.
@@ -324,8 +310,6 @@ class GameEngine : public ScreenHost {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
-    // Scrolls a text picture's rows through the story window.
-    int DrawStoryRows(int surfId, int firstRow, int lastRow, int windowLeft, int top, int bottom);
     int EmptyCacheDir(const std::string& name, bool logReturn);
     // The closing screens' shared steps; the frame loop runs states 12 and 13 through them.
     int LoadEndScreen(std::string_view picture, std::string_view sound, int playNow);
@@ -415,22 +399,6 @@ class GameEngine : public ScreenHost {
     int m_nStartLevelSoundID = -1;
     int m_nTeleportSoundID = -1;
     int m_nScreenSoundID = -1;
-
-    // Logo, intro and outro.
-    std::array<int, 23> m_nLogoSurfID;
-    float m_fLogoFrame = 0.0f;
-    float m_fLogoWait = 0.0f;
-    int m_bLogoAnimating = 0;
-    int m_bLogoBackward = 0;
-    int m_nLogoSoundID = -1;
-    int m_nStoryBackSurfID = -1;
-    std::array<int, 2> m_nIntroStorySurfID = {-1, -1};
-    std::array<int, 12> m_nIntroPicSurfID;
-    int m_nOutroStorySurfID = -1;
-    std::array<int, 5> m_nOutroPicSurfID = {-1, -1, -1, -1, -1};
-    float m_fStoryScroll = 0.0f;
-    int m_nStoryPicture = 0;
-    int m_nStoryMusicID = -1;
 
     // Level.
     int m_nLevel = 0;

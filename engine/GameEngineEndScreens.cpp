@@ -105,7 +105,7 @@ void GameEngine::RunLevelCompletedState() {
         // which returns to the main menu.
         StopPartSounds();
         UnloadLevel();
-        if (!InitOutro())
+        if (!m_pScreens->story.InitOutro())
             RequestExit("InitOutro failed");
         return;
     }

@@ -62,13 +62,13 @@ void GameEngine::RunFrame() {
             InRestartLevelMenu();
             break;
         case gs::kLogo:
-            InLogo();
+            m_pScreens->logo.Run();
             break;
         case gs::kIntro:
-            InIntro();
+            m_pScreens->story.RunIntro();
             break;
         case gs::kOutro:
-            InOutro();
+            m_pScreens->story.RunOutro();
             break;
         case gs::kHelp:
             m_pScreens->help.Run();

@@ -93,6 +93,14 @@ int GameEngine::InitGame() {
     return 1;
 }
 
+int GameEngine::ReloadEnteringLevelPicture() {
+    m_nEnteringLevelSurfID = LoadPicture("entering_level.png");
+    return m_nEnteringLevelSurfID >= 0 &&
+                   m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor)
+               ? 1
+               : 0;
+}
+
 int GameEngine::LoadSettings() {
     KeyBindings keys;
     keys.codes = m_nKeyBindings;

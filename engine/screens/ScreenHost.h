@@ -26,6 +26,10 @@ class ScreenHost {
     virtual void RequestExit(std::string_view text,
                              std::source_location where = std::source_location::current()) = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
+    // The menus' and levels' shared resources, loaded once when the intro ends.
+    virtual int InitGame() = 0;
+    // The outro gives back the level-entry picture the last level let go.
+    virtual int ReloadEnteringLevelPicture() = 0;
     virtual int StartNewGame() = 0;
     // `load` 1 opens the load screen, 0 the save screen.
     virtual int InitLoadSave(int load) = 0;

@@ -2,8 +2,10 @@
 
 #include "engine/screens/CreditsScreen.h"
 #include "engine/screens/HelpScreen.h"
+#include "engine/screens/LogoScreen.h"
 #include "engine/screens/MainMenuScreen.h"
 #include "engine/screens/ScreenKit.h"
+#include "engine/screens/StoryScreen.h"
 
 namespace tavrel {
 
@@ -17,6 +19,8 @@ struct Screens {
     CreditsScreen credits{kit};
     HelpScreen help{kit};
     MainMenuScreen mainMenu{kit};
+    LogoScreen logo{kit};
+    StoryScreen story{kit};
 };
 
 }  // namespace tavrel

@@ -40,12 +40,13 @@ TEST(Help, WithoutItsPictureThereIsNoHelp) {
 TEST(Logo, RunsForwardHoldsAndRunsBackIntoTheIntro) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
-    ASSERT_TRUE(game.Engine().InitLogo());
+    ASSERT_TRUE(game.Engine().GetScreens().logo.Init());
     ASSERT_EQ(game.State(), game_state::kLogo);
     game.StepSeconds(1.0);
-    EXPECT_NEAR(game.Engine().GetLogoFrame(), 8.0, 1.0);  // 0.2 s wait, then 10 frames a second
+    EXPECT_NEAR(game.Engine().GetScreens().logo.GetFrame(), 8.0,
+                1.0);  // 0.2 s wait, then 10 frames a second
     game.StepSeconds(2.0);
-    EXPECT_EQ(game.Engine().GetLogoFrame(), 22.0f);  // held
+    EXPECT_EQ(game.Engine().GetScreens().logo.GetFrame(), 22.0f);  // held
     int frames = 0;
     while (game.State() == game_state::kLogo && frames < 1000) {
         game.Step();
@@ -59,7 +60,7 @@ TEST(Logo, RunsForwardHoldsAndRunsBackIntoTheIntro) {
 TEST(Outro, IsNotSkippedAndEndsInTheMainMenu) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
-    ASSERT_TRUE(game.Engine().InitOutro());
+    ASSERT_TRUE(game.Engine().GetScreens().story.InitOutro());
     game.HoldKey(DIK_ESCAPE);
     game.StepSeconds(2.0);
     EXPECT_EQ(game.State(), game_state::kOutro);
@@ -71,7 +72,7 @@ TEST(Outro, IsNotSkippedAndEndsInTheMainMenu) {
     }
     EXPECT_EQ(game.State(), game_state::kMainMenu);
     EXPECT_NEAR(frames * GameDriver::kFrameTime, 251 / 5.95, 0.3);
-    EXPECT_EQ(game.Engine().GetStoryMusicId(), -1);
+    EXPECT_EQ(game.Engine().GetScreens().story.GetMusic(), -1);
 }
 
 }  // namespace

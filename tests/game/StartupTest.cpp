@@ -154,12 +154,12 @@ TEST(Startup, MinimisingOrLosingFocusStopsFramesUntilTheGameIsBack) {
     game.Step(2);
     for (EventType away : {EventType::Minimized, EventType::FocusLost}) {
         const int shown = game.FramesShown();
-        const float scroll = game.Engine().GetStoryScroll();
+        const float scroll = game.Engine().GetScreens().story.GetScroll();
         game.Send(away);
         game.Step(10);
         EXPECT_FALSE(game.Engine().IsActive());
         EXPECT_EQ(game.FramesShown(), shown);
-        EXPECT_EQ(game.Engine().GetStoryScroll(), scroll);
+        EXPECT_EQ(game.Engine().GetScreens().story.GetScroll(), scroll);
         game.Send(away == EventType::Minimized ? EventType::Restored : EventType::FocusGained);
         game.Step(1);
         EXPECT_TRUE(game.Engine().IsActive());
