@@ -56,10 +56,6 @@ struct GameBackends {
 // 0 on failure; the caller reports a fatal failure through RequestExit.
 class GameEngine : public ScreenHost {
   public:
-    static constexpr int kKeyCount = 7;
-    // Live bindings are kept in the order up, down, left, right, jump, action, inventory.
-    static constexpr std::array<int, kKeyCount> kDefaultKeys = {200, 208, 203, 205, 57, 56, 15};
-
     explicit GameEngine(const GameBackends& backends);
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
@@ -115,7 +111,7 @@ class GameEngine : public ScreenHost {
     int InitGame() override;
     int LoadSettings();
     int ReloadEnteringLevelPicture() override;
-    int SaveSettings();
+    int SaveSettings() override;
 
     int InitMainMenu();
     int StartNewGame() override;
@@ -134,14 +130,6 @@ class GameEngine : public ScreenHost {
     std::vector<int> GetInventoryParts() const;
     std::vector<int> GetInventoryActors() const;
     int GetActionMenuSurface() const { return m_nActionMenuSurfID; }
-
-    // Key configuration (GameEngineControls.cpp).
-    int InitControlsSetup() override;
-    void InControlsSetup();
-    void ReleaseControlsSetup();
-    // Writes the name of *code; with *code -1 it first captures the lowest held key.
-    void GetKeyName(std::string& text, int* code);
-    static std::string_view KeyName(int code);
 
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
@@ -212,9 +200,8 @@ class GameEngine : public ScreenHost {
     FrameTimer* GetFrameTimer() override { return m_pFrameTimer.get(); }
     int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
-    const std::array<int, kKeyCount>& GetKeyBindings() const { return m_nKeyBindings; }
-    const std::array<int, kKeyCount>& GetEditKeyBindings() const { return m_nEditKeyBindings; }
-    int GetAwaitedKey() const { return m_nAwaitedKey; }
+    const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
+    void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
     const std::string& GetBannerText() const { return m_szBannerText; }
     int IsBannerVisible() const { return m_bBannerVisible; }
     // The level number the status bar shows and the screens load.
@@ -373,12 +360,9 @@ class GameEngine : public ScreenHost {
     int m_bHelpAvailable = 0;
 
     // Mouse and screens.
-    int m_nCtrlCfgHotSurfID = -1;
 
     // Key bindings.
     std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
-    std::array<int, kKeyCount> m_nEditKeyBindings = kDefaultKeys;
-    int m_nAwaitedKey = 0;
 
     // Shared pictures and sounds.
     int m_nSelectSurfID = -1;

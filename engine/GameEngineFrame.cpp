@@ -26,7 +26,7 @@ void GameEngine::RunFrame() {
             InLoadSave();
             break;
         case gs::kControls:
-            InControlsSetup();
+            m_pScreens->controls.Run();
             break;
         case gs::kCredits:
             m_pScreens->credits.Run();

@@ -73,7 +73,7 @@ void MainMenuScreen::Choose(int entry) {
                 host.RequestExit("InitLoadSave failed");
             break;
         case 2:
-            if (!host.InitControlsSetup())
+            if (!kit_.screens.controls.Init())
                 host.RequestExit("InitControlsSetup failed");
             break;
         case 3:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <source_location>
 #include <string_view>
 
@@ -15,6 +16,11 @@ class SoundEngine;
 // screen asks of it. Operations return 1 on success and 0 on failure.
 class ScreenHost {
   public:
+    static constexpr int kKeyCount = 7;
+    // Live bindings are kept in the order up, down, left, right, jump, action, inventory.
+    using Keys = std::array<int, kKeyCount>;
+    static constexpr Keys kDefaultKeys = {200, 208, 203, 205, 57, 56, 15};
+
     virtual GraphicsEngine* GetGraphicsEngine() = 0;
     virtual SoundEngine* GetSoundEngine() = 0;
     virtual InputEngine* GetInputEngine() = 0;
@@ -33,7 +39,10 @@ class ScreenHost {
     virtual int StartNewGame() = 0;
     // `load` 1 opens the load screen, 0 the save screen.
     virtual int InitLoadSave(int load) = 0;
-    virtual int InitControlsSetup() = 0;
+    // The live key bindings and the settings file that keeps them.
+    virtual const Keys& GetKeyBindings() const = 0;
+    virtual void SetKeyBindings(const Keys& keys) = 0;
+    virtual int SaveSettings() = 0;
 
   protected:
     ~ScreenHost() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/screens/ControlsScreen.h"
 #include "engine/screens/CreditsScreen.h"
 #include "engine/screens/HelpScreen.h"
 #include "engine/screens/LogoScreen.h"
@@ -21,6 +22,7 @@ struct Screens {
     MainMenuScreen mainMenu{kit};
     LogoScreen logo{kit};
     StoryScreen story{kit};
+    ControlsScreen controls{kit};
 };
 
 }  // namespace tavrel
