@@ -69,6 +69,14 @@ int GameEngine::InitMainMenu() {
     return m_pScreens->mainMenu.Init();
 }
 
+int GameEngine::InitCongratulations() {
+    return m_pScreens->end.InitLevelCompleted();
+}
+
+int GameEngine::InitGameOver() {
+    return m_pScreens->end.InitGameOver();
+}
+
 int GameEngine::InitHelp() {
     return m_pScreens->help.Init();
 }

@@ -103,8 +103,8 @@ class GameEngine : public ScreenHost {
     void RunFrame();
     int GetGameState() const override { return m_nGameState; }
     void ShowBanner(std::string_view text, int withSound);
-    void StopPartSounds();
-    void UnloadLevel();
+    void StopPartSounds() override;
+    void UnloadLevel() override;
     int LoadLevel(int level, int restore);
 
     // Shared resources (GameEngineShared.cpp).
@@ -129,23 +129,17 @@ class GameEngine : public ScreenHost {
     // The carried items' parts and actor indices, both 0-based, in inventory order.
     std::vector<int> GetInventoryParts() const;
     std::vector<int> GetInventoryActors() const;
-    int GetActionMenuSurface() const { return m_nActionMenuSurfID; }
+    int GetActionMenuSurface() const override { return m_nActionMenuSurfID; }
 
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
     int InitHelp();
 
-    // Level completed, game over and the restart question (GameEngineEndScreens.cpp).
+    // The level's closing screens, opened from play.
     int InitCongratulations();
-    void DrawCongratulations();
-    void ReleaseCongratulations();
     int InitGameOver();
-    void DrawGameOver();
-    void ReleaseGameOver();
-    int InitRestartLevelMenu();
-    void InRestartLevelMenu();
-    void ReleaseRestartLevelMenu();
-    ActionMenu* GetCurrentMenu() const { return m_pCurrentMenu; }
+    ActionMenu* GetCurrentMenu() const override { return m_pCurrentMenu; }
+    void SetCurrentMenu(ActionMenu* menu) override { m_pCurrentMenu = menu; }
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
@@ -205,7 +199,11 @@ class GameEngine : public ScreenHost {
     const std::string& GetBannerText() const { return m_szBannerText; }
     int IsBannerVisible() const { return m_bBannerVisible; }
     // The level number the status bar shows and the screens load.
-    int GetLevel() const { return m_nLevel; }
+    int GetLevel() const override { return m_nLevel; }
+    void EnterLevel(int level) override {
+        m_nLevel = level;
+        m_nGameState = game_state::kLoadLevel;
+    }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
@@ -298,12 +296,6 @@ class GameEngine : public ScreenHost {
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
     int EmptyCacheDir(const std::string& name, bool logReturn);
-    // The closing screens' shared steps; the frame loop runs states 12 and 13 through them.
-    int LoadEndScreen(std::string_view picture, std::string_view sound, int playNow);
-    void DrawEndScreen(int playSound);
-    void ReleaseEndScreen();
-    void RunLevelCompletedState();
-    void RunGameOverState();
     // OK and Cancel of the load and save screen.
     void ConfirmLoadSave(bool loading);
     void CancelLoadSave(bool loading);
@@ -382,7 +374,6 @@ class GameEngine : public ScreenHost {
     int m_nPickItemSoundID = -1;
     int m_nStartLevelSoundID = -1;
     int m_nTeleportSoundID = -1;
-    int m_nScreenSoundID = -1;
 
     // Level.
     int m_nLevel = 0;
@@ -450,10 +441,7 @@ class GameEngine : public ScreenHost {
     int m_nSelectedSaveSlot = -1;
     std::array<std::string, 8> m_SaveSlotLabels;
 
-    // Level-completed and game-over screens, and the restart question.
-    float m_fScreenTimer = 0.0f;
     ActionMenu* m_pCurrentMenu = nullptr;
-    std::unique_ptr<ActionMenu> m_pRestartMenu;
 
     // Teleporting: the destination's own rectangle while it plays over the pad.
     Rect m_TeleportDestRect;

@@ -53,13 +53,13 @@ void GameEngine::RunFrame() {
             RunLoadLevelState();
             break;
         case gs::kLevelCompleted:
-            RunLevelCompletedState();
+            m_pScreens->end.RunLevelCompleted();
             break;
         case gs::kGameOver:
-            RunGameOverState();
+            m_pScreens->end.RunGameOver();
             break;
         case gs::kRestartMenu:
-            InRestartLevelMenu();
+            m_pScreens->restartMenu.Run();
             break;
         case gs::kLogo:
             m_pScreens->logo.Run();

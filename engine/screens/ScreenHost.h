@@ -6,6 +6,7 @@
 
 namespace tavrel {
 
+class ActionMenu;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
@@ -37,6 +38,15 @@ class ScreenHost {
     // The outro gives back the level-entry picture the last level let go.
     virtual int ReloadEnteringLevelPicture() = 0;
     virtual int StartNewGame() = 0;
+    // The level number the status bar shows; entering a level loads it at the next frame.
+    virtual int GetLevel() const = 0;
+    virtual void EnterLevel(int level) = 0;
+    virtual void StopPartSounds() = 0;
+    virtual void UnloadLevel() = 0;
+    // The menu the action key works, the restart question's while it is asked.
+    virtual ActionMenu* GetCurrentMenu() const = 0;
+    virtual void SetCurrentMenu(ActionMenu* menu) = 0;
+    virtual int GetActionMenuSurface() const = 0;
     // `load` 1 opens the load screen, 0 the save screen.
     virtual int InitLoadSave(int load) = 0;
     // The live key bindings and the settings file that keeps them.

@@ -2,9 +2,11 @@
 
 #include "engine/screens/ControlsScreen.h"
 #include "engine/screens/CreditsScreen.h"
+#include "engine/screens/EndScreen.h"
 #include "engine/screens/HelpScreen.h"
 #include "engine/screens/LogoScreen.h"
 #include "engine/screens/MainMenuScreen.h"
+#include "engine/screens/RestartMenuScreen.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/StoryScreen.h"
 
@@ -23,6 +25,8 @@ struct Screens {
     LogoScreen logo{kit};
     StoryScreen story{kit};
     ControlsScreen controls{kit};
+    EndScreen end{kit};
+    RestartMenuScreen restartMenu{kit};
 };
 
 }  // namespace tavrel
