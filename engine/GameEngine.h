@@ -64,7 +64,7 @@ class GameEngine : public ScreenHost {
     // Platform binding.
     void SetWindow();
     void SetProgramDir(std::string_view directory) { m_szProgramDir = directory; }
-    const std::string& GetProgramDir() const { return m_szProgramDir; }
+    const std::string& GetProgramDir() const override { return m_szProgramDir; }
     int InitLog();
     Log* GetLog() override { return m_pLog.get(); }
     int ShowError(std::string_view text);
@@ -116,16 +116,11 @@ class GameEngine : public ScreenHost {
     int InitMainMenu();
     int StartNewGame() override;
 
-    // The load and save screen (GameEngineSaveScreen.cpp) and saved games
-    // (GameEngineSaves.cpp). `load` 1 opens the load screen, 0 the save screen.
-    int InitLoadSave(int load) override;
-    void InLoadSave();
-    void ReleaseLoadSave();
-    int SaveGame();
-    int LoadGame();
-    int GetSelectedSaveSlot() const { return m_nSelectedSaveSlot; }
-    void SetSelectedSaveSlot(int slot) { m_nSelectedSaveSlot = slot; }
-    const std::array<std::string, 8>& GetSaveSlotLabels() const { return m_SaveSlotLabels; }
+    // Saved games (GameEngineSaves.cpp).
+    int SaveGame() override;
+    int LoadGame() override;
+    int GetSelectedSaveSlot() const override { return m_nSelectedSaveSlot; }
+    void SetSelectedSaveSlot(int slot) override { m_nSelectedSaveSlot = slot; }
     // The carried items' parts and actor indices, both 0-based, in inventory order.
     std::vector<int> GetInventoryParts() const;
     std::vector<int> GetInventoryActors() const;
@@ -296,9 +291,6 @@ class GameEngine : public ScreenHost {
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
     int EmptyCacheDir(const std::string& name, bool logReturn);
-    // OK and Cancel of the load and save screen.
-    void ConfirmLoadSave(bool loading);
-    void CancelLoadSave(bool loading);
     // The saved game's bytes, in the order the reader takes them.
     int WriteGame(ByteStream& out);
 
@@ -365,8 +357,6 @@ class GameEngine : public ScreenHost {
     int m_nTitleSurfID = -1;
     int m_nTitleElementsSurfID = -1;
     int m_nEnteringLevelSurfID = -1;
-    int m_nOkSurfID = -1;
-    int m_nGoBackSurfID = -1;
     int m_nMilkSurfID = -1;
     int m_nCakeSurfID = -1;
     int m_nHamburgerSurfID = -1;
@@ -435,11 +425,7 @@ class GameEngine : public ScreenHost {
     int m_bBannerVisible = 0;
     int m_bBannerSoundPending = 1;
 
-    // Load and save screen.
-    int m_nLoadSaveTitleSurfID = -1;
-    int m_nLoadSavePointerSurfID = -1;
     int m_nSelectedSaveSlot = -1;
-    std::array<std::string, 8> m_SaveSlotLabels;
 
     ActionMenu* m_pCurrentMenu = nullptr;
 

@@ -125,7 +125,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             break;
         }
         case MenuAction::OpenSaveScreen:
-            if (!InitLoadSave(0)) {
+            if (!m_pScreens->loadSave.Init(0)) {
                 RequestExit("InitLoadSave failed");
                 ended = 1;
                 return 0;

@@ -23,7 +23,7 @@ void GameEngine::RunFrame() {
             break;
         case gs::kLoadScreen:
         case gs::kSaveScreen:
-            InLoadSave();
+            m_pScreens->loadSave.Run();
             break;
         case gs::kControls:
             m_pScreens->controls.Run();

@@ -575,7 +575,7 @@ void GameEngine::DrawInventory(int button) {
         Rect where;
     };
     const Highlight highlights[kButtonCount] = {
-        {m_nHotUseSurfID, {554, 251, 592, 267}}, {m_nGoBackSurfID, {474, 399, 523, 416}},
+        {m_nHotUseSurfID, {554, 251, 592, 267}}, {m_pScreens->kit.goBack, {474, 399, 523, 416}},
         {m_nHotComSurfID, {551, 324, 599, 341}}, {m_nHotViewSurfID, {549, 400, 594, 416}},
         {m_nInvArrowUpSurfID, kSpots[kArrowUp]}, {m_nInvArrowDownSurfID, kSpots[kArrowDown]},
     };

@@ -123,7 +123,7 @@ class Soak {
             Hold(Pick(3) ? DIK_L : DIK_H, 2);
         } else if (roll < 255 && state == gs::kPlaying) {
             // What a save point's "Save the game" opens.
-            game_.Engine().InitLoadSave(0);
+            game_.Engine().GetScreens().loadSave.Init(0);
         } else if (roll < 256 && state == gs::kPlaying) {
             Hold(DIK_F2, 1);  // back to the main menu
         } else if (roll < 300) {

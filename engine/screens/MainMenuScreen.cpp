@@ -69,7 +69,7 @@ void MainMenuScreen::Choose(int entry) {
             }
             break;
         case 1:
-            if (!host.InitLoadSave(1))
+            if (!kit_.screens.loadSave.Init(1))
                 host.RequestExit("InitLoadSave failed");
             break;
         case 2:

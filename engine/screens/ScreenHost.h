@@ -2,6 +2,7 @@
 
 #include <array>
 #include <source_location>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -33,11 +34,17 @@ class ScreenHost {
     virtual void RequestExit(std::string_view text,
                              std::source_location where = std::source_location::current()) = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
+    virtual const std::string& GetProgramDir() const = 0;
     // The menus' and levels' shared resources, loaded once when the intro ends.
     virtual int InitGame() = 0;
     // The outro gives back the level-entry picture the last level let go.
     virtual int ReloadEnteringLevelPicture() = 0;
     virtual int StartNewGame() = 0;
+    // The saved games of the chosen slot, 0-based; -1 when none is chosen.
+    virtual int GetSelectedSaveSlot() const = 0;
+    virtual void SetSelectedSaveSlot(int slot) = 0;
+    virtual int SaveGame() = 0;
+    virtual int LoadGame() = 0;
     // The level number the status bar shows; entering a level loads it at the next frame.
     virtual int GetLevel() const = 0;
     virtual void EnterLevel(int level) = 0;
@@ -47,8 +54,6 @@ class ScreenHost {
     virtual ActionMenu* GetCurrentMenu() const = 0;
     virtual void SetCurrentMenu(ActionMenu* menu) = 0;
     virtual int GetActionMenuSurface() const = 0;
-    // `load` 1 opens the load screen, 0 the save screen.
-    virtual int InitLoadSave(int load) = 0;
     // The live key bindings and the settings file that keeps them.
     virtual const Keys& GetKeyBindings() const = 0;
     virtual void SetKeyBindings(const Keys& keys) = 0;

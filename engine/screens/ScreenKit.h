@@ -56,6 +56,9 @@ class ScreenKit {
     int hoverSoundPlayed = 0;
     // The credits, controls, load and save, inventory and end screens' picture.
     int general = -1;
+    // The buttons' lit pictures, loaded with the shared resources.
+    int ok = -1;
+    int goBack = -1;
     // The menus' sounds, loaded with the shared resources.
     struct Sounds {
         int hover = -1;

@@ -4,6 +4,7 @@
 #include "engine/screens/CreditsScreen.h"
 #include "engine/screens/EndScreen.h"
 #include "engine/screens/HelpScreen.h"
+#include "engine/screens/LoadSaveScreen.h"
 #include "engine/screens/LogoScreen.h"
 #include "engine/screens/MainMenuScreen.h"
 #include "engine/screens/RestartMenuScreen.h"
@@ -27,6 +28,7 @@ struct Screens {
     ControlsScreen controls{kit};
     EndScreen end{kit};
     RestartMenuScreen restartMenu{kit};
+    LoadSaveScreen loadSave{kit};
 };
 
 }  // namespace tavrel

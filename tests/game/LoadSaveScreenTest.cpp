@@ -94,7 +94,7 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
     game.Step();
     ASSERT_EQ(game.State(), game_state::kLoadScreen);
 
-    const auto& labels = game.Engine().GetSaveSlotLabels();
+    const auto& labels = game.Engine().GetScreens().loadSave.GetSlotLabels();
     EXPECT_EQ(labels[0], ExpectedLabel(7, when));
     EXPECT_EQ(labels[1], ExpectedLabel(25, when + 3600));
     EXPECT_EQ(labels[2], "");
@@ -120,7 +120,7 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
     game.ClickAt(kLoadGame[0], kLoadGame[1]);
     game.Step();
     ASSERT_EQ(game.State(), game_state::kLoadScreen);
-    EXPECT_EQ(game.Engine().GetSaveSlotLabels()[7], ExpectedLabel(3, when));
+    EXPECT_EQ(game.Engine().GetScreens().loadSave.GetSlotLabels()[7], ExpectedLabel(3, when));
 }
 
 TEST(LoadSaveScreen, SelectsTheSlotUnderTheButtonAndDrawsItGreen) {
