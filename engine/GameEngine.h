@@ -158,13 +158,6 @@ class GameEngine : public ScreenHost {
     void SetCurrentActor(Actor* actor);
     Actor* GetCurrentActor() const { return m_pCurrentActor; }
 
-    // Message window and close-up view (GameEngineMessage.cpp).
-    void InMessageWindow();
-    int InitExtraBitmap();
-    void InExtraBitmap();
-    void ReleaseExtraBitmap();
-    const std::string& GetMessageText() const { return m_szMessageText; }
-
     // Inventory (GameEngineInventory.cpp).
     int InitInventory();
     void InInventory();
@@ -238,7 +231,7 @@ class GameEngine : public ScreenHost {
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
     // A new visit starts with nothing used; the return from a close-up goes on with it.
-    int OpenInventoryScreen(bool newVisit);
+    int OpenInventoryScreen(bool newVisit) override;
     int32_t* FoodCounter(int food);
     int FindInventoryEntry(const Item* item);
     // Every Item of that name (case aside) is taken, carried, hidden in the
@@ -433,9 +426,6 @@ class GameEngine : public ScreenHost {
     Rect m_TeleportDestRect;
 
     // Message window, close-up view, inventory window and puzzle window.
-    std::string m_szMessageText;
-    int m_nViewExtraBitmapSurfID = -1;
-    int m_nExtraBitmapReturnState = game_state::kPlaying;
     int m_nSelectedInventoryEntry = -1;
     int m_nUsedItemCount = 0;
     NodeList<std::string> m_UsedItemNames;

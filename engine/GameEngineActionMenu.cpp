@@ -78,14 +78,14 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             break;
         case MenuAction::ShowMessage:
             // The menu stays open behind the message and shows again after it.
-            m_szMessageText = actor.GetMessage();
+            m_pScreens->message.SetText(actor.GetMessage());
             m_nGameState = gs::kMessageWindow;
             ended = 1;
             return 1;
         case MenuAction::ShowPicture:
-            m_nViewExtraBitmapSurfID = actor.GetExtraBitmap();
-            m_nExtraBitmapReturnState = gs::kPlaying;
-            if (InitExtraBitmap()) {
+            m_pScreens->closeUp.SetPicture(actor.GetExtraBitmap());
+            m_pScreens->closeUp.SetReturnState(gs::kPlaying);
+            if (m_pScreens->closeUp.Init()) {
                 StopPartSounds();
                 m_nGameState = gs::kCloseUp;
                 Sleep(150);

@@ -41,10 +41,10 @@ void GameEngine::RunFrame() {
             InInventory();
             break;
         case gs::kCloseUp:
-            InExtraBitmap();
+            m_pScreens->closeUp.Run();
             break;
         case gs::kMessageWindow:
-            InMessageWindow();
+            m_pScreens->message.Run();
             break;
         case gs::kPuzzleWindow:
             InAssembleWindow();

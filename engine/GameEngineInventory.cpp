@@ -278,9 +278,9 @@ void GameEngine::InInventory() {
                         ? GetItemFromInventory(m_nSelectedInventoryEntry)
                         : nullptr;
                 if (item && item->HasExtraBitmap()) {
-                    m_nViewExtraBitmapSurfID = item->GetExtraBitmap();
-                    m_nExtraBitmapReturnState = gs::kInventory;
-                    if (!InitExtraBitmap())
+                    m_pScreens->closeUp.SetPicture(item->GetExtraBitmap());
+                    m_pScreens->closeUp.SetReturnState(gs::kInventory);
+                    if (!m_pScreens->closeUp.Init())
                         RequestExit("InitExtraBitmap failed");
                     m_nGameState = gs::kCloseUp;
                     Sleep(150);
@@ -483,9 +483,10 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
     m_nGameState = gs::kPlaying;
     const int code = target.OnItemUsed();
     if (code == MenuAction::ShowPicture) {
-        m_nViewExtraBitmapSurfID = target.GetExtraBitmap();
-        if (m_nViewExtraBitmapSurfID != -1) {
-            m_nExtraBitmapReturnState = gs::kPlaying;
+        const int closeUp = target.GetExtraBitmap();
+        m_pScreens->closeUp.SetPicture(closeUp);
+        if (closeUp != -1) {
+            m_pScreens->closeUp.SetReturnState(gs::kPlaying);
             m_nGameState = gs::kCloseUp;
             Sleep(200);
         }

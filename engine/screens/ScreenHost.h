@@ -54,6 +54,8 @@ class ScreenHost {
     virtual ActionMenu* GetCurrentMenu() const = 0;
     virtual void SetCurrentMenu(ActionMenu* menu) = 0;
     virtual int GetActionMenuSurface() const = 0;
+    // A new visit starts with nothing used; the return from a close-up goes on with it.
+    virtual int OpenInventoryScreen(bool newVisit) = 0;
     // The live key bindings and the settings file that keeps them.
     virtual const Keys& GetKeyBindings() const = 0;
     virtual void SetKeyBindings(const Keys& keys) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/screens/CloseUpScreen.h"
 #include "engine/screens/ControlsScreen.h"
 #include "engine/screens/CreditsScreen.h"
 #include "engine/screens/EndScreen.h"
@@ -7,6 +8,7 @@
 #include "engine/screens/LoadSaveScreen.h"
 #include "engine/screens/LogoScreen.h"
 #include "engine/screens/MainMenuScreen.h"
+#include "engine/screens/MessageScreen.h"
 #include "engine/screens/RestartMenuScreen.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/StoryScreen.h"
@@ -29,6 +31,8 @@ struct Screens {
     EndScreen end{kit};
     RestartMenuScreen restartMenu{kit};
     LoadSaveScreen loadSave{kit};
+    MessageScreen message{kit};
+    CloseUpScreen closeUp{kit};
 };
 
 }  // namespace tavrel
