@@ -102,7 +102,7 @@ class GameEngine : public ScreenHost {
     // One frame (GameEngineFrame.cpp).
     void RunFrame();
     int GetGameState() const override { return m_nGameState; }
-    void ShowBanner(std::string_view text, int withSound);
+    void ShowBanner(std::string_view text, int withSound) override;
     void StopPartSounds() override;
     void UnloadLevel() override;
     int LoadLevel(int level, int restore);
@@ -146,7 +146,7 @@ class GameEngine : public ScreenHost {
     int GetLevelPartSurfID(int part) const { return m_nLevelPartSurfID[part]; }
     const NodeList<Rect>& GetWallRects(int part) const { return m_WallRectLists[part]; }
     // A part's actors in list order; the set-ups append to it.
-    NodeList<Actor>& GetActors(int part) { return m_ActorLists[part]; }
+    NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
     int IsEnteringLevel() const { return m_bEnteringLevel; }
     int IsBannerSoundPending() const { return m_bBannerSoundPending; }
@@ -162,18 +162,14 @@ class GameEngine : public ScreenHost {
     int InitInventory();
     void InInventory();
     void ReleaseInventory();
-    int AddItemToInventory(int part, int index);
-    int RemoveItemFromInventory(int entry);
-    Item* GetItemFromInventory(int entry);
-    int GetInventoryCount() const { return m_InventoryPartList.GetCount(); }
+    int AddItemToInventory(int part, int index) override;
+    int RemoveItemFromInventory(int entry) override;
+    Item* GetItemFromInventory(int entry) override;
+    int GetInventoryCount() const override { return m_InventoryPartList.GetCount(); }
     int GetSelectedInventoryEntry() const { return m_nSelectedInventoryEntry; }
     const Item* GetCombineItem() const { return m_pCombineItem; }
     int GetFood(int food) { return *FoodCounter(food); }
     void SetFood(int food, int count) { *FoodCounter(food) = count; }
-
-    // The open puzzle window (GameEnginePuzzle.cpp).
-    void InAssembleWindow();
-    AssembleWindow* GetAssembleWindow() const { return m_pAssembleWindow; }
 
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() override { return m_pGraphicsEngine.get(); }
@@ -221,7 +217,7 @@ class GameEngine : public ScreenHost {
     int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (TargetActivation.cpp).
-    void ActivateTargets(Actor* source);
+    void ActivateTargets(Actor* source) override;
 
     // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
     void InTeleporting();
@@ -247,8 +243,6 @@ class GameEngine : public ScreenHost {
     void UseSelectedItem();
     void CompleteItemUse(ActionActor& target, Item& item);
     void DrawInventory(int button);
-    void TakePuzzlePieces(AssembleWindow& window, std::string_view missing);
-    void GiveRewardItem(const std::string& name);
 
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
 
@@ -407,7 +401,6 @@ class GameEngine : public ScreenHost {
     int m_bDevKeyH = 0;
     int m_bDevKeyL = 0;
     int m_bNoFallDamage = 0;
-    int m_bSolvePuzzle = 0;
     int m_bKeepEnergy = 0;
     int m_bDoorPass = 0;
     uint64_t m_nDoorPassStart = 0;
@@ -439,7 +432,6 @@ class GameEngine : public ScreenHost {
     int m_nInvArrowUpSurfID = -1;
     int m_nInvArrowDownSurfID = -1;
     int m_nInvNumsSurfID = -1;
-    AssembleWindow* m_pAssembleWindow = nullptr;
 };
 
 }  // namespace tavrel

@@ -107,7 +107,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             AssembleWindow* window = As<AssembleWindow>(actor);
             if (!window)
                 break;  // only puzzle windows open as one
-            m_pAssembleWindow = window;
+            m_pScreens->puzzleHost.SetWindow(window);
             window->SetPauseClock(&backends_.clock);
             if (!window->SetUpMouseHotSpotList(m_pScreens->kit.hotSpots)) {
                 RequestExit("SetUpMouseHotSpotList failed");

@@ -47,7 +47,7 @@ void GameEngine::RunFrame() {
             m_pScreens->message.Run();
             break;
         case gs::kPuzzleWindow:
-            InAssembleWindow();
+            m_pScreens->puzzleHost.Run();
             break;
         case gs::kLoadLevel:
             RunLoadLevelState();

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/NodeList.h"
+
 namespace tavrel {
 
 class ActionMenu;
+class Actor;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
+class Item;
 class Log;
 class SoundEngine;
 
@@ -54,6 +58,16 @@ class ScreenHost {
     virtual ActionMenu* GetCurrentMenu() const = 0;
     virtual void SetCurrentMenu(ActionMenu* menu) = 0;
     virtual int GetActionMenuSurface() const = 0;
+    // The carried items, 0-based in inventory order, and the level's actors
+    // by part, for the windows that take and give items.
+    virtual int GetInventoryCount() const = 0;
+    virtual Item* GetItemFromInventory(int entry) = 0;
+    virtual int AddItemToInventory(int part, int index) = 0;
+    virtual int RemoveItemFromInventory(int entry) = 0;
+    virtual NodeList<Actor>& GetActors(int part) = 0;
+    // Activates the source's targets in turn.
+    virtual void ActivateTargets(Actor* source) = 0;
+    virtual void ShowBanner(std::string_view text, int withSound) = 0;
     // A new visit starts with nothing used; the return from a close-up goes on with it.
     virtual int OpenInventoryScreen(bool newVisit) = 0;
     // The live key bindings and the settings file that keeps them.

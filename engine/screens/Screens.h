@@ -9,6 +9,7 @@
 #include "engine/screens/LogoScreen.h"
 #include "engine/screens/MainMenuScreen.h"
 #include "engine/screens/MessageScreen.h"
+#include "engine/screens/PuzzleHostScreen.h"
 #include "engine/screens/RestartMenuScreen.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/StoryScreen.h"
@@ -33,6 +34,7 @@ struct Screens {
     LoadSaveScreen loadSave{kit};
     MessageScreen message{kit};
     CloseUpScreen closeUp{kit};
+    PuzzleHostScreen puzzleHost{kit};
 };
 
 }  // namespace tavrel
