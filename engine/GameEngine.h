@@ -122,8 +122,8 @@ class GameEngine : public ScreenHost {
     int GetSelectedSaveSlot() const override { return m_nSelectedSaveSlot; }
     void SetSelectedSaveSlot(int slot) override { m_nSelectedSaveSlot = slot; }
     // The carried items' parts and actor indices, both 0-based, in inventory order.
-    std::vector<int> GetInventoryParts() const;
-    std::vector<int> GetInventoryActors() const;
+    std::vector<int> GetInventoryParts() const override;
+    std::vector<int> GetInventoryActors() const override;
     int GetActionMenuSurface() const override { return m_nActionMenuSurfID; }
 
     // The screens the state switch runs besides play (engine/screens/).
@@ -138,7 +138,7 @@ class GameEngine : public ScreenHost {
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
-    int GetLevelPart() const { return m_nLevelPart; }
+    int GetLevelPart() const override { return m_nLevelPart; }
     int GetLevelPartCount() const { return m_nLevelPartCount; }
     // The level's ambient sounds (-1: none) and whether sound 0 loops.
     const std::array<int, 3>& GetAmbientSoundIDs() const { return m_nAmbientSoundID; }
@@ -156,20 +156,16 @@ class GameEngine : public ScreenHost {
     // The touch rules' choice of the object the action key operates; the
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
-    Actor* GetCurrentActor() const { return m_pCurrentActor; }
+    Actor* GetCurrentActor() const override { return m_pCurrentActor; }
 
     // Inventory (GameEngineInventory.cpp).
     int InitInventory();
-    void InInventory();
-    void ReleaseInventory();
     int AddItemToInventory(int part, int index) override;
     int RemoveItemFromInventory(int entry) override;
     Item* GetItemFromInventory(int entry) override;
     int GetInventoryCount() const override { return m_InventoryPartList.GetCount(); }
-    int GetSelectedInventoryEntry() const { return m_nSelectedInventoryEntry; }
-    const Item* GetCombineItem() const { return m_pCombineItem; }
-    int GetFood(int food) { return *FoodCounter(food); }
-    void SetFood(int food, int count) { *FoodCounter(food) = count; }
+    int GetFood(int food) override { return *FoodCounter(food); }
+    void SetFood(int food, int count) override { *FoodCounter(food) = count; }
 
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() override { return m_pGraphicsEngine.get(); }
@@ -196,7 +192,7 @@ class GameEngine : public ScreenHost {
     int InPlaying();
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
-    Player* GetPlayer() { return m_pPlayer.get(); }
+    Player* GetPlayer() override { return m_pPlayer.get(); }
     // Both 0-based; null past the end or for a part that is not loaded.
     Actor* GetActor(int part, int index);
     // Resumable searches of the current part: start at 0, go on after each
@@ -226,23 +222,12 @@ class GameEngine : public ScreenHost {
     // Action menu, inventory and puzzle window steps.
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
-    // A new visit starts with nothing used; the return from a close-up goes on with it.
-    int OpenInventoryScreen(bool newVisit) override;
     int32_t* FoodCounter(int food);
-    int FindInventoryEntry(const Item* item);
-    // Every Item of that name (case aside) is taken, carried, hidden in the
-    // level and named in the banner.
-    void GiveItemsNamed(std::string_view name);
-    int FindFirstItemNamed(std::string_view name, int& part, int& index);
-    void PressUse();
-    void PressClose();
-    void PressFood(int food);
-    void PressCell(int cell);
-    void PlaySelectSoundOnce();
-    void CombineItems(Item& clicked);
-    void UseSelectedItem();
-    void CompleteItemUse(ActionActor& target, Item& item);
-    void DrawInventory(int button);
+    int FindInventoryEntry(const Item* item) override;
+    void GiveItemsNamed(std::string_view name) override;
+    int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
+    int GetSelectSound() const override { return m_nSelectSoundID; }
+    int GetStatusPicture() const override { return m_nTitleElementsSurfID; }
 
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
 
@@ -336,7 +321,6 @@ class GameEngine : public ScreenHost {
     std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
 
     // Shared pictures and sounds.
-    int m_nSelectSurfID = -1;
     int m_nQmarkSurfID = -1;
     int m_nActionMenuSurfID = -1;
     int m_nLoadingSurfID = -1;
@@ -344,9 +328,6 @@ class GameEngine : public ScreenHost {
     int m_nTitleSurfID = -1;
     int m_nTitleElementsSurfID = -1;
     int m_nEnteringLevelSurfID = -1;
-    int m_nMilkSurfID = -1;
-    int m_nCakeSurfID = -1;
-    int m_nHamburgerSurfID = -1;
     int m_nSelectSoundID = -1;
     int m_nPickItemSoundID = -1;
     int m_nStartLevelSoundID = -1;
@@ -373,7 +354,6 @@ class GameEngine : public ScreenHost {
     int32_t m_nMilk = 0;
     int32_t m_nCake = 0;
     int32_t m_nHamburger = 0;
-    Item* m_pCombineItem = nullptr;
 
     // Play state.
     float m_fFallDistance = 0.0f;
@@ -417,21 +397,6 @@ class GameEngine : public ScreenHost {
 
     // Teleporting: the destination's own rectangle while it plays over the pad.
     Rect m_TeleportDestRect;
-
-    // Message window, close-up view, inventory window and puzzle window.
-    int m_nSelectedInventoryEntry = -1;
-    int m_nUsedItemCount = 0;
-    NodeList<std::string> m_UsedItemNames;
-    // The (part, index) pairs a visit took out, given back if it is abandoned.
-    std::vector<std::pair<int, int>> m_UsedItemEntries;
-    Rect m_SelectionRect;
-    int m_bSelectSoundPlayed = 0;
-    int m_nHotViewSurfID = -1;
-    int m_nHotUseSurfID = -1;
-    int m_nHotComSurfID = -1;
-    int m_nInvArrowUpSurfID = -1;
-    int m_nInvArrowDownSurfID = -1;
-    int m_nInvNumsSurfID = -1;
 };
 
 }  // namespace tavrel

@@ -38,7 +38,7 @@ void GameEngine::RunFrame() {
             InTeleporting();
             break;
         case gs::kInventory:
-            InInventory();
+            m_pScreens->inventory.Run();
             break;
         case gs::kCloseUp:
             m_pScreens->closeUp.Run();

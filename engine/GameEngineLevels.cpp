@@ -116,7 +116,7 @@ void GameEngine::ResetPlayState() {
     m_fFallDistance = 0.0f;
     m_fHeadBumpTimer = 0.0f;
     m_fOrderLockTimer = 0.0f;
-    m_pCombineItem = nullptr;
+    m_pScreens->inventory.ForgetCombineItem();
     m_bBannerVisible = 0;
     m_bOnPlatform = 0;
     m_pPlatform = nullptr;

@@ -38,13 +38,13 @@ int GameEngine::InitGame() {
         {"gtitle.jpg", &m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
         {"gtitle_elements.png", &m_nTitleElementsSurfID, kWhite,
          "Can't load 'gtitle_elements.png' file.\n"},
-        {"select.png", &m_nSelectSurfID, kWhite, "Can't load 'select.png' file.\n"},
+        {"select.png", &m_pScreens->kit.select, kWhite, "Can't load 'select.png' file.\n"},
         {"ok.png", &m_pScreens->kit.ok, kTopLeftColor, nullptr},
         {"goback.png", &m_pScreens->kit.goBack, kTopLeftColor, nullptr},
         {"entering_level.png", &m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
-        {"milk.png", &m_nMilkSurfID, kTopLeftColor, nullptr},
-        {"cake.png", &m_nCakeSurfID, kTopLeftColor, nullptr},
-        {"hamburger.png", &m_nHamburgerSurfID, kTopLeftColor, nullptr},
+        {"milk.png", &m_pScreens->kit.milk, kTopLeftColor, nullptr},
+        {"cake.png", &m_pScreens->kit.cake, kTopLeftColor, nullptr},
+        {"hamburger.png", &m_pScreens->kit.hamburger, kTopLeftColor, nullptr},
     };
     for (const SharedPicture& picture : pictures) {
         int& id = *picture.id;

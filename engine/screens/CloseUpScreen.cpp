@@ -2,6 +2,7 @@
 
 #include "engine/GameState.h"
 #include "engine/screens/ScreenKit.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 
@@ -20,7 +21,7 @@ void CloseUpScreen::Run() {
         Release();
         kit_.SetState(returnState_);
         // Back in the inventory the visit goes on where it was.
-        if (kit_.State() == game_state::kInventory && !kit_.host.OpenInventoryScreen(false))
+        if (kit_.State() == game_state::kInventory && !kit_.screens.inventory.Open(false))
             kit_.host.RequestExit("InitInventory failed");
     }
     if (kit_.State() != game_state::kCloseUp)

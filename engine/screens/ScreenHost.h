@@ -4,6 +4,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/NodeList.h"
 
@@ -15,6 +16,7 @@ class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
 class Item;
+class Player;
 class Log;
 class SoundEngine;
 
@@ -68,8 +70,24 @@ class ScreenHost {
     // Activates the source's targets in turn.
     virtual void ActivateTargets(Actor* source) = 0;
     virtual void ShowBanner(std::string_view text, int withSound) = 0;
-    // A new visit starts with nothing used; the return from a close-up goes on with it.
-    virtual int OpenInventoryScreen(bool newVisit) = 0;
+    // The carried items' parts and actor indices, both 0-based, in inventory order.
+    virtual std::vector<int> GetInventoryParts() const = 0;
+    virtual std::vector<int> GetInventoryActors() const = 0;
+    virtual int FindInventoryEntry(const Item* item) = 0;
+    // Every Item of that name (case aside) is taken, carried, hidden in the
+    // level and named in the banner.
+    virtual void GiveItemsNamed(std::string_view name) = 0;
+    virtual int FindFirstItemNamed(std::string_view name, int& part, int& index) = 0;
+    virtual int GetFood(int food) = 0;
+    virtual void SetFood(int food, int count) = 0;
+    // The hero, the object at hand and the part of the level he is in.
+    virtual Player* GetPlayer() = 0;
+    virtual Actor* GetCurrentActor() const = 0;
+    virtual int GetLevelPart() const = 0;
+    // Shared resources the inventory draws with: the selection sound and the
+    // status bar's sheet of digits, pips and faces.
+    virtual int GetSelectSound() const = 0;
+    virtual int GetStatusPicture() const = 0;
     // The live key bindings and the settings file that keeps them.
     virtual const Keys& GetKeyBindings() const = 0;
     virtual void SetKeyBindings(const Keys& keys) = 0;

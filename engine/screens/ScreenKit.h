@@ -56,9 +56,14 @@ class ScreenKit {
     int hoverSoundPlayed = 0;
     // The credits, controls, load and save, inventory and end screens' picture.
     int general = -1;
-    // The buttons' lit pictures, loaded with the shared resources.
+    // Pictures loaded with the shared resources: the buttons' lit pictures,
+    // the selection's corners and the food.
     int ok = -1;
     int goBack = -1;
+    int select = -1;
+    int milk = -1;
+    int cake = -1;
+    int hamburger = -1;
     // The menus' sounds, loaded with the shared resources.
     struct Sounds {
         int hover = -1;

@@ -5,6 +5,7 @@
 #include "engine/screens/CreditsScreen.h"
 #include "engine/screens/EndScreen.h"
 #include "engine/screens/HelpScreen.h"
+#include "engine/screens/InventoryScreen.h"
 #include "engine/screens/LoadSaveScreen.h"
 #include "engine/screens/LogoScreen.h"
 #include "engine/screens/MainMenuScreen.h"
@@ -35,6 +36,7 @@ struct Screens {
     MessageScreen message{kit};
     CloseUpScreen closeUp{kit};
     PuzzleHostScreen puzzleHost{kit};
+    InventoryScreen inventory{kit};
 };
 
 }  // namespace tavrel
