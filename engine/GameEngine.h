@@ -52,7 +52,7 @@ struct GameBackends {
 };
 
 // The one object that runs the game: it owns the platform services, the
-// screens' pictures and the state machine. Operations return 1 on success and
+// shared resources and lists, the screens and the state switch. Operations return 1 on success and
 // 0 on failure; the caller reports a fatal failure through RequestExit.
 class GameEngine : public ScreenHost {
   public:
@@ -113,6 +113,7 @@ class GameEngine : public ScreenHost {
     int ReloadEnteringLevelPicture() override;
     int SaveSettings() override;
 
+    // The main menu, which play opens too, and the new game it starts.
     int InitMainMenu();
     int StartNewGame() override;
 

@@ -18,63 +18,17 @@ void GameEngine::RunFrame() {
     m_pInputEngine->Poll();
     const int shown = m_nGameState;
     switch (m_nGameState) {
-        case gs::kMainMenu:
-            m_pScreens->mainMenu.Run();
-            break;
-        case gs::kLoadScreen:
-        case gs::kSaveScreen:
-            m_pScreens->loadSave.Run();
-            break;
-        case gs::kControls:
-            m_pScreens->controls.Run();
-            break;
-        case gs::kCredits:
-            m_pScreens->credits.Run();
-            break;
         case gs::kPlaying:
             InGame();
             break;
         case gs::kTeleporting:
             InTeleporting();
             break;
-        case gs::kInventory:
-            m_pScreens->inventory.Run();
-            break;
-        case gs::kCloseUp:
-            m_pScreens->closeUp.Run();
-            break;
-        case gs::kMessageWindow:
-            m_pScreens->message.Run();
-            break;
-        case gs::kPuzzleWindow:
-            m_pScreens->puzzleHost.Run();
-            break;
         case gs::kLoadLevel:
             RunLoadLevelState();
             break;
-        case gs::kLevelCompleted:
-            m_pScreens->end.RunLevelCompleted();
-            break;
-        case gs::kGameOver:
-            m_pScreens->end.RunGameOver();
-            break;
-        case gs::kRestartMenu:
-            m_pScreens->restartMenu.Run();
-            break;
-        case gs::kLogo:
-            m_pScreens->logo.Run();
-            break;
-        case gs::kIntro:
-            m_pScreens->story.RunIntro();
-            break;
-        case gs::kOutro:
-            m_pScreens->story.RunOutro();
-            break;
-        case gs::kHelp:
-            m_pScreens->help.Run();
-            break;
-        // Other values (14, 19, 20 and anything unknown) run no handler.
         default:
+            m_pScreens->Run(m_nGameState);
             break;
     }
     if (m_nGameState != shown)

@@ -116,41 +116,34 @@ int GameEngine::SaveSettings() {
     return keys.SaveSettings(m_szProgramDir, *m_pLog);
 }
 
+// The engine's own loads and blits take the screens' steps.
 int GameEngine::LoadPicture(std::string_view name) {
-    return m_pGraphicsEngine->LoadSurface(nullptr, name);
+    return m_pScreens->kit.LoadPicture(name);
 }
 
 int GameEngine::LoadSoundFile(std::string_view name) {
-    return m_pSoundEngine->LoadSound(name);
+    return m_pScreens->kit.LoadSound(name);
 }
 
 void GameEngine::FreePicture(int& id) {
-    if (id >= 0)
-        m_pGraphicsEngine->FreeSurface(id);
-    id = -1;
+    m_pScreens->kit.FreePicture(id);
 }
 
 void GameEngine::ReleaseSoundId(int& id) {
-    if (id >= 0 && m_pSoundEngine)
-        m_pSoundEngine->ReleaseSound(id);
-    id = -1;
+    m_pScreens->kit.ReleaseSound(id);
 }
 
 void GameEngine::PlaySoundOnce(int id) {
-    if (m_bSoundOn)
-        m_pSoundEngine->Play(id, 0);
+    m_pScreens->kit.PlaySoundOnce(id);
 }
 
 int GameEngine::BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
                            std::source_location where) {
-    if (m_pGraphicsEngine->BlitToBack(id, source, destination, useColorKey))
-        return 1;
-    RequestExit(kBlitFailed, where);
-    return 0;
+    return m_pScreens->kit.BlitOrExit(id, source, destination, useColorKey, where);
 }
 
 int GameEngine::BlitFullScreen(int id, std::source_location where) {
-    return BlitOrExit(id, nullptr, nullptr, 0, where);
+    return m_pScreens->kit.BlitFullScreen(id, where);
 }
 
 }  // namespace tavrel

@@ -424,6 +424,40 @@ void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
         kit_.host.ActivateTargets(&target);
 }
 
+// The selection's caption and the four corners around its cell.
+int InventoryScreen::DrawSelection() {
+    GraphicsEngine& gfx = kit_.Gfx();
+    const int selected = selected_;
+    std::string caption;
+    if (selected >= kMilkEntry) {
+        caption = kFoods[selected - kMilkEntry].caption;
+    } else if (Item* item = kit_.host.GetItemFromInventory(selected)) {
+        caption = item->GetCaption();
+    }
+    const ColorRef colour = gfx.GetTextColor();
+    gfx.SetTextColor(Rgb(0, 255, 255));
+    const int drawn = gfx.DrawText(caption, 110, 395, -1);
+    gfx.SetTextColor(colour);
+    if (!drawn) {
+        kit_.host.RequestExit("DrawText failed");
+        return 0;
+    }
+    const Rect& r = selectionRect_;
+    const Rect corners[4][2] = {
+        {{5, 0, 10, 5}, {r.right - 5, r.top, r.right, r.top + 5}},
+        {{0, 0, 5, 5}, {r.left - 2, r.top - 2, r.left + 3, r.top + 3}},
+        {{5, 5, 10, 10}, {r.right - 5, r.bottom - 5, r.right, r.bottom}},
+        {{0, 5, 5, 10}, {r.left, r.bottom - 5, r.left + 5, r.bottom}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (!gfx.BlitToBack(kit_.select, &corners[i][0], &corners[i][1], 1)) {
+            kit_.host.RequestExit(i == 3 ? "BliToBack failed" : ScreenKit::kBlitFailed);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 void InventoryScreen::Draw(int button) {
     GraphicsEngine& gfx = kit_.Gfx();
     gfx.ClearBackBuffer(0);
@@ -459,36 +493,8 @@ void InventoryScreen::Draw(int button) {
             return;
         }
     }
-    const int selected = selected_;
-    if (selected != -1) {
-        std::string caption;
-        if (selected >= kMilkEntry) {
-            caption = kFoods[selected - kMilkEntry].caption;
-        } else if (Item* item = kit_.host.GetItemFromInventory(selected)) {
-            caption = item->GetCaption();
-        }
-        const ColorRef colour = gfx.GetTextColor();
-        gfx.SetTextColor(Rgb(0, 255, 255));
-        const int drawn = gfx.DrawText(caption, 110, 395, -1);
-        gfx.SetTextColor(colour);
-        if (!drawn) {
-            kit_.host.RequestExit("DrawText failed");
-            return;
-        }
-        const Rect& r = selectionRect_;
-        const Rect corners[4][2] = {
-            {{5, 0, 10, 5}, {r.right - 5, r.top, r.right, r.top + 5}},
-            {{0, 0, 5, 5}, {r.left - 2, r.top - 2, r.left + 3, r.top + 3}},
-            {{5, 5, 10, 10}, {r.right - 5, r.bottom - 5, r.right, r.bottom}},
-            {{0, 5, 5, 10}, {r.left, r.bottom - 5, r.left + 5, r.bottom}},
-        };
-        for (int i = 0; i < 4; ++i) {
-            if (!gfx.BlitToBack(kit_.select, &corners[i][0], &corners[i][1], 1)) {
-                kit_.host.RequestExit(i == 3 ? "BliToBack failed" : ScreenKit::kBlitFailed);
-                return;
-            }
-        }
-    }
+    if (selected_ != -1 && !DrawSelection())
+        return;
     struct Highlight {
         int picture;
         Rect where;

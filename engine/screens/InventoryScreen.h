@@ -39,6 +39,8 @@ class InventoryScreen {
     void UseSelectedItem();
     void CompleteItemUse(ActionActor& target, Item& item);
     void Draw(int button);
+    // 0 when a step failed and the exit is asked for.
+    int DrawSelection();
 
     ScreenKit& kit_;
     int useMode_ = 0;

@@ -17,6 +17,32 @@ namespace tavrel {
 
 namespace gs = game_state;
 
+void PuzzleHostScreen::OnResult(AssembleWindow& window, int result) {
+    switch (result) {
+        case AssembleResult::Close:
+            kit_.PlaySoundOnce(kit_.sounds.click);
+            kit_.SetState(gs::kPlaying);
+            break;
+        case AssembleResult::ClickSound:
+            kit_.PlaySoundOnce(kit_.sounds.click);
+            break;
+        case AssembleResult::Solved:
+            kit_.PlaySoundOnce(kit_.sounds.click);
+            kit_.SetState(gs::kPlaying);
+            TakePieces(window, "GetItemFromInventory failed");
+            kit_.host.ActivateTargets(&window);
+            break;
+        case AssembleResult::SolvedReward:
+            kit_.PlaySoundOnce(kit_.sounds.click);
+            kit_.SetState(gs::kPlaying);
+            GiveReward(window.GetRewardItemName());
+            TakePieces(window, "GetItemFromList failed");
+            break;
+        default:
+            break;
+    }
+}
+
 void PuzzleHostScreen::Run() {
     AssembleWindow& window = *window_;
     InputEngine& input = kit_.Input();
@@ -64,29 +90,7 @@ void PuzzleHostScreen::Run() {
         if (pressed) {
             const int result = window.ClickHotSpot(spot, kit_.Sound(), solve_);
             solve_ = 0;
-            switch (result) {
-                case AssembleResult::Close:
-                    kit_.PlaySoundOnce(kit_.sounds.click);
-                    kit_.SetState(gs::kPlaying);
-                    break;
-                case AssembleResult::ClickSound:
-                    kit_.PlaySoundOnce(kit_.sounds.click);
-                    break;
-                case AssembleResult::Solved:
-                    kit_.PlaySoundOnce(kit_.sounds.click);
-                    kit_.SetState(gs::kPlaying);
-                    TakePieces(window, "GetItemFromInventory failed");
-                    kit_.host.ActivateTargets(&window);
-                    break;
-                case AssembleResult::SolvedReward:
-                    kit_.PlaySoundOnce(kit_.sounds.click);
-                    kit_.SetState(gs::kPlaying);
-                    GiveReward(window.GetRewardItemName());
-                    TakePieces(window, "GetItemFromList failed");
-                    break;
-                default:
-                    break;
-            }
+            OnResult(window, result);
         }
     }
     if (kit_.State() != gs::kPuzzleWindow)

@@ -20,6 +20,9 @@ class PuzzleHostScreen {
     void ForgetSolveKey() { solve_ = 0; }
 
   private:
+    // What a click on a hot spot ended in: the window closes, or is solved and
+    // takes its pieces and activates its targets or gives its reward.
+    void OnResult(AssembleWindow& window, int result);
     // Each needed piece leaves the inventory by its exact name, the first entry of it.
     void TakePieces(AssembleWindow& window, std::string_view missing);
     // Every Item of exactly that name goes to the inventory, once each.

@@ -23,6 +23,9 @@ struct Screens {
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
+    // Runs the screen of that state for one frame.
+    void Run(int state);
+
     ScreenKit kit;
     CreditsScreen credits{kit};
     HelpScreen help{kit};
