@@ -41,13 +41,14 @@ struct Room : OperateTest {
     using OperateTest::PlaceItem;
 };
 
-// Each screen is opened by a press that is then held on a spot where a new
-// press would close or act on it (the credits above are the first of them);
-// the screen stays until the button is let go and pressed again.
+// Each screen is opened by a press (or entered with a key held) that is then
+// held where a new press would close or act on it (the credits above are the
+// first of them); the screen stays until it is let go and pressed again.
 TEST(OpeningPress, AHeldOpeningPressNeverClosesTheScreen) {
     struct Case {
         const char* name;
-        std::function<void(Room&)> open;  // leaves the left button held
+        std::function<void(Room&)> open;  // leaves the press held
+        int key;                          // -1: the left mouse button
         int opened;
         int afterNewPress;
     };
@@ -60,7 +61,7 @@ TEST(OpeningPress, AHeldOpeningPressNeverClosesTheScreen) {
              t.game.HoldButton(0);
              t.game.Step();
          },
-         gs::kMainMenu, gs::kControls},
+         -1, gs::kMainMenu, gs::kControls},
         {"the close-up, opened over its own picture",
          [](Room& t) {
              const int fruits = t.PlaceItem("Fruits", "item_fruits.png", "", 0, "item_closeup.jpg");
@@ -72,7 +73,15 @@ TEST(OpeningPress, AHeldOpeningPressNeverClosesTheScreen) {
              t.game.HoldButton(0);
              t.game.Step();
          },
-         gs::kCloseUp, gs::kInventory},
+         -1, gs::kCloseUp, gs::kInventory},
+        {"the restart question, Return held through the game over",
+         [](Room& t) {
+             ASSERT_TRUE(StartAtMainMenu(t.game));
+             ASSERT_TRUE(t.game.Engine().InitGameOver());
+             t.game.HoldKey(DIK_RETURN);
+             ASSERT_TRUE(t.game.StepUntil([&] { return t.game.State() == gs::kRestartMenu; }, 120));
+         },
+         DIK_RETURN, gs::kRestartMenu, gs::kLoadLevel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,10 +90,10 @@ TEST(OpeningPress, AHeldOpeningPressNeverClosesTheScreen) {
         ASSERT_EQ(t.game.State(), c.opened);
         t.game.StepSeconds(0.2);
         EXPECT_EQ(t.game.State(), c.opened) << "held";
-        t.game.ReleaseButton(0);
+        c.key < 0 ? t.game.ReleaseButton(0) : t.game.ReleaseKey(c.key);
         t.game.Step(3);
         EXPECT_EQ(t.game.State(), c.opened) << "let go";
-        t.game.HoldButton(0);
+        c.key < 0 ? t.game.HoldButton(0) : t.game.HoldKey(c.key);
         t.game.Step();
         EXPECT_EQ(t.game.State(), c.afterNewPress) << "a new press";
     }
