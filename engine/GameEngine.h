@@ -110,11 +110,8 @@ class GameEngine : public ScreenHost {
     // Shared resources (GameEngineShared.cpp).
     int InitGame() override;
     int LoadSettings();
-    int ReloadEnteringLevelPicture() override;
     int SaveSettings() override;
 
-    // The main menu, which play opens too, and the new game it starts.
-    int InitMainMenu();
     int StartNewGame() override;
 
     // Saved games (GameEngineSaves.cpp).
@@ -129,13 +126,11 @@ class GameEngine : public ScreenHost {
 
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
-    int InitHelp();
 
     // The level's closing screens, opened from play.
     int InitCongratulations();
     int InitGameOver();
     ActionMenu* GetCurrentMenu() const override { return m_pCurrentMenu; }
-    void SetCurrentMenu(ActionMenu* menu) override { m_pCurrentMenu = menu; }
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
@@ -160,7 +155,6 @@ class GameEngine : public ScreenHost {
     Actor* GetCurrentActor() const override { return m_pCurrentActor; }
 
     // Inventory (GameEngineInventory.cpp).
-    int InitInventory();
     int AddItemToInventory(int part, int index) override;
     int RemoveItemFromInventory(int entry) override;
     Item* GetItemFromInventory(int entry) override;
@@ -176,15 +170,10 @@ class GameEngine : public ScreenHost {
     int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
-    void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
     const std::string& GetBannerText() const { return m_szBannerText; }
     int IsBannerVisible() const { return m_bBannerVisible; }
     // The level number the status bar shows and the screens load.
     int GetLevel() const override { return m_nLevel; }
-    void EnterLevel(int level) override {
-        m_nLevel = level;
-        m_nGameState = game_state::kLoadLevel;
-    }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
@@ -229,6 +218,17 @@ class GameEngine : public ScreenHost {
     int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
     int GetSelectSound() const override { return m_nSelectSoundID; }
     int GetStatusPicture() const override { return m_nTitleElementsSurfID; }
+    // The screens that play opens, and what only the screens ask of the engine.
+    int InitMainMenu();
+    int InitHelp();
+    int InitInventory();
+    int ReloadEnteringLevelPicture() override;
+    void SetCurrentMenu(ActionMenu* menu) override { m_pCurrentMenu = menu; }
+    void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
+    void EnterLevel(int level) override {
+        m_nLevel = level;
+        m_nGameState = game_state::kLoadLevel;
+    }
 
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
 

@@ -18,7 +18,7 @@ TEST(Help, ShowsEveryFrameUntilEscapeReturnsToPlay) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
     EXPECT_TRUE(game.Engine().IsHelpAvailable());
-    ASSERT_TRUE(game.Engine().InitHelp());
+    ASSERT_TRUE(game.Engine().GetScreens().help.Init());
     game.Step(3);
     EXPECT_EQ(game.State(), game_state::kHelp);
     EXPECT_GT(CountNear(game, 10, 100, 630, 230, 0x204040), 50000);
@@ -33,7 +33,7 @@ TEST(Help, WithoutItsPictureThereIsNoHelp) {
     GameDriver game(GameDriverOptions().LeaveOut("helpscreen.jpg"));
     ASSERT_TRUE(StartAtMainMenu(game));
     EXPECT_FALSE(game.Engine().IsHelpAvailable());
-    EXPECT_FALSE(game.Engine().InitHelp());
+    EXPECT_FALSE(game.Engine().GetScreens().help.Init());
     EXPECT_NE(game.LogText().find("Can't load 'helpscreen'.\n"), std::string::npos);
 }
 
