@@ -52,8 +52,9 @@ struct GameBackends {
 };
 
 // The one object that runs the game: it owns the platform services, the
-// shared resources and lists, the screens and the state switch. Operations return 1 on success and
-// 0 on failure; the caller reports a fatal failure through RequestExit.
+// shared resources and lists, the screens and the state switch. Operations
+// return 1 on success and 0 on failure; the caller reports a fatal failure
+// through RequestExit.
 class GameEngine : public ScreenHost {
   public:
     explicit GameEngine(const GameBackends& backends);
