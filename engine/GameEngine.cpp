@@ -1,4 +1,5 @@
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 
 #include <cstdio>
 
@@ -13,10 +14,8 @@
 
 namespace tavrel {
 
-GameEngine::GameEngine(const GameBackends& backends) : backends_(backends) {
-    m_nLogoSurfID.fill(-1);
-    m_nIntroPicSurfID.fill(-1);
-}
+GameEngine::GameEngine(const GameBackends& backends)
+    : backends_(backends), m_pScreens(std::make_unique<Screens>(*this)) {}
 
 GameEngine::~GameEngine() = default;
 
@@ -64,6 +63,22 @@ void GameEngine::OnWindowDestroyed() {
 void GameEngine::OnInputEvent(const Event& event) {
     if (m_pInputEngine)
         m_pInputEngine->HandleEvent(event);
+}
+
+int GameEngine::InitMainMenu() {
+    return m_pScreens->mainMenu.Init();
+}
+
+int GameEngine::InitCongratulations() {
+    return m_pScreens->end.InitLevelCompleted();
+}
+
+int GameEngine::InitGameOver() {
+    return m_pScreens->end.InitGameOver();
+}
+
+int GameEngine::InitHelp() {
+    return m_pScreens->help.Init();
 }
 
 void GameEngine::Sleep(unsigned milliseconds) {

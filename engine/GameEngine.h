@@ -15,6 +15,7 @@
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
+#include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
 
@@ -38,6 +39,7 @@ class SoundEngine;
 class TeleportDest;
 struct Event;
 struct PlayContext;
+struct Screens;
 struct SetUpRow;
 
 // The machine the engine runs on: SDL in the game, headless in the tests.
@@ -50,14 +52,11 @@ struct GameBackends {
 };
 
 // The one object that runs the game: it owns the platform services, the
-// screens' pictures and the state machine. Operations return 1 on success and
-// 0 on failure; the caller reports a fatal failure through RequestExit.
-class GameEngine {
+// shared resources and lists, the screens and the state switch. Operations
+// return 1 on success and 0 on failure; the caller reports a fatal failure
+// through RequestExit.
+class GameEngine : public ScreenHost {
   public:
-    static constexpr int kKeyCount = 7;
-    // Live bindings are kept in the order up, down, left, right, jump, action, inventory.
-    static constexpr std::array<int, kKeyCount> kDefaultKeys = {200, 208, 203, 205, 57, 56, 15};
-
     explicit GameEngine(const GameBackends& backends);
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
@@ -66,9 +65,9 @@ class GameEngine {
     // Platform binding.
     void SetWindow();
     void SetProgramDir(std::string_view directory) { m_szProgramDir = directory; }
-    const std::string& GetProgramDir() const { return m_szProgramDir; }
+    const std::string& GetProgramDir() const override { return m_szProgramDir; }
     int InitLog();
-    Log* GetLog() { return m_pLog.get(); }
+    Log* GetLog() override { return m_pLog.get(); }
     int ShowError(std::string_view text);
     void AcquireInput();
     void UnacquireInput();
@@ -91,7 +90,7 @@ class GameEngine {
     void KillInput();
     void Shutdown();
     void RequestExit(std::string_view text,
-                     std::source_location where = std::source_location::current());
+                     std::source_location where = std::source_location::current()) override;
     int IsExitRequested() const { return m_bExitRequested; }
 
     // The window's end: the shut-down sends it, and so does a close from outside.
@@ -103,82 +102,40 @@ class GameEngine {
 
     // One frame (GameEngineFrame.cpp).
     void RunFrame();
-    int GetGameState() const { return m_nGameState; }
-    void ShowBanner(std::string_view text, int withSound);
-    void StopPartSounds();
-    void UnloadLevel();
+    int GetGameState() const override { return m_nGameState; }
+    void ShowBanner(std::string_view text, int withSound) override;
+    void StopPartSounds() override;
+    void UnloadLevel() override;
     int LoadLevel(int level, int restore);
 
     // Shared resources (GameEngineShared.cpp).
-    int InitGame();
+    int InitGame() override;
     int LoadSettings();
-    int SaveSettings();
+    int SaveSettings() override;
 
-    // Mouse hot spots, the cursor and the main menu (GameEngineMenu.cpp).
-    int AddMouseHotSpot(int left, int right, int top, int bottom);
-    int DrawMouseCursor();
-    int InitMainMenu();
-    void InMainMenu();
-    void ReleaseMainMenu();
-    int StartNewGame();
+    int StartNewGame() override;
 
-    // The load and save screen (GameEngineSaveScreen.cpp) and saved games
-    // (GameEngineSaves.cpp). `load` 1 opens the load screen, 0 the save screen.
-    int InitLoadSave(int load);
-    void InLoadSave();
-    void ReleaseLoadSave();
-    int SaveGame();
-    int LoadGame();
-    int GetSelectedSaveSlot() const { return m_nSelectedSaveSlot; }
-    void SetSelectedSaveSlot(int slot) { m_nSelectedSaveSlot = slot; }
-    const std::array<std::string, 8>& GetSaveSlotLabels() const { return m_SaveSlotLabels; }
+    // Saved games (GameEngineSaves.cpp).
+    int SaveGame() override;
+    int LoadGame() override;
+    int GetSelectedSaveSlot() const override { return m_nSelectedSaveSlot; }
+    void SetSelectedSaveSlot(int slot) override { m_nSelectedSaveSlot = slot; }
     // The carried items' parts and actor indices, both 0-based, in inventory order.
-    std::vector<int> GetInventoryParts() const;
-    std::vector<int> GetInventoryActors() const;
-    int GetActionMenuSurface() const { return m_nActionMenuSurfID; }
+    std::vector<int> GetInventoryParts() const override;
+    std::vector<int> GetInventoryActors() const override;
+    int GetActionMenuSurface() const override { return m_nActionMenuSurfID; }
 
-    // Key configuration (GameEngineControls.cpp).
-    int InitControlsSetup();
-    void InControlsSetup();
-    void ReleaseControlsSetup();
-    // Writes the name of *code; with *code -1 it first captures the lowest held key.
-    void GetKeyName(std::string& text, int* code);
-    static std::string_view KeyName(int code);
+    // The screens the state switch runs besides play (engine/screens/).
+    Screens& GetScreens() { return *m_pScreens; }
 
-    // Credits and help (GameEngineCredits.cpp).
-    int InitCredits();
-    void InCredits();
-    void ReleaseCredits();
-    int InitHelp();
-    void InHelp();
-    void ReleaseHelp();
-
-    // Logo, intro and outro (GameEngineStory.cpp).
-    int InitLogo();
-    void InLogo();
-    void EndLogo();
-    int InitIntro();
-    void InIntro();
-    void EndIntro();
-    int InitOutro();
-    void InOutro();
-    void EndOutro();
-
-    // Level completed, game over and the restart question (GameEngineEndScreens.cpp).
+    // The level's closing screens, opened from play.
     int InitCongratulations();
-    void DrawCongratulations();
-    void ReleaseCongratulations();
     int InitGameOver();
-    void DrawGameOver();
-    void ReleaseGameOver();
-    int InitRestartLevelMenu();
-    void InRestartLevelMenu();
-    void ReleaseRestartLevelMenu();
-    ActionMenu* GetCurrentMenu() const { return m_pCurrentMenu; }
+    ActionMenu* GetCurrentMenu() const override { return m_pCurrentMenu; }
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
-    int GetLevelPart() const { return m_nLevelPart; }
+    int GetLevelPart() const override { return m_nLevelPart; }
     int GetLevelPartCount() const { return m_nLevelPartCount; }
     // The level's ambient sounds (-1: none) and whether sound 0 loops.
     const std::array<int, 3>& GetAmbientSoundIDs() const { return m_nAmbientSoundID; }
@@ -186,7 +143,7 @@ class GameEngine {
     int GetLevelPartSurfID(int part) const { return m_nLevelPartSurfID[part]; }
     const NodeList<Rect>& GetWallRects(int part) const { return m_WallRectLists[part]; }
     // A part's actors in list order; the set-ups append to it.
-    NodeList<Actor>& GetActors(int part) { return m_ActorLists[part]; }
+    NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
     int IsEnteringLevel() const { return m_bEnteringLevel; }
     int IsBannerSoundPending() const { return m_bBannerSoundPending; }
@@ -196,65 +153,37 @@ class GameEngine {
     // The touch rules' choice of the object the action key operates; the
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
-    Actor* GetCurrentActor() const { return m_pCurrentActor; }
-
-    // Message window and close-up view (GameEngineMessage.cpp).
-    void InMessageWindow();
-    int InitExtraBitmap();
-    void InExtraBitmap();
-    void ReleaseExtraBitmap();
-    const std::string& GetMessageText() const { return m_szMessageText; }
+    Actor* GetCurrentActor() const override { return m_pCurrentActor; }
 
     // Inventory (GameEngineInventory.cpp).
-    int InitInventory();
-    void InInventory();
-    void ReleaseInventory();
-    int AddItemToInventory(int part, int index);
-    int RemoveItemFromInventory(int entry);
-    Item* GetItemFromInventory(int entry);
-    int GetInventoryCount() const { return m_InventoryPartList.GetCount(); }
-    int GetSelectedInventoryEntry() const { return m_nSelectedInventoryEntry; }
-    const Item* GetCombineItem() const { return m_pCombineItem; }
-    int GetFood(int food) { return *FoodCounter(food); }
-    void SetFood(int food, int count) { *FoodCounter(food) = count; }
-
-    // The open puzzle window (GameEnginePuzzle.cpp).
-    void InAssembleWindow();
-    AssembleWindow* GetAssembleWindow() const { return m_pAssembleWindow; }
+    int AddItemToInventory(int part, int index) override;
+    int RemoveItemFromInventory(int entry) override;
+    Item* GetItemFromInventory(int entry) override;
+    int GetInventoryCount() const override { return m_InventoryPartList.GetCount(); }
+    int GetFood(int food) override { return *FoodCounter(food); }
+    void SetFood(int food, int count) override { *FoodCounter(food) = count; }
 
     // What the tests and later screens read.
-    GraphicsEngine* GetGraphicsEngine() { return m_pGraphicsEngine.get(); }
-    SoundEngine* GetSoundEngine() { return m_pSoundEngine.get(); }
-    InputEngine* GetInputEngine() { return m_pInputEngine.get(); }
-    FrameTimer* GetFrameTimer() { return m_pFrameTimer.get(); }
-    int IsSoundOn() const { return m_bSoundOn; }
+    GraphicsEngine* GetGraphicsEngine() override { return m_pGraphicsEngine.get(); }
+    SoundEngine* GetSoundEngine() override { return m_pSoundEngine.get(); }
+    InputEngine* GetInputEngine() override { return m_pInputEngine.get(); }
+    FrameTimer* GetFrameTimer() override { return m_pFrameTimer.get(); }
+    int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
-    const std::array<int, kKeyCount>& GetKeyBindings() const { return m_nKeyBindings; }
-    const std::array<int, kKeyCount>& GetEditKeyBindings() const { return m_nEditKeyBindings; }
-    int GetAwaitedKey() const { return m_nAwaitedKey; }
-    const NodeList<Rect>& GetMouseHotSpots() const { return MouseHotSpotList; }
-    int IsOverHotSpot() const { return m_bOverHotSpot; }
-    int GetHoveredMainMenuItem() const { return m_nHoveredMainMenuItem; }
-    float GetStoryScroll() const { return m_fStoryScroll; }
-    int GetStoryPicture() const { return m_nStoryPicture; }
-    float GetLogoFrame() const { return m_fLogoFrame; }
-    int GetHoverSoundId() const { return m_nBangSoundID; }
-    int GetClickSoundId() const { return m_nClickSoundID; }
-    int GetMainMenuSoundId() const { return m_nMainMenuSoundID; }
-    int GetStoryMusicId() const { return m_nStoryMusicID; }
+    const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
     const std::string& GetBannerText() const { return m_szBannerText; }
     int IsBannerVisible() const { return m_bBannerVisible; }
     // The level number the status bar shows and the screens load.
-    int GetLevel() const { return m_nLevel; }
+    int GetLevel() const override { return m_nLevel; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
-    void SetGameState(int state) { m_nGameState = state; }
+    void SetGameState(int state) override { m_nGameState = state; }
 
     // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
     void InGame();
     int InPlaying();
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
-    Player* GetPlayer() { return m_pPlayer.get(); }
+    Player* GetPlayer() override { return m_pPlayer.get(); }
     // Both 0-based; null past the end or for a part that is not loaded.
     Actor* GetActor(int part, int index);
     // Resumable searches of the current part: start at 0, go on after each
@@ -275,7 +204,7 @@ class GameEngine {
     int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (TargetActivation.cpp).
-    void ActivateTargets(Actor* source);
+    void ActivateTargets(Actor* source) override;
 
     // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
     void InTeleporting();
@@ -284,25 +213,23 @@ class GameEngine {
     // Action menu, inventory and puzzle window steps.
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
-    // A new visit starts with nothing used; the return from a close-up goes on with it.
-    int OpenInventoryScreen(bool newVisit);
     int32_t* FoodCounter(int food);
-    int FindInventoryEntry(const Item* item);
-    // Every Item of that name (case aside) is taken, carried, hidden in the
-    // level and named in the banner.
-    void GiveItemsNamed(std::string_view name);
-    int FindFirstItemNamed(std::string_view name, int& part, int& index);
-    void PressUse();
-    void PressClose();
-    void PressFood(int food);
-    void PressCell(int cell);
-    void PlaySelectSoundOnce();
-    void CombineItems(Item& clicked);
-    void UseSelectedItem();
-    void CompleteItemUse(ActionActor& target, Item& item);
-    void DrawInventory(int button);
-    void TakePuzzlePieces(AssembleWindow& window, std::string_view missing);
-    void GiveRewardItem(const std::string& name);
+    int FindInventoryEntry(const Item* item) override;
+    void GiveItemsNamed(std::string_view name) override;
+    int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
+    int GetSelectSound() const override { return m_nSelectSoundID; }
+    int GetStatusPicture() const override { return m_nTitleElementsSurfID; }
+    // The screens that play opens, and what only the screens ask of the engine.
+    int InitMainMenu();
+    int InitHelp();
+    int InitInventory();
+    int ReloadEnteringLevelPicture() override;
+    void SetCurrentMenu(ActionMenu* menu) override { m_pCurrentMenu = menu; }
+    void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
+    void EnterLevel(int level) override {
+        m_nLevel = level;
+        m_nGameState = game_state::kLoadLevel;
+    }
 
     friend class PlayRoom;  // builds rooms for the tests and benchmarks
 
@@ -324,6 +251,7 @@ class GameEngine {
     int DrawMessageBanner();
     int DrawStatusBar(float energy);
     void RunLoadLevelState();
+    void OnStateEntered();
     // A picture from the graphics pack by name; -1 when it cannot be loaded.
     int LoadPicture(std::string_view name);
     int LoadSoundFile(std::string_view name);
@@ -335,21 +263,8 @@ class GameEngine {
     int BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
-    void Sleep(unsigned milliseconds);
-    // Index of the first hot spot that strictly holds the cursor, -1 for none.
-    int FindHotSpotUnderCursor(int& x, int& y);
-    // Scrolls a text picture's rows through the story window.
-    int DrawStoryRows(int surfId, int firstRow, int lastRow, int windowLeft, int top, int bottom);
+    void Sleep(unsigned milliseconds) override;
     int EmptyCacheDir(const std::string& name, bool logReturn);
-    // The closing screens' shared steps; the frame loop runs states 12 and 13 through them.
-    int LoadEndScreen(std::string_view picture, std::string_view sound, int playNow);
-    void DrawEndScreen(int playSound);
-    void ReleaseEndScreen();
-    void RunLevelCompletedState();
-    void RunGameOverState();
-    // OK and Cancel of the load and save screen.
-    void ConfirmLoadSave(bool loading);
-    void CancelLoadSave(bool loading);
     // The saved game's bytes, in the order the reader takes them.
     int WriteGame(ByteStream& out);
 
@@ -394,6 +309,7 @@ class GameEngine {
     std::unique_ptr<SoundEngine> m_pSoundEngine;
     std::unique_ptr<Log> m_pLog;
     std::unique_ptr<FrameTimer> m_pFrameTimer;
+    std::unique_ptr<Screens> m_pScreens;
 
     // Game flow.
     int m_nGameState = game_state::kMainMenu;
@@ -402,24 +318,11 @@ class GameEngine {
     int m_bHelpAvailable = 0;
 
     // Mouse and screens.
-    NodeList<Rect> MouseHotSpotList;
-    int m_bCursorVisible = 1;
-    int m_bOverHotSpot = 0;
-    int m_bHoverSoundPlayed = 0;
-    int m_nHandSurfID = -1;
-    int GeneralSurfID = -1;
-    std::array<int, 6> m_nMainMenuSurfID = {-1, -1, -1, -1, -1, -1};
-    int m_nHelpSurfID = -1;
-    int m_nHoveredMainMenuItem = -1;
-    int m_nCtrlCfgHotSurfID = -1;
 
     // Key bindings.
     std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
-    std::array<int, kKeyCount> m_nEditKeyBindings = kDefaultKeys;
-    int m_nAwaitedKey = 0;
 
     // Shared pictures and sounds.
-    int m_nSelectSurfID = -1;
     int m_nQmarkSurfID = -1;
     int m_nActionMenuSurfID = -1;
     int m_nLoadingSurfID = -1;
@@ -427,35 +330,10 @@ class GameEngine {
     int m_nTitleSurfID = -1;
     int m_nTitleElementsSurfID = -1;
     int m_nEnteringLevelSurfID = -1;
-    int m_nOkSurfID = -1;
-    int m_nGoBackSurfID = -1;
-    int m_nMilkSurfID = -1;
-    int m_nCakeSurfID = -1;
-    int m_nHamburgerSurfID = -1;
-    int m_nBangSoundID = -1;
-    int m_nClickSoundID = -1;
     int m_nSelectSoundID = -1;
     int m_nPickItemSoundID = -1;
     int m_nStartLevelSoundID = -1;
-    int m_nMainMenuSoundID = -1;
     int m_nTeleportSoundID = -1;
-    int m_nScreenSoundID = -1;
-
-    // Logo, intro and outro.
-    std::array<int, 23> m_nLogoSurfID;
-    float m_fLogoFrame = 0.0f;
-    float m_fLogoWait = 0.0f;
-    int m_bLogoAnimating = 0;
-    int m_bLogoBackward = 0;
-    int m_nLogoSoundID = -1;
-    int m_nStoryBackSurfID = -1;
-    std::array<int, 2> m_nIntroStorySurfID = {-1, -1};
-    std::array<int, 12> m_nIntroPicSurfID;
-    int m_nOutroStorySurfID = -1;
-    std::array<int, 5> m_nOutroPicSurfID = {-1, -1, -1, -1, -1};
-    float m_fStoryScroll = 0.0f;
-    int m_nStoryPicture = 0;
-    int m_nStoryMusicID = -1;
 
     // Level.
     int m_nLevel = 0;
@@ -478,7 +356,6 @@ class GameEngine {
     int32_t m_nMilk = 0;
     int32_t m_nCake = 0;
     int32_t m_nHamburger = 0;
-    Item* m_pCombineItem = nullptr;
 
     // Play state.
     float m_fFallDistance = 0.0f;
@@ -506,7 +383,6 @@ class GameEngine {
     int m_bDevKeyH = 0;
     int m_bDevKeyL = 0;
     int m_bNoFallDamage = 0;
-    int m_bSolvePuzzle = 0;
     int m_bKeepEnergy = 0;
     int m_bDoorPass = 0;
     uint64_t m_nDoorPassStart = 0;
@@ -517,38 +393,12 @@ class GameEngine {
     int m_bBannerVisible = 0;
     int m_bBannerSoundPending = 1;
 
-    // Load and save screen.
-    int m_nLoadSaveTitleSurfID = -1;
-    int m_nLoadSavePointerSurfID = -1;
     int m_nSelectedSaveSlot = -1;
-    std::array<std::string, 8> m_SaveSlotLabels;
 
-    // Level-completed and game-over screens, and the restart question.
-    float m_fScreenTimer = 0.0f;
     ActionMenu* m_pCurrentMenu = nullptr;
-    std::unique_ptr<ActionMenu> m_pRestartMenu;
 
     // Teleporting: the destination's own rectangle while it plays over the pad.
     Rect m_TeleportDestRect;
-
-    // Message window, close-up view, inventory window and puzzle window.
-    std::string m_szMessageText;
-    int m_nViewExtraBitmapSurfID = -1;
-    int m_nExtraBitmapReturnState = game_state::kPlaying;
-    int m_nSelectedInventoryEntry = -1;
-    int m_nUsedItemCount = 0;
-    NodeList<std::string> m_UsedItemNames;
-    // The (part, index) pairs a visit took out, given back if it is abandoned.
-    std::vector<std::pair<int, int>> m_UsedItemEntries;
-    Rect m_SelectionRect;
-    int m_bSelectSoundPlayed = 0;
-    int m_nHotViewSurfID = -1;
-    int m_nHotUseSurfID = -1;
-    int m_nHotComSurfID = -1;
-    int m_nInvArrowUpSurfID = -1;
-    int m_nInvArrowDownSurfID = -1;
-    int m_nInvNumsSurfID = -1;
-    AssembleWindow* m_pAssembleWindow = nullptr;
 };
 
 }  // namespace tavrel

@@ -10,6 +10,7 @@
 #include "actors/MenuAction.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "platform/Color.h"
@@ -77,14 +78,14 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             break;
         case MenuAction::ShowMessage:
             // The menu stays open behind the message and shows again after it.
-            m_szMessageText = actor.GetMessage();
+            m_pScreens->message.SetText(actor.GetMessage());
             m_nGameState = gs::kMessageWindow;
             ended = 1;
             return 1;
         case MenuAction::ShowPicture:
-            m_nViewExtraBitmapSurfID = actor.GetExtraBitmap();
-            m_nExtraBitmapReturnState = gs::kPlaying;
-            if (InitExtraBitmap()) {
+            m_pScreens->closeUp.SetPicture(actor.GetExtraBitmap());
+            m_pScreens->closeUp.SetReturnState(gs::kPlaying);
+            if (m_pScreens->closeUp.Init()) {
                 StopPartSounds();
                 m_nGameState = gs::kCloseUp;
                 Sleep(150);
@@ -106,25 +107,25 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             AssembleWindow* window = As<AssembleWindow>(actor);
             if (!window)
                 break;  // only puzzle windows open as one
-            m_pAssembleWindow = window;
+            m_pScreens->puzzleHost.SetWindow(window);
             window->SetPauseClock(&backends_.clock);
-            if (!window->SetUpMouseHotSpotList(MouseHotSpotList)) {
+            if (!window->SetUpMouseHotSpotList(m_pScreens->kit.hotSpots)) {
                 RequestExit("SetUpMouseHotSpotList failed");
                 ended = 1;
                 return 0;
             }
             StopPartSounds();
-            m_nHandSurfID = LoadPicture("hand.png");
-            if (m_nHandSurfID == -1) {
+            m_pScreens->kit.hand = LoadPicture("hand.png");
+            if (m_pScreens->kit.hand == -1) {
                 ended = 1;
                 return 0;
             }
-            m_pGraphicsEngine->UseColorKey(m_nHandSurfID, kWhite);
+            m_pGraphicsEngine->UseColorKey(m_pScreens->kit.hand, kWhite);
             m_nGameState = gs::kPuzzleWindow;
             break;
         }
         case MenuAction::OpenSaveScreen:
-            if (!InitLoadSave(0)) {
+            if (!m_pScreens->loadSave.Init(0)) {
                 RequestExit("InitLoadSave failed");
                 ended = 1;
                 return 0;

@@ -1,5 +1,6 @@
 // One frame: input, the current screen's handler, and the work every frame ends with.
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,66 +16,23 @@ namespace gs = game_state;
 
 void GameEngine::RunFrame() {
     m_pInputEngine->Poll();
+    const int shown = m_nGameState;
     switch (m_nGameState) {
-        case gs::kMainMenu:
-            InMainMenu();
-            break;
-        case gs::kLoadScreen:
-        case gs::kSaveScreen:
-            InLoadSave();
-            break;
-        case gs::kControls:
-            InControlsSetup();
-            break;
-        case gs::kCredits:
-            InCredits();
-            break;
         case gs::kPlaying:
             InGame();
             break;
         case gs::kTeleporting:
             InTeleporting();
             break;
-        case gs::kInventory:
-            InInventory();
-            break;
-        case gs::kCloseUp:
-            InExtraBitmap();
-            break;
-        case gs::kMessageWindow:
-            InMessageWindow();
-            break;
-        case gs::kPuzzleWindow:
-            InAssembleWindow();
-            break;
         case gs::kLoadLevel:
             RunLoadLevelState();
             break;
-        case gs::kLevelCompleted:
-            RunLevelCompletedState();
-            break;
-        case gs::kGameOver:
-            RunGameOverState();
-            break;
-        case gs::kRestartMenu:
-            InRestartLevelMenu();
-            break;
-        case gs::kLogo:
-            InLogo();
-            break;
-        case gs::kIntro:
-            InIntro();
-            break;
-        case gs::kOutro:
-            InOutro();
-            break;
-        case gs::kHelp:
-            InHelp();
-            break;
-        // Other values (14, 19, 20 and anything unknown) run no handler.
         default:
+            m_pScreens->Run(m_nGameState);
             break;
     }
+    if (m_nGameState != shown)
+        OnStateEntered();
     if (m_bExitRequested) {
         Shutdown();
         return;
@@ -95,6 +53,17 @@ void GameEngine::RunFrame() {
         else
             RequestExit("InitGameOver failed");
     }
+}
+
+void GameEngine::OnStateEntered() {
+    // A screen answers only to a press that starts after it opened, so the
+    // click or key that opened it never closes it. Play reads what is held.
+    const bool playing = m_nGameState == gs::kPlaying || m_nGameState == gs::kTeleporting ||
+                         m_nGameState == gs::kLoadLevel;
+    if (playing)
+        m_pInputEngine->ClearHoldBack();
+    else
+        m_pInputEngine->HoldBackHeld();
 }
 
 void GameEngine::ShowBanner(std::string_view text, int withSound) {

@@ -10,6 +10,7 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
 #include "engine/RefusedActor.h"
+#include "engine/screens/Screens.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/Color.h"
@@ -115,7 +116,7 @@ void GameEngine::ResetPlayState() {
     m_fFallDistance = 0.0f;
     m_fHeadBumpTimer = 0.0f;
     m_fOrderLockTimer = 0.0f;
-    m_pCombineItem = nullptr;
+    m_pScreens->inventory.ForgetCombineItem();
     m_bBannerVisible = 0;
     m_bOnPlatform = 0;
     m_pPlatform = nullptr;
@@ -125,7 +126,7 @@ void GameEngine::ResetPlayState() {
     m_bDevKeyH = 0;
     m_bDevKeyL = 0;
     m_bNoFallDamage = 0;
-    m_bSolvePuzzle = 0;
+    m_pScreens->puzzleHost.ForgetSolveKey();
     m_bDoorPass = 0;
     m_bKeepEnergy = 0;
 }

@@ -1,6 +1,7 @@
 // What the menus and all levels share, loaded once when the intro ends.
 #include "engine/GameEngine.h"
 #include "engine/Settings.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
 #include "platform/SoundEngine.h"
@@ -13,7 +14,7 @@ constexpr ColorRef kNoKey = 0x01000000;  // no 0x00BBGGRR colour has this bit
 
 struct SharedPicture {
     const char* file;
-    int GameEngine::*field;
+    int* id;
     ColorRef key;
     const char* failure;  // null: the failure is not logged
 };
@@ -27,26 +28,26 @@ int GameEngine::InitGame() {
     m_bHelpAvailable = help >= 0 ? 1 : 0;
     FreePicture(help);
 
-    static constexpr SharedPicture kPictures[] = {
-        {"hand.png", &GameEngine::m_nHandSurfID, kTopLeftColor, "Can't load 'hand.png' file.\n"},
-        {"qmark.png", &GameEngine::m_nQmarkSurfID, kWhite, "Can't load the 'qmark.bmp' file.\n"},
-        {"action_menu.jpg", &GameEngine::m_nActionMenuSurfID, kNoKey,
+    const SharedPicture pictures[] = {
+        {"hand.png", &m_pScreens->kit.hand, kTopLeftColor, "Can't load 'hand.png' file.\n"},
+        {"qmark.png", &m_nQmarkSurfID, kWhite, "Can't load the 'qmark.bmp' file.\n"},
+        {"action_menu.jpg", &m_nActionMenuSurfID, kNoKey,
          "Can't load the 'action_menu.jpg' file.\n"},
-        {"itempicked_back.jpg", &GameEngine::m_nItemPickedBackSurfID, kNoKey,
+        {"itempicked_back.jpg", &m_nItemPickedBackSurfID, kNoKey,
          "Can't load 'itempicked_back.jpg' file.\n"},
-        {"gtitle.jpg", &GameEngine::m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
-        {"gtitle_elements.png", &GameEngine::m_nTitleElementsSurfID, kWhite,
+        {"gtitle.jpg", &m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
+        {"gtitle_elements.png", &m_nTitleElementsSurfID, kWhite,
          "Can't load 'gtitle_elements.png' file.\n"},
-        {"select.png", &GameEngine::m_nSelectSurfID, kWhite, "Can't load 'select.png' file.\n"},
-        {"ok.png", &GameEngine::m_nOkSurfID, kTopLeftColor, nullptr},
-        {"goback.png", &GameEngine::m_nGoBackSurfID, kTopLeftColor, nullptr},
-        {"entering_level.png", &GameEngine::m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
-        {"milk.png", &GameEngine::m_nMilkSurfID, kTopLeftColor, nullptr},
-        {"cake.png", &GameEngine::m_nCakeSurfID, kTopLeftColor, nullptr},
-        {"hamburger.png", &GameEngine::m_nHamburgerSurfID, kTopLeftColor, nullptr},
+        {"select.png", &m_pScreens->kit.select, kWhite, "Can't load 'select.png' file.\n"},
+        {"ok.png", &m_pScreens->kit.ok, kTopLeftColor, nullptr},
+        {"goback.png", &m_pScreens->kit.goBack, kTopLeftColor, nullptr},
+        {"entering_level.png", &m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
+        {"milk.png", &m_pScreens->kit.milk, kTopLeftColor, nullptr},
+        {"cake.png", &m_pScreens->kit.cake, kTopLeftColor, nullptr},
+        {"hamburger.png", &m_pScreens->kit.hamburger, kTopLeftColor, nullptr},
     };
-    for (const SharedPicture& picture : kPictures) {
-        int& id = this->*picture.field;
+    for (const SharedPicture& picture : pictures) {
+        int& id = *picture.id;
         id = LoadPicture(picture.file);
         if (id >= 0 && picture.key != kNoKey && !gfx.UseColorKey(id, picture.key))
             id = -1;
@@ -62,19 +63,20 @@ int GameEngine::InitGame() {
     if (m_bSoundOn) {
         struct SharedSound {
             const char* file;
-            int GameEngine::*field;
+            int* id;
         };
-        static constexpr SharedSound kSounds[] = {
-            {"s_bang.wav", &GameEngine::m_nBangSoundID},
-            {"click.wav", &GameEngine::m_nClickSoundID},
-            {"select.wav", &GameEngine::m_nSelectSoundID},
-            {"pickitem.wav", &GameEngine::m_nPickItemSoundID},
-            {"startlevel.wav", &GameEngine::m_nStartLevelSoundID},
-            {"mainmenu.wav", &GameEngine::m_nMainMenuSoundID},
-            {"teleport.wav", &GameEngine::m_nTeleportSoundID},
+        ScreenKit::Sounds& menu = m_pScreens->kit.sounds;
+        const SharedSound sounds[] = {
+            {"s_bang.wav", &menu.hover},
+            {"click.wav", &menu.click},
+            {"select.wav", &m_nSelectSoundID},
+            {"pickitem.wav", &m_nPickItemSoundID},
+            {"startlevel.wav", &m_nStartLevelSoundID},
+            {"mainmenu.wav", &menu.mainMenu},
+            {"teleport.wav", &m_nTeleportSoundID},
         };
-        for (const SharedSound& sound : kSounds) {
-            int& id = this->*sound.field;
+        for (const SharedSound& sound : sounds) {
+            int& id = *sound.id;
             id = LoadSoundFile(sound.file);
             if (id < 0) {
                 m_pLog->Write("Can't load " + std::string(sound.file) + "\n");
@@ -87,8 +89,16 @@ int GameEngine::InitGame() {
         SaveSettings();
     }
     if (m_bSoundOn)
-        m_pSoundEngine->Play(m_nMainMenuSoundID, 0);
+        m_pSoundEngine->Play(m_pScreens->kit.sounds.mainMenu, 0);
     return 1;
+}
+
+int GameEngine::ReloadEnteringLevelPicture() {
+    m_nEnteringLevelSurfID = LoadPicture("entering_level.png");
+    return m_nEnteringLevelSurfID >= 0 &&
+                   m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor)
+               ? 1
+               : 0;
 }
 
 int GameEngine::LoadSettings() {
@@ -106,41 +116,34 @@ int GameEngine::SaveSettings() {
     return keys.SaveSettings(m_szProgramDir, *m_pLog);
 }
 
+// The engine's own loads and blits take the screens' steps.
 int GameEngine::LoadPicture(std::string_view name) {
-    return m_pGraphicsEngine->LoadSurface(nullptr, name);
+    return m_pScreens->kit.LoadPicture(name);
 }
 
 int GameEngine::LoadSoundFile(std::string_view name) {
-    return m_pSoundEngine->LoadSound(name);
+    return m_pScreens->kit.LoadSound(name);
 }
 
 void GameEngine::FreePicture(int& id) {
-    if (id >= 0)
-        m_pGraphicsEngine->FreeSurface(id);
-    id = -1;
+    m_pScreens->kit.FreePicture(id);
 }
 
 void GameEngine::ReleaseSoundId(int& id) {
-    if (id >= 0 && m_pSoundEngine)
-        m_pSoundEngine->ReleaseSound(id);
-    id = -1;
+    m_pScreens->kit.ReleaseSound(id);
 }
 
 void GameEngine::PlaySoundOnce(int id) {
-    if (m_bSoundOn)
-        m_pSoundEngine->Play(id, 0);
+    m_pScreens->kit.PlaySoundOnce(id);
 }
 
 int GameEngine::BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
                            std::source_location where) {
-    if (m_pGraphicsEngine->BlitToBack(id, source, destination, useColorKey))
-        return 1;
-    RequestExit(kBlitFailed, where);
-    return 0;
+    return m_pScreens->kit.BlitOrExit(id, source, destination, useColorKey, where);
 }
 
 int GameEngine::BlitFullScreen(int id, std::source_location where) {
-    return BlitOrExit(id, nullptr, nullptr, 0, where);
+    return m_pScreens->kit.BlitFullScreen(id, where);
 }
 
 }  // namespace tavrel

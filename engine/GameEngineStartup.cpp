@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/GameEngine.h"
+#include "engine/screens/Screens.h"
 #include "platform/CacheDir.h"
 #include "platform/Clock.h"
 #include "platform/FrameTimer.h"
@@ -94,7 +95,7 @@ int GameEngine::Initialize() {
     m_pFrameTimer = std::make_unique<FrameTimer>(backends_.clock);
     m_pFrameTimer->Start(30.0f);
     std::srand(SecondsSinceEpoch(backends_.clock.Now()));
-    return InitIntro();
+    return m_pScreens->story.InitIntro();
 }
 
 void GameEngine::KillGfx() {

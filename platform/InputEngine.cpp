@@ -89,14 +89,20 @@ void InputEngine::HandleEvent(const Event& event) {
         case EventType::KeyDown:
         case EventType::KeyUp: {
             const int code = KeyCodeFromScancode(event.code);
-            if (code > 0)
+            if (code > 0) {
                 held_keys_[code] = event.type == EventType::KeyDown ? kHeld : 0;
+                if (event.type == EventType::KeyUp)
+                    held_back_keys_[code] = false;
+            }
             break;
         }
         case EventType::MouseButtonDown:
         case EventType::MouseButtonUp:
-            if (event.code >= 0 && event.code < static_cast<int>(held_buttons_.size()))
+            if (event.code >= 0 && event.code < static_cast<int>(held_buttons_.size())) {
                 held_buttons_[event.code] = event.type == EventType::MouseButtonDown ? kHeld : 0;
+                if (event.type == EventType::MouseButtonUp)
+                    held_back_buttons_[event.code] = false;
+            }
             break;
         case EventType::MouseMotion:
             if (mouse_.acquired) {
@@ -109,6 +115,7 @@ void InputEngine::HandleEvent(const Event& event) {
             focused_ = false;
             held_keys_.fill(0);
             held_buttons_.fill(0);
+            ClearHoldBack();
             break;
         case EventType::FocusGained:
             focused_ = true;
@@ -139,11 +146,46 @@ void InputEngine::Poll() {
         }
         motion_x_ = motion_y_ = 0;
     }
+    ApplyHoldBack();
     // The cursor stops at the limits and remembers no overshoot.
     cursor_x_ = std::clamp(SaturatingAdd(cursor_x_, mouse_state_.lX), limits_.left,
                            std::max(limits_.left, limits_.right));
     cursor_y_ = std::clamp(SaturatingAdd(cursor_y_, mouse_state_.lY), limits_.top,
                            std::max(limits_.top, limits_.bottom));
+}
+
+namespace {
+
+template <size_t N>
+void HideHeldBack(std::array<uint8_t, N>& state, std::array<bool, N>& heldBack) {
+    for (size_t i = 0; i < N; ++i) {
+        if (!heldBack[i])
+            continue;
+        if (state[i] & kHeld)
+            state[i] = 0;
+        else
+            heldBack[i] = false;
+    }
+}
+
+}  // namespace
+
+void InputEngine::ApplyHoldBack() {
+    HideHeldBack(key_state_, held_back_keys_);
+    HideHeldBack(mouse_state_.rgbButtons, held_back_buttons_);
+}
+
+void InputEngine::HoldBackHeld() {
+    for (size_t i = 0; i < key_state_.size(); ++i)
+        held_back_keys_[i] = held_back_keys_[i] || (key_state_[i] & kHeld) != 0;
+    for (size_t i = 0; i < mouse_state_.rgbButtons.size(); ++i)
+        held_back_buttons_[i] = held_back_buttons_[i] || (mouse_state_.rgbButtons[i] & kHeld) != 0;
+    ApplyHoldBack();
+}
+
+void InputEngine::ClearHoldBack() {
+    held_back_keys_.fill(false);
+    held_back_buttons_.fill(false);
 }
 
 int InputEngine::IsKeyDown(int code) const {

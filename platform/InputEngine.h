@@ -68,6 +68,11 @@ class InputEngine {
 
     const MouseState& GetMouseState() const { return mouse_state_; }
 
+    // Everything held now reads as up until it is let go, so that only a
+    // press that starts later is seen. Clearing the hold shows what is held.
+    void HoldBackHeld();
+    void ClearHoldBack();
+
   private:
     struct Device {
         bool exists = false;
@@ -76,6 +81,9 @@ class InputEngine {
 
     void AcquireDevice(Device& device, bool relative);
     void UnacquireDevice(Device& device, bool relative);
+    // Hides the held-back keys and buttons from the last poll's snapshot; a
+    // release ends the hold, even one between two polls.
+    void ApplyHoldBack();
 
     EventSource* events_ = nullptr;  // null until Init
     Device keyboard_;
@@ -91,6 +99,8 @@ class InputEngine {
     // What the events say is held now, and motion not yet polled.
     std::array<uint8_t, 256> held_keys_{};
     std::array<uint8_t, 4> held_buttons_{};
+    std::array<bool, 256> held_back_keys_{};
+    std::array<bool, 4> held_back_buttons_{};
     int32_t motion_x_ = 0;
     int32_t motion_y_ = 0;
 };

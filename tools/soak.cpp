@@ -14,6 +14,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/KeyCodes.h"
 #include "tools/lib/GameDriver.h"
@@ -122,7 +123,7 @@ class Soak {
             Hold(Pick(3) ? DIK_L : DIK_H, 2);
         } else if (roll < 255 && state == gs::kPlaying) {
             // What a save point's "Save the game" opens.
-            game_.Engine().InitLoadSave(0);
+            game_.Engine().GetScreens().loadSave.Init(0);
         } else if (roll < 256 && state == gs::kPlaying) {
             Hold(DIK_F2, 1);  // back to the main menu
         } else if (roll < 300) {
@@ -133,7 +134,7 @@ class Soak {
     // A click on one of the screen's hot spots: menu entries, slots, buttons,
     // inventory places.
     void ClickHotSpot() {
-        const NodeList<Rect>& spots = game_.Engine().GetMouseHotSpots();
+        const NodeList<Rect>& spots = game_.Engine().GetScreens().kit.hotSpots;
         if (spots.GetCount() == 0)
             return;
         const Rect& r = *spots.At(Pick(spots.GetCount()));
@@ -151,7 +152,7 @@ class Soak {
     void Click(int x, int y, int button = 0) {
         // The main menu's Exit would end the soak.
         if (game_.State() == gs::kMainMenu) {
-            const Rect* exit = game_.Engine().GetMouseHotSpots().At(4);
+            const Rect* exit = game_.Engine().GetScreens().kit.hotSpots.At(4);
             if (exit && x >= exit->left && x <= exit->right && y >= exit->top && y <= exit->bottom)
                 return;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OperateRoom.h"
+#include "engine/screens/Screens.h"
 #include "objects/explosions/OilBarrel.h"
 
 namespace tavrel {
@@ -177,7 +178,7 @@ TEST_F(ActionMenuHandlingTest, MessageWindowReturnsToTheOpenMenu) {
     game.TapKey(DIK_DOWN);
     game.TapKey(DIK_RETURN);  // "Look at it"
     ASSERT_EQ(game.State(), gs::kMessageWindow);
-    EXPECT_EQ(Engine().GetMessageText(), "A box with a lock.");
+    EXPECT_EQ(Engine().GetScreens().message.GetText(), "A box with a lock.");
     game.Step();
     EXPECT_GT(CountNear(game, 50, 190, 590, 290, 0x303030), 1000) << "the menu panel";
     game.TapKey(DIK_ESCAPE);

@@ -5,6 +5,7 @@
 #include "OperateRoom.h"
 #include "PuzzleTestSupport.h"
 #include "actors/MenuAction.h"
+#include "engine/screens/Screens.h"
 #include "puzzles/ClockPuzzle.h"
 
 namespace tavrel {
@@ -72,7 +73,7 @@ TEST(ClockPuzzle, SavedHandIsRestored) {
 class ClockHost : public OperateTest {
   protected:
     void Spot(int h) {
-        const Rect* r = Engine().GetMouseHotSpots().At(h);
+        const Rect* r = Engine().GetScreens().kit.hotSpots.At(h);
         ASSERT_NE(r, nullptr) << h;
         game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);
     }
@@ -115,7 +116,7 @@ TEST_F(ClockHost, OpensOnlyOnceItsPhotographWasUsedThenSolves) {
     game.TapKey(DIK_DOWN);
     game.TapKey(DIK_RETURN);
     ASSERT_EQ(game.State(), gs::kPuzzleWindow);
-    EXPECT_EQ(Engine().GetMouseHotSpots().GetCount(), 6);
+    EXPECT_EQ(Engine().GetScreens().kit.hotSpots.GetCount(), 6);
     game.Step();
     Spot(1);  // the hand still points up
     EXPECT_EQ(game.State(), gs::kPuzzleWindow);

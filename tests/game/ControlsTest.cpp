@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "GameTestSupport.h"
+#include "engine/screens/Screens.h"
 
 namespace tavrel {
 namespace {
@@ -100,7 +101,7 @@ TEST(Controls, ARowTakesTheNextNamedFreeKey) {
         GameDriver game;
         OpenControls(game);
         ClickRow(game, kJumpRow);
-        ASSERT_EQ(game.Engine().GetAwaitedKey(), kJumpRow + 1);
+        ASSERT_EQ(game.Engine().GetScreens().controls.GetAwaitedKey(), kJumpRow + 1);
         EXPECT_GT(PromptPixels(game), 50);  // "Press a key for 'jump'"
         for (const std::vector<int>& group : road.presses) {
             for (int key : group)
@@ -110,8 +111,8 @@ TEST(Controls, ARowTakesTheNextNamedFreeKey) {
                 game.ReleaseKey(key);
             game.Step();
         }
-        EXPECT_EQ(game.Engine().GetEditKeyBindings()[kJump], road.jump);
-        EXPECT_EQ(game.Engine().GetAwaitedKey() != 0, road.stillWaiting);
+        EXPECT_EQ(game.Engine().GetScreens().controls.GetEditKeyBindings()[kJump], road.jump);
+        EXPECT_EQ(game.Engine().GetScreens().controls.GetAwaitedKey() != 0, road.stillWaiting);
         EXPECT_EQ(PromptPixels(game) > 50, road.stillWaiting);
         EXPECT_EQ(game.Engine().GetKeyBindings()[kJump], DIK_SPACE);  // live keys wait for OK
     }
@@ -133,7 +134,8 @@ TEST(Controls, OkTakesTheEditsAndSavesThemBackForgetsThem) {
     game.ReleaseButton(0);
     game.ClickAt(kControls[0], kControls[1]);
     ASSERT_EQ(game.State(), game_state::kControls);
-    EXPECT_EQ(game.Engine().GetEditKeyBindings()[kJump], DIK_SPACE);  // a fresh edit copy
+    EXPECT_EQ(game.Engine().GetScreens().controls.GetEditKeyBindings()[kJump],
+              DIK_SPACE);  // a fresh edit copy
     ClickRow(game, kJumpRow);
     game.TapKey(DIK_P);
     game.ClickAt(kOk[0], kOk[1]);
@@ -155,7 +157,7 @@ TEST(Controls, DefaultsRestoreAndSaveAtOnce) {
     game.ClickAt(kDefaults[0], kDefaults[1]);
     EXPECT_EQ(game.State(), game_state::kControls);
     EXPECT_EQ(game.Engine().GetKeyBindings(), GameEngine::kDefaultKeys);
-    EXPECT_EQ(game.Engine().GetEditKeyBindings(), GameEngine::kDefaultKeys);
+    EXPECT_EQ(game.Engine().GetScreens().controls.GetEditKeyBindings(), GameEngine::kDefaultKeys);
     EXPECT_EQ(SettingsCodes(game), (std::array<int, 7>{203, 205, 200, 208, 57, 56, 15}));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -14,19 +15,21 @@ TEST(Intro, EscapeInTheFirstFrameSkipsItIntoTheMainMenuWithItsMusic) {
     ASSERT_TRUE(game.Start());
     game.TapKey(DIK_ESCAPE);
     EXPECT_EQ(game.State(), game_state::kMainMenu);
-    EXPECT_EQ(game.Engine().GetStoryMusicId(), -1);
-    EXPECT_TRUE(game.Engine().GetSoundEngine()->IsPlaying(game.Engine().GetMainMenuSoundId()));
+    EXPECT_EQ(game.Engine().GetScreens().story.GetMusic(), -1);
+    EXPECT_TRUE(
+        game.Engine().GetSoundEngine()->IsPlaying(game.Engine().GetScreens().kit.sounds.mainMenu));
 }
 
 TEST(Intro, ShowsTheFirstPictureAndTheTextRisingIntoTheWindow) {
     GameDriver game;
     ASSERT_TRUE(game.Start());
     game.StepSeconds(5.0);  // scroll about 32: the first text rows sit at the window's bottom
-    EXPECT_EQ(game.Engine().GetStoryPicture(), 0);
+    EXPECT_EQ(game.Engine().GetScreens().story.GetPicture(), 0);
     EXPECT_GT(CountNear(game, 90, 78, 550, 326, 0x486480), 100000);   // "intro_pic1.jpg", stretched
     EXPECT_GT(CountNear(game, 93, 433, 573, 465, 0xF0F0E0, 8), 100);  // the text's first line
     EXPECT_EQ(CountNear(game, 93, 365, 573, 430, 0xF0F0E0, 8), 0);    // not yet higher up
-    EXPECT_TRUE(game.Engine().GetSoundEngine()->IsPlaying(game.Engine().GetStoryMusicId()));
+    EXPECT_TRUE(
+        game.Engine().GetSoundEngine()->IsPlaying(game.Engine().GetScreens().story.GetMusic()));
 }
 
 TEST(Intro, ChangesPictureEvery45PixelsAndEndsAtScroll750) {
@@ -42,8 +45,9 @@ TEST(Intro, ChangesPictureEvery45PixelsAndEndsAtScroll750) {
         while (game.State() == game_state::kIntro && frames < 5000) {
             game.Step();
             ++frames;
-            if (game.State() == game_state::kIntro && game.Engine().GetStoryPicture() != picture) {
-                picture = game.Engine().GetStoryPicture();
+            if (game.State() == game_state::kIntro &&
+                game.Engine().GetScreens().story.GetPicture() != picture) {
+                picture = game.Engine().GetScreens().story.GetPicture();
                 changes.push_back(frames * GameDriver::kFrameTime);
             }
         }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "OperateRoom.h"
+#include "engine/screens/Screens.h"
 
 namespace tavrel {
 namespace {
@@ -18,16 +19,16 @@ TEST_F(InventoryTest, FoodRaisesEnergyUpToFull) {
     Hero()->SetEnergy(95.5f);
     OpenInventory();
     Click(kMilk);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), 28);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), 28);
     Click(kUseButton);
     EXPECT_FLOAT_EQ(Hero()->GetEnergy(), 100.0f);
     EXPECT_EQ(Engine().GetFood(0), 1);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), -1);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
     // Full: nothing is eaten, the selection goes.
     Click(kMilk);
     Click(kUseButton);
     EXPECT_EQ(Engine().GetFood(0), 1);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), -1);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
     Hero()->SetEnergy(20.0f);
     Click(kHamburger);
     Click(kUseButton);
@@ -36,7 +37,7 @@ TEST_F(InventoryTest, FoodRaisesEnergyUpToFull) {
     // No cake: its picture is not active and a click clears the selection.
     Click(kMilk);
     Click(kCake);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), -1);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
     Click(kCloseButton);
     EXPECT_EQ(game.State(), gs::kPlaying);
 }
@@ -48,12 +49,12 @@ TEST_F(InventoryTest, FruitsRestoreFullEnergyAndAreEaten) {
     Hero()->SetEnergy(12.0f);
     OpenInventory();
     ClickCell(0);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), 0);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), 0);
     Click(kUseButton);
     EXPECT_FLOAT_EQ(Hero()->GetEnergy(), 100.0f);
     EXPECT_TRUE(Carried().empty());  // permanent or not
     ClickCell(0);                    // an empty cell
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), -1);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
 }
 
 TEST_F(InventoryTest, TwoItemsCombineIntoAThird) {
@@ -69,14 +70,14 @@ TEST_F(InventoryTest, TwoItemsCombineIntoAThird) {
     // A key does not combine: nothing is pending.
     ClickCell(1);
     Click(kCombineButton);
-    EXPECT_EQ(Engine().GetCombineItem(), nullptr);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetCombineItem(), nullptr);
     ClickCell(0);
     Click(kCombineButton);
-    EXPECT_NE(Engine().GetCombineItem(), nullptr);
+    EXPECT_NE(Engine().GetScreens().inventory.GetCombineItem(), nullptr);
     ClickCell(2);
     EXPECT_EQ(Carried(), Names({"Key", "Grapnel"}));
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), -1);
-    EXPECT_EQ(Engine().GetCombineItem(), nullptr);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetCombineItem(), nullptr);
 }
 
 TEST_F(InventoryTest, CombinationWithoutItsResultKeepsBothItems) {
@@ -97,8 +98,8 @@ TEST_F(InventoryTest, CombinationWithoutItsResultKeepsBothItems) {
     ClickCell(0);
     Click(kCombineButton);
     ClickCell(2);
-    EXPECT_EQ(Engine().GetCombineItem(), nullptr);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), 2);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetCombineItem(), nullptr);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), 2);
     EXPECT_EQ(Carried(), Names({"Rope", "Hook", "Chain"}));
 }
 
@@ -115,7 +116,7 @@ TEST_F(InventoryTest, ViewShowsTheCloseUpAndComesBack) {
     EXPECT_TRUE(Near(game.Pixel(100, 100), 0x000000));
     game.ClickAt(320, 240);
     EXPECT_EQ(game.State(), gs::kInventory);
-    EXPECT_EQ(Engine().GetSelectedInventoryEntry(), -1);
+    EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
     EXPECT_EQ(Carried(), Names({"Fruits"}));
 }
 

@@ -11,6 +11,7 @@
 
 #include "OperateRoom.h"
 #include "engine/SaveSlot.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 #include "puzzles/CodedDoorPuzzle.h"
 #include "puzzles/PuzzleAnswers.h"
@@ -151,7 +152,7 @@ class KeypadWindow : public OperateTest, public ::testing::WithParamInterface<Lo
     }
     // The window reads the cursor 10 pixels to the right of where it is.
     void ClickSpot(int h) {
-        const Rect* r = Engine().GetMouseHotSpots().At(h);
+        const Rect* r = Engine().GetScreens().kit.hotSpots.At(h);
         ASSERT_NE(r, nullptr) << h;
         game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);
     }

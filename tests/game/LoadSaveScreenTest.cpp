@@ -11,6 +11,7 @@
 
 #include "GameTestSupport.h"
 #include "engine/SaveSlot.h"
+#include "engine/screens/Screens.h"
 
 namespace tavrel {
 namespace {
@@ -93,7 +94,7 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
     game.Step();
     ASSERT_EQ(game.State(), game_state::kLoadScreen);
 
-    const auto& labels = game.Engine().GetSaveSlotLabels();
+    const auto& labels = game.Engine().GetScreens().loadSave.GetSlotLabels();
     EXPECT_EQ(labels[0], ExpectedLabel(7, when));
     EXPECT_EQ(labels[1], ExpectedLabel(25, when + 3600));
     EXPECT_EQ(labels[2], "");
@@ -103,7 +104,7 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
         EXPECT_EQ(labels[i], "") << i;
     EXPECT_EQ(game.Engine().GetSelectedSaveSlot(), -1);
 
-    const auto& spots = game.Engine().GetMouseHotSpots();
+    const auto& spots = game.Engine().GetScreens().kit.hotSpots;
     ASSERT_EQ(spots.GetCount(), 10);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(*spots.At(i), (Rect{160, 106 + 45 * i, 477, 126 + 45 * i})) << i;
@@ -119,7 +120,7 @@ TEST(LoadSaveScreen, ListsTheSlotsAndShowsDamagedOnesAsEmpty) {
     game.ClickAt(kLoadGame[0], kLoadGame[1]);
     game.Step();
     ASSERT_EQ(game.State(), game_state::kLoadScreen);
-    EXPECT_EQ(game.Engine().GetSaveSlotLabels()[7], ExpectedLabel(3, when));
+    EXPECT_EQ(game.Engine().GetScreens().loadSave.GetSlotLabels()[7], ExpectedLabel(3, when));
 }
 
 TEST(LoadSaveScreen, SelectsTheSlotUnderTheButtonAndDrawsItGreen) {
@@ -170,7 +171,7 @@ TEST(LoadSaveScreen, OkOnAnEmptySlotStaysAndCancelReturnsToTheMainMenu) {
     game.ClickAt(kCancel[0], kCancel[1]);
     EXPECT_EQ(game.State(), game_state::kMainMenu);
     EXPECT_EQ(game.Clock().SleptMilliseconds() - slept, 100u);  // the pause after leaving
-    EXPECT_EQ(game.Engine().GetMouseHotSpots().GetCount(), 5);
+    EXPECT_EQ(game.Engine().GetScreens().kit.hotSpots.GetCount(), 5);
     EXPECT_EQ(game.LogText().find("Requesting exit"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -17,9 +18,9 @@ TEST(MainMenu, HotSpotsFollowTheNarrowEntryPicturesAndHitOnlyInside) {
                               {278, 314, 369, 334},
                               {283, 339, 364, 359},
                               {301, 365, 347, 386}};
-    ASSERT_EQ(game.Engine().GetMouseHotSpots().GetCount(), 5);
+    ASSERT_EQ(game.Engine().GetScreens().kit.hotSpots.GetCount(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(*game.Engine().GetMouseHotSpots().At(i), expected[i]) << i;
+        EXPECT_EQ(*game.Engine().GetScreens().kit.hotSpots.At(i), expected[i]) << i;
 
     struct Probe {
         int x, y, hovered;
@@ -29,8 +30,9 @@ TEST(MainMenu, HotSpotsFollowTheNarrowEntryPicturesAndHitOnlyInside) {
     for (const Probe& p : probes) {
         game.MoveMouseTo(p.x, p.y);
         game.Step();
-        EXPECT_EQ(game.Engine().GetHoveredMainMenuItem(), p.hovered) << p.x << "," << p.y;
-        EXPECT_EQ(game.Engine().IsOverHotSpot(), p.hovered >= 0);
+        EXPECT_EQ(game.Engine().GetScreens().mainMenu.GetHoveredItem(), p.hovered)
+            << p.x << "," << p.y;
+        EXPECT_EQ(game.Engine().GetScreens().kit.overHotSpot, p.hovered >= 0);
     }
 }
 
@@ -38,7 +40,7 @@ TEST(MainMenu, TheHoverSoundPlaysOncePerEntryEntered) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
     SoundEngine& sound = *game.Engine().GetSoundEngine();
-    const int hover = game.Engine().GetHoverSoundId();
+    const int hover = game.Engine().GetScreens().kit.sounds.hover;
     ASSERT_GE(hover, 0);
     game.MoveMouseTo(kNewGame[0], kNewGame[1]);
     game.Step();
@@ -88,7 +90,7 @@ TEST(MainMenu, CreditsShowUntilEitherButtonReturnsToTheMenu) {
         EXPECT_GT(CountNear(game, 10, 100, 630, 190, 0x402040), 50000);  // "credits.jpg"
         game.ClickAt(100, 100, button);
         EXPECT_EQ(game.State(), game_state::kMainMenu);
-        EXPECT_EQ(game.Engine().GetMouseHotSpots().GetCount(), 5);
+        EXPECT_EQ(game.Engine().GetScreens().kit.hotSpots.GetCount(), 5);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "OperateRoom.h"
 #include "actors/MenuAction.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 #include "puzzles/MathPuzzle.h"
 #include "puzzles/PuzzleAnswers.h"
@@ -178,7 +179,7 @@ TEST_F(OperateTest, MathWindowSolvedByClicksActivatesItsTarget) {
     ASSERT_EQ(game.State(), gs::kPuzzleWindow);
 
     auto click = [&](int h) {
-        const Rect r = *Engine().GetMouseHotSpots().At(h);
+        const Rect r = *Engine().GetScreens().kit.hotSpots.At(h);
         game.ClickAt((r.left + r.right) / 2 - 10, (r.top + r.bottom) / 2);
     };
     const auto& n = answers::kMathNumbers;

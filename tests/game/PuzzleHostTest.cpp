@@ -7,6 +7,7 @@
 
 #include "OperateRoom.h"
 #include "actors/MenuAction.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 #include "playthrough/RoomPlay.h"
 #include "puzzles/BallsPuzzle.h"
@@ -45,7 +46,7 @@ class PuzzleHost : public OperateTest, public ::testing::WithParamInterface<Host
   public:
     // Presses the middle of hot spot `h`; the window reads the cursor 10 pixels to the right.
     void Spot(int h) {
-        const Rect* r = Engine().GetMouseHotSpots().At(h);
+        const Rect* r = Engine().GetScreens().kit.hotSpots.At(h);
         ASSERT_NE(r, nullptr) << h;
         game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);
     }

@@ -7,6 +7,7 @@
 
 #include "OperateRoom.h"
 #include "actors/MenuAction.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 #include "puzzles/AstrologyPuzzle.h"
 #include "puzzles/CubeNumbersPuzzle.h"
@@ -60,7 +61,7 @@ class PuzzleWindowTest : public OperateTest, public ::testing::WithParamInterfac
   protected:
     // Clicks the middle of hot spot `h`; the window reads the cursor 10 pixels to the right.
     void ClickSpot(int h) {
-        const Rect* r = Engine().GetMouseHotSpots().At(h);
+        const Rect* r = Engine().GetScreens().kit.hotSpots.At(h);
         ASSERT_NE(r, nullptr) << h;
         game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);
     }
@@ -98,7 +99,7 @@ TEST_P(PuzzleWindowTest, SolvedByClicksTakesItsPiecesAndActivatesItsTargetOnce) 
     OpenMenuOf(position);
     game.TapKey(DIK_RETURN);
     ASSERT_EQ(game.State(), gs::kPuzzleWindow);
-    EXPECT_EQ(Engine().GetMouseHotSpots().GetCount(), 2 + puzzle->GetPlaceCount());
+    EXPECT_EQ(Engine().GetScreens().kit.hotSpots.GetCount(), 2 + puzzle->GetPlaceCount());
     game.Step();
     ClickSpot(1);  // OK too early: nothing
     EXPECT_EQ(game.State(), gs::kPuzzleWindow);
@@ -162,7 +163,7 @@ TEST_F(OperateTest, GoBackClosesAndARewardIsHandedOverOnce) {
     OpenMenuOf(position);
     game.TapKey(DIK_RETURN);
     ASSERT_EQ(game.State(), gs::kPuzzleWindow);
-    const Rect back = *Engine().GetMouseHotSpots().At(0);
+    const Rect back = *Engine().GetScreens().kit.hotSpots.At(0);
     // A point on its border is not inside.
     game.ClickAt(back.left - 10, (back.top + back.bottom) / 2);
     EXPECT_EQ(game.State(), gs::kPuzzleWindow);
@@ -171,7 +172,7 @@ TEST_F(OperateTest, GoBackClosesAndARewardIsHandedOverOnce) {
 
     OpenMenuOf(position);
     game.TapKey(DIK_RETURN);
-    const Rect ok = *Engine().GetMouseHotSpots().At(1);
+    const Rect ok = *Engine().GetScreens().kit.hotSpots.At(1);
     game.ClickAt((ok.left + ok.right) / 2 - 10, (ok.top + ok.bottom) / 2);
     EXPECT_EQ(game.State(), gs::kPlaying);
     ASSERT_EQ(Engine().GetInventoryCount(), 2);
@@ -202,9 +203,9 @@ TEST_F(OperateTest, DeveloperKeysSolveOnTheNextPress) {
     game.ReleaseKey(DIK_LSHIFT);
     game.ReleaseKey(DIK_LCONTROL);
     // A place first: the flag is spent on it, and OK then needs the real solution.
-    const Rect place = *Engine().GetMouseHotSpots().At(2);
+    const Rect place = *Engine().GetScreens().kit.hotSpots.At(2);
     game.ClickAt((place.left + place.right) / 2 - 10, (place.top + place.bottom) / 2);
-    const Rect ok = *Engine().GetMouseHotSpots().At(1);
+    const Rect ok = *Engine().GetScreens().kit.hotSpots.At(1);
     game.ClickAt((ok.left + ok.right) / 2 - 10, (ok.top + ok.bottom) / 2);
     EXPECT_EQ(game.State(), gs::kPuzzleWindow);
     game.HoldKey(DIK_LCONTROL);

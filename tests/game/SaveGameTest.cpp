@@ -21,6 +21,7 @@
 #include "actors/Player.h"
 #include "actors/Teleport.h"
 #include "engine/SaveSlot.h"
+#include "engine/screens/Screens.h"
 #include "platform/ByteStream.h"
 #include "platform/DebugOutput.h"
 #include "platform/GraphicsEngine.h"
@@ -135,7 +136,7 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
     ASSERT_TRUE(StartNewGame(first));
     GameEngine& a = first.Engine();
     PlayALittle(a);
-    ASSERT_EQ(a.InitLoadSave(0), 1);
+    ASSERT_EQ(a.GetScreens().loadSave.Init(0), 1);
     ASSERT_EQ(first.State(), game_state::kSaveScreen);
     first.ClickAt(kSlotX, SlotY(2));
     first.ClickAt(kOk[0], kOk[1]);
@@ -207,7 +208,7 @@ TEST(SaveGame, TheSaveScreenOpensFromPlayAndCancelGoesBackWithoutAPause) {
     GameDriver game;
     ASSERT_TRUE(StartNewGame(game));
     GameEngine& engine = game.Engine();
-    ASSERT_EQ(engine.InitLoadSave(0), 1);
+    ASSERT_EQ(engine.GetScreens().loadSave.Init(0), 1);
     const uint64_t slept = game.Clock().SleptMilliseconds();
     game.ClickAt(kCancel[0], kCancel[1]);
     EXPECT_EQ(game.State(), game_state::kPlaying);
@@ -215,8 +216,8 @@ TEST(SaveGame, TheSaveScreenOpensFromPlayAndCancelGoesBackWithoutAPause) {
 
     // OK over an existing slot replaces its file.
     WriteAll(SaveSlotPath(game.Dir(), 1), {7, 0, 1, 2, 3});
-    ASSERT_EQ(engine.InitLoadSave(0), 1);
-    EXPECT_NE(engine.GetSaveSlotLabels()[1], "");
+    ASSERT_EQ(engine.GetScreens().loadSave.Init(0), 1);
+    EXPECT_NE(engine.GetScreens().loadSave.GetSlotLabels()[1], "");
     game.ClickAt(kSlotX, SlotY(1));
     game.ClickAt(kOk[0], kOk[1]);
     EXPECT_EQ(game.State(), game_state::kPlaying);
@@ -232,7 +233,7 @@ TEST(SaveGame, AFailedWriteKeepsTheOldSaveAndPlayGoesOn) {
     const Bytes old = {3, 0, 0, 0};
     WriteAll(SaveSlotPath(game.Dir(), 4), old);
     GameEngine& engine = game.Engine();
-    ASSERT_EQ(engine.InitLoadSave(0), 1);
+    ASSERT_EQ(engine.GetScreens().loadSave.Init(0), 1);
     game.ClickAt(kSlotX, SlotY(4));
     game.MoveMouseTo(kOk[0], kOk[1]);
     game.Step();
@@ -407,10 +408,10 @@ TEST_F(DamagedSave, ALevelOutsideTheGameIsListedAndRefusedFromTheScreen) {
         LoadThroughScreen(game, 0);
         EXPECT_EQ(game.State(), game_state::kMainMenu) << int{level};
         EXPECT_FALSE(game.Engine().IsExitRequested());
-        EXPECT_EQ(
-            game.Engine().GetSaveSlotLabels()[0].rfind("Level " + std::to_string(level) + "  ", 0),
-            0u)
-            << game.Engine().GetSaveSlotLabels()[0];
+        EXPECT_EQ(game.Engine().GetScreens().loadSave.GetSlotLabels()[0].rfind(
+                      "Level " + std::to_string(level) + "  ", 0),
+                  0u)
+            << game.Engine().GetScreens().loadSave.GetSlotLabels()[0];
         EXPECT_NE(game.LogText().find("Wrong level nr.\nLoadGame failed.\n"), std::string::npos)
             << game.LogText();
         game.Step(5);

@@ -5,6 +5,7 @@
 
 #include "GameTestSupport.h"
 #include "actors/Player.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/PlayRoom.h"
 
@@ -17,7 +18,7 @@ TEST(Help, ShowsEveryFrameUntilEscapeReturnsToPlay) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
     EXPECT_TRUE(game.Engine().IsHelpAvailable());
-    ASSERT_TRUE(game.Engine().InitHelp());
+    ASSERT_TRUE(game.Engine().GetScreens().help.Init());
     game.Step(3);
     EXPECT_EQ(game.State(), game_state::kHelp);
     EXPECT_GT(CountNear(game, 10, 100, 630, 230, 0x204040), 50000);
@@ -32,19 +33,20 @@ TEST(Help, WithoutItsPictureThereIsNoHelp) {
     GameDriver game(GameDriverOptions().LeaveOut("helpscreen.jpg"));
     ASSERT_TRUE(StartAtMainMenu(game));
     EXPECT_FALSE(game.Engine().IsHelpAvailable());
-    EXPECT_FALSE(game.Engine().InitHelp());
+    EXPECT_FALSE(game.Engine().GetScreens().help.Init());
     EXPECT_NE(game.LogText().find("Can't load 'helpscreen'.\n"), std::string::npos);
 }
 
 TEST(Logo, RunsForwardHoldsAndRunsBackIntoTheIntro) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
-    ASSERT_TRUE(game.Engine().InitLogo());
+    ASSERT_TRUE(game.Engine().GetScreens().logo.Init());
     ASSERT_EQ(game.State(), game_state::kLogo);
     game.StepSeconds(1.0);
-    EXPECT_NEAR(game.Engine().GetLogoFrame(), 8.0, 1.0);  // 0.2 s wait, then 10 frames a second
+    EXPECT_NEAR(game.Engine().GetScreens().logo.GetFrame(), 8.0,
+                1.0);  // 0.2 s wait, then 10 frames a second
     game.StepSeconds(2.0);
-    EXPECT_EQ(game.Engine().GetLogoFrame(), 22.0f);  // held
+    EXPECT_EQ(game.Engine().GetScreens().logo.GetFrame(), 22.0f);  // held
     int frames = 0;
     while (game.State() == game_state::kLogo && frames < 1000) {
         game.Step();
@@ -58,7 +60,7 @@ TEST(Logo, RunsForwardHoldsAndRunsBackIntoTheIntro) {
 TEST(Outro, IsNotSkippedAndEndsInTheMainMenu) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
-    ASSERT_TRUE(game.Engine().InitOutro());
+    ASSERT_TRUE(game.Engine().GetScreens().story.InitOutro());
     game.HoldKey(DIK_ESCAPE);
     game.StepSeconds(2.0);
     EXPECT_EQ(game.State(), game_state::kOutro);
@@ -70,7 +72,7 @@ TEST(Outro, IsNotSkippedAndEndsInTheMainMenu) {
     }
     EXPECT_EQ(game.State(), game_state::kMainMenu);
     EXPECT_NEAR(frames * GameDriver::kFrameTime, 251 / 5.95, 0.3);
-    EXPECT_EQ(game.Engine().GetStoryMusicId(), -1);
+    EXPECT_EQ(game.Engine().GetScreens().story.GetMusic(), -1);
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ TEST(PlayFrame, ABannerWaitsOutsidePlayThenShowsForFiveSecondsOverTheStatusBar) 
     game.Engine().ShowBanner("Door opened", 0);
     game.Step(60);  // the menu does not run the banner's clock
     EXPECT_TRUE(game.Engine().IsBannerVisible());
-    game.Engine().ReleaseMainMenu();
+    game.Engine().GetScreens().mainMenu.Release();
     game.Engine().SetGameState(game_state::kPlaying);  // as a level start would
     game.Step();
     EXPECT_TRUE(Near(game.Pixel(5, 5), 0x102030, 8));  // "gtitle.jpg"
@@ -106,7 +108,7 @@ TEST(PlayFrame, AnyEnergyDrawsTheBarUpToTheScreenEdge) {
     for (float energy : {1e9f, 1e30f, std::numeric_limits<float>::infinity()}) {
         GameDriver game;
         ASSERT_TRUE(StartAtMainMenu(game));
-        game.Engine().ReleaseMainMenu();
+        game.Engine().GetScreens().mainMenu.Release();
         RoomSpec room;
         room.walls.push_back({0, 400, 640, 470});
         room.heroTop = 369;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/ProgramEntry.h"
+#include "engine/screens/Screens.h"
 #include "platform/KeyCodes.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/GameDriver.h"
@@ -93,7 +94,7 @@ TEST(Startup, WithoutASoundDeviceTheGameRunsSilentAndNeedsNoSounds) {
     EXPECT_FALSE(game.Engine().IsSoundOn());
     game.TapKey(DIK_ESCAPE);
     EXPECT_EQ(game.State(), game_state::kMainMenu);
-    EXPECT_EQ(game.Engine().GetMainMenuSoundId(), -1);
+    EXPECT_EQ(game.Engine().GetScreens().kit.sounds.mainMenu, -1);
     EXPECT_EQ(game.ErrorBoxes().Shown(), 0);
 }
 
@@ -123,7 +124,7 @@ TEST(Startup, ExitFromTheMainMenuShutsDownInOrderOnce) {
     const std::string log = game.LogText();
     std::string missing;
     std::vector<std::string> lines = {
-        ">Requesting exit: Exit chosen. FILE: GameEngineMenu.cpp, LINE: "};
+        ">Requesting exit: Exit chosen. FILE: MainMenuScreen.cpp, LINE: "};
     lines.insert(lines.end(), kShutdownLines.begin(), kShutdownLines.end());
     EXPECT_TRUE(InOrder(log, lines, &missing)) << missing << "\n" << log;
     // The window's end reaches the shut-down a second time; it runs once.
@@ -153,12 +154,12 @@ TEST(Startup, MinimisingOrLosingFocusStopsFramesUntilTheGameIsBack) {
     game.Step(2);
     for (EventType away : {EventType::Minimized, EventType::FocusLost}) {
         const int shown = game.FramesShown();
-        const float scroll = game.Engine().GetStoryScroll();
+        const float scroll = game.Engine().GetScreens().story.GetScroll();
         game.Send(away);
         game.Step(10);
         EXPECT_FALSE(game.Engine().IsActive());
         EXPECT_EQ(game.FramesShown(), shown);
-        EXPECT_EQ(game.Engine().GetStoryScroll(), scroll);
+        EXPECT_EQ(game.Engine().GetScreens().story.GetScroll(), scroll);
         game.Send(away == EventType::Minimized ? EventType::Restored : EventType::FocusGained);
         game.Step(1);
         EXPECT_TRUE(game.Engine().IsActive());

@@ -147,6 +147,44 @@ TEST_F(InputEngineTest, ButtonsLeftAndRight) {
     EXPECT_EQ(input.IsRightButtonDown(), 1);
 }
 
+// What is held when the hold starts reads as up until it is let go; a press
+// that starts later is seen, even one that starts between two polls.
+TEST_F(InputEngineTest, HeldBackPressesShowOnlyOnceLetGoAndPressedAgain) {
+    Press(DIK_RETURN);
+    Push(EventType::MouseButtonDown, 0);
+    Frame();
+    input.HoldBackHeld();
+    EXPECT_EQ(input.IsKeyDown(DIK_RETURN), 0);
+    EXPECT_EQ(input.IsLeftButtonDown(), 0);
+    EXPECT_EQ(input.GetFirstKeyDown(), -1);
+    Press(DIK_SPACE);  // a new press during the hold
+    Frame();
+    EXPECT_EQ(input.IsKeyDown(DIK_RETURN), 0);
+    EXPECT_EQ(input.IsLeftButtonDown(), 0);
+    EXPECT_EQ(input.IsKeyDown(DIK_SPACE), 1);
+    // Let go and pressed again before the next poll.
+    Lift(DIK_RETURN);
+    Press(DIK_RETURN);
+    Push(EventType::MouseButtonUp, 0);
+    Push(EventType::MouseButtonDown, 0);
+    Frame();
+    EXPECT_EQ(input.IsKeyDown(DIK_RETURN), 1);
+    EXPECT_EQ(input.IsLeftButtonDown(), 1);
+
+    // Cleared, the hold shows what is held from the next poll; losing the focus clears it too.
+    input.HoldBackHeld();
+    input.ClearHoldBack();
+    Frame();
+    EXPECT_EQ(input.IsKeyDown(DIK_RETURN), 1);
+    input.HoldBackHeld();
+    Push(EventType::FocusLost);
+    Push(EventType::FocusGained);
+    Press(DIK_RETURN);
+    Frame();  // takes the devices back
+    Frame();
+    EXPECT_EQ(input.IsKeyDown(DIK_RETURN), 1);
+}
+
 TEST_F(InputEngineTest, UnacquiredDevicesReadNothingUntilTakenBack) {
     EXPECT_TRUE(events.RelativeMouse());
     Press(DIK_SPACE);

@@ -1,4 +1,5 @@
 #include "RoomPlay.h"
+#include "engine/screens/Screens.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ void ChooseMenuEntry(GameDriver& game, int entry) {
 }
 
 void ClickHotSpot(GameDriver& game, int spot) {
-    const Rect* r = game.Engine().GetMouseHotSpots().At(spot);
+    const Rect* r = game.Engine().GetScreens().kit.hotSpots.At(spot);
     ASSERT_NE(r, nullptr) << "no hot spot " << spot;
     // The window takes the cursor ten pixels right of where it stands.
     game.ClickAt((r->left + r->right) / 2 - 10, (r->top + r->bottom) / 2);

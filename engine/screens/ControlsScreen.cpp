@@ -1,5 +1,11 @@
-// The key configuration screen: an edit copy of the seven bindings, OK, Back and Defaults.
-#include "engine/GameEngine.h"
+#include "engine/screens/ControlsScreen.h"
+
+#include <iterator>
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/screens/ScreenKit.h"
+#include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/Log.h"
@@ -108,125 +114,124 @@ constexpr Rect kMarkers[3] = {{147, 247, 166, 266}, {136, 289, 155, 308}, {125, 
 
 }  // namespace
 
-std::string_view GameEngine::KeyName(int code) {
+std::string_view ControlsScreen::KeyName(int code) {
     for (const KeyNameRow& row : kKeyNames)
         if (row.code == code)
             return row.name;
     return {};
 }
 
-void GameEngine::GetKeyName(std::string& text, int* code) {
+void ControlsScreen::GetKeyName(std::string& text, int* code) {
     const bool capturing = *code == -1;
     if (capturing)
-        *code = m_pInputEngine->GetFirstKeyDown();
+        *code = kit_.Input().GetFirstKeyDown();
     text = KeyName(*code);
     if (!capturing || text.empty())
         return;
-    for (int bound : m_nEditKeyBindings)
+    for (int bound : edit_)
         if (bound == *code)
             return;
-    if (m_nAwaitedKey >= 1 && m_nAwaitedKey <= 7)
-        m_nEditKeyBindings[kRowBinding[m_nAwaitedKey - 1]] = *code;
+    if (awaited_ >= 1 && awaited_ <= 7)
+        edit_[kRowBinding[awaited_ - 1]] = *code;
 }
 
-int GameEngine::InitControlsSetup() {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
-    GeneralSurfID = LoadPicture("control_config.jpg");
-    if (GeneralSurfID < 0) {
-        m_pLog->Write("Can't load 'control_config'.\n");
+int ControlsScreen::Init() {
+    GraphicsEngine& gfx = kit_.Gfx();
+    kit_.general = kit_.LoadPicture("control_config.jpg");
+    if (kit_.general < 0) {
+        kit_.GetLog().Write("Can't load 'control_config'.\n");
         return 0;
     }
-    m_nCtrlCfgHotSurfID = LoadPicture("ctrlcfghot.png");
-    if (m_nCtrlCfgHotSurfID < 0) {
-        m_pLog->Write("Can't load 'ctrlcfghot'.\n");
+    marker_ = kit_.LoadPicture("ctrlcfghot.png");
+    if (marker_ < 0) {
+        kit_.GetLog().Write("Can't load 'ctrlcfghot'.\n");
         return 0;
     }
-    if (!gfx.UseColorKey(m_nCtrlCfgHotSurfID, kWhite))
+    if (!gfx.UseColorKey(marker_, kWhite))
         return 0;
 
-    MouseHotSpotList.Clear();
-    AddMouseHotSpot(175, 253, 245, 267);  // OK
-    AddMouseHotSpot(165, 255, 290, 309);  // Back
-    AddMouseHotSpot(150, 257, 333, 352);  // Defaults
+    kit_.hotSpots.Clear();
+    kit_.AddHotSpot(175, 253, 245, 267);  // OK
+    kit_.AddHotSpot(165, 255, 290, 309);  // Back
+    kit_.AddHotSpot(150, 257, 333, 352);  // Defaults
     for (int k = 0; k < 6; ++k)
-        AddMouseHotSpot(439, 546, 174 + 37 * k, 194 + 37 * k);
-    AddMouseHotSpot(439, 546, 397, 417);  // inventory
+        kit_.AddHotSpot(439, 546, 174 + 37 * k, 194 + 37 * k);
+    kit_.AddHotSpot(439, 546, 397, 417);  // inventory
 
-    m_nEditKeyBindings = m_nKeyBindings;
-    m_nAwaitedKey = 0;
-    m_nGameState = game_state::kControls;
+    edit_ = kit_.host.GetKeyBindings();
+    awaited_ = 0;
+    kit_.SetState(game_state::kControls);
     return 1;
 }
 
-void GameEngine::InControlsSetup() {
-    if (m_nAwaitedKey != 0) {
+void ControlsScreen::Run() {
+    if (awaited_ != 0) {
         std::string name;
         int code = -1;
         GetKeyName(name, &code);
         if (!name.empty())
-            m_nAwaitedKey = 0;
+            awaited_ = 0;
     }
 
     int x = 0, y = 0;
-    m_bOverHotSpot = 0;
-    const int hovered = FindHotSpotUnderCursor(x, y);
+    kit_.overHotSpot = 0;
+    const int hovered = kit_.FindHotSpotUnderCursor(x, y);
     int marker = -1;
     if (hovered >= 0) {
-        m_bOverHotSpot = 1;
-        if (m_bSoundOn && !m_bHoverSoundPlayed) {
-            PlaySoundOnce(m_nBangSoundID);
-            m_bHoverSoundPlayed = 1;
+        kit_.overHotSpot = 1;
+        if (kit_.IsSoundOn() && !kit_.hoverSoundPlayed) {
+            kit_.PlaySoundOnce(kit_.sounds.hover);
+            kit_.hoverSoundPlayed = 1;
         }
         if (hovered <= 2)
             marker = hovered;
-        if (m_pInputEngine->IsLeftButtonDown()) {
+        if (kit_.Input().IsLeftButtonDown()) {
             if (hovered <= 2)
-                PlaySoundOnce(m_nClickSoundID);
+                kit_.PlaySoundOnce(kit_.sounds.click);
             switch (hovered) {
                 case 0:
-                    m_nKeyBindings = m_nEditKeyBindings;
-                    SaveSettings();
+                    kit_.host.SetKeyBindings(edit_);
+                    kit_.host.SaveSettings();
                     [[fallthrough]];
                 case 1:
-                    m_nGameState = game_state::kMainMenu;
-                    ReleaseControlsSetup();
-                    if (!InitMainMenu())
-                        RequestExit("InitMainMenu failed");
-                    Sleep(100);
+                    kit_.SetState(game_state::kMainMenu);
+                    Release();
+                    if (!kit_.screens.mainMenu.Init())
+                        kit_.host.RequestExit("InitMainMenu failed");
+                    kit_.host.Sleep(100);
                     break;
                 case 2:
-                    m_nKeyBindings = kDefaultKeys;
-                    m_nEditKeyBindings = kDefaultKeys;
-                    m_nAwaitedKey = 0;
-                    SaveSettings();
-                    Sleep(100);
+                    kit_.host.SetKeyBindings(ScreenHost::kDefaultKeys);
+                    edit_ = ScreenHost::kDefaultKeys;
+                    awaited_ = 0;
+                    kit_.host.SaveSettings();
+                    kit_.host.Sleep(100);
                     break;
                 default:
-                    m_nAwaitedKey = hovered - 2;
+                    awaited_ = hovered - 2;
                     break;
             }
         }
     }
     if (hovered < 0)
-        m_bHoverSoundPlayed = 0;
-    if (m_nGameState != game_state::kControls)
+        kit_.hoverSoundPlayed = 0;
+    if (kit_.State() != game_state::kControls)
         return;
 
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
-    if (!BlitFullScreen(GeneralSurfID))
+    GraphicsEngine& gfx = kit_.Gfx();
+    if (!kit_.BlitFullScreen(kit_.general))
         return;
     const ColorRef colour = gfx.GetTextColor();
     gfx.SetTextColor(kYellow);
-    if (m_nAwaitedKey != 0) {
-        const std::string prompt =
-            std::string("Press a key for '") + kRowNames[m_nAwaitedKey - 1] + "'";
+    if (awaited_ != 0) {
+        const std::string prompt = std::string("Press a key for '") + kRowNames[awaited_ - 1] + "'";
         Size size;
         gfx.GetTextExtent(&size, prompt);
         gfx.DrawText(prompt, (640 - size.cx) / 2, 450, -1);
     }
     for (int row = 0; row < 7; ++row) {
         std::string name;
-        int code = m_nEditKeyBindings[kRowBinding[row]];
+        int code = edit_[kRowBinding[row]];
         GetKeyName(name, &code);
         gfx.DrawText(name, 440, kRowNameY[row], -1);
     }
@@ -234,18 +239,18 @@ void GameEngine::InControlsSetup() {
     if (marker >= 0) {
         const Rect& m = kMarkers[marker];
         Rect dest{m.left, m.top, m.right, m.bottom};
-        if (!BlitOrExit(m_nCtrlCfgHotSurfID, nullptr, &dest, 1))
+        if (!kit_.BlitOrExit(marker_, nullptr, &dest, 1))
             return;
     }
-    DrawMouseCursor();
+    kit_.DrawCursor();
 }
 
-void GameEngine::ReleaseControlsSetup() {
-    if (GeneralSurfID < 0)
+void ControlsScreen::Release() {
+    if (kit_.general < 0)
         return;
-    FreePicture(GeneralSurfID);
-    FreePicture(m_nCtrlCfgHotSurfID);
-    MouseHotSpotList.Clear();
+    kit_.FreePicture(kit_.general);
+    kit_.FreePicture(marker_);
+    kit_.hotSpots.Clear();
 }
 
 }  // namespace tavrel

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/NodeList.h"
+
+namespace tavrel {
+
+class ActionMenu;
+class Actor;
+class FrameTimer;
+class GraphicsEngine;
+class InputEngine;
+class Item;
+class Player;
+class Log;
+class SoundEngine;
+
+// The engine as a screen sees it: its services and the few operations a
+// screen asks of it. Operations return 1 on success and 0 on failure.
+class ScreenHost {
+  public:
+    static constexpr int kKeyCount = 7;
+    // Live bindings are kept in the order up, down, left, right, jump, action, inventory.
+    using Keys = std::array<int, kKeyCount>;
+    static constexpr Keys kDefaultKeys = {200, 208, 203, 205, 57, 56, 15};
+
+    virtual GraphicsEngine* GetGraphicsEngine() = 0;
+    virtual SoundEngine* GetSoundEngine() = 0;
+    virtual InputEngine* GetInputEngine() = 0;
+    virtual FrameTimer* GetFrameTimer() = 0;
+    virtual Log* GetLog() = 0;
+    virtual int IsSoundOn() const = 0;
+    virtual int GetGameState() const = 0;
+    virtual void SetGameState(int state) = 0;
+    virtual void RequestExit(std::string_view text,
+                             std::source_location where = std::source_location::current()) = 0;
+    virtual void Sleep(unsigned milliseconds) = 0;
+    virtual const std::string& GetProgramDir() const = 0;
+    // The menus' and levels' shared resources, loaded once when the intro ends.
+    virtual int InitGame() = 0;
+    // The outro gives back the level-entry picture the last level let go.
+    virtual int ReloadEnteringLevelPicture() = 0;
+    virtual int StartNewGame() = 0;
+    // The saved games of the chosen slot, 0-based; -1 when none is chosen.
+    virtual int GetSelectedSaveSlot() const = 0;
+    virtual void SetSelectedSaveSlot(int slot) = 0;
+    virtual int SaveGame() = 0;
+    virtual int LoadGame() = 0;
+    // The level number the status bar shows; entering a level loads it at the next frame.
+    virtual int GetLevel() const = 0;
+    virtual void EnterLevel(int level) = 0;
+    virtual void StopPartSounds() = 0;
+    virtual void UnloadLevel() = 0;
+    // The menu the action key works, the restart question's while it is asked.
+    virtual ActionMenu* GetCurrentMenu() const = 0;
+    virtual void SetCurrentMenu(ActionMenu* menu) = 0;
+    virtual int GetActionMenuSurface() const = 0;
+    // The carried items, 0-based in inventory order, and the level's actors
+    // by part, for the windows that take and give items.
+    virtual int GetInventoryCount() const = 0;
+    virtual Item* GetItemFromInventory(int entry) = 0;
+    virtual int AddItemToInventory(int part, int index) = 0;
+    virtual int RemoveItemFromInventory(int entry) = 0;
+    virtual NodeList<Actor>& GetActors(int part) = 0;
+    // Activates the source's targets in turn.
+    virtual void ActivateTargets(Actor* source) = 0;
+    virtual void ShowBanner(std::string_view text, int withSound) = 0;
+    // The carried items' parts and actor indices, both 0-based, in inventory order.
+    virtual std::vector<int> GetInventoryParts() const = 0;
+    virtual std::vector<int> GetInventoryActors() const = 0;
+    virtual int FindInventoryEntry(const Item* item) = 0;
+    // Every Item of that name (case aside) is taken, carried, hidden in the
+    // level and named in the banner.
+    virtual void GiveItemsNamed(std::string_view name) = 0;
+    virtual int FindFirstItemNamed(std::string_view name, int& part, int& index) = 0;
+    virtual int GetFood(int food) = 0;
+    virtual void SetFood(int food, int count) = 0;
+    // The hero, the object at hand and the part of the level he is in.
+    virtual Player* GetPlayer() = 0;
+    virtual Actor* GetCurrentActor() const = 0;
+    virtual int GetLevelPart() const = 0;
+    // Shared resources the inventory draws with: the selection sound and the
+    // status bar's sheet of digits, pips and faces.
+    virtual int GetSelectSound() const = 0;
+    virtual int GetStatusPicture() const = 0;
+    // The live key bindings and the settings file that keeps them.
+    virtual const Keys& GetKeyBindings() const = 0;
+    virtual void SetKeyBindings(const Keys& keys) = 0;
+    virtual int SaveSettings() = 0;
+
+  protected:
+    ~ScreenHost() = default;
+};
+
+}  // namespace tavrel
