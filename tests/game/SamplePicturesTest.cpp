@@ -16,6 +16,7 @@
 #include "actors/Item.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
+#include "engine/screens/Screens.h"
 #include "puzzles/CardsPuzzle.h"
 #include "puzzles/CodedDoorPuzzle.h"
 #include "tools/lib/Contrast.h"
@@ -189,7 +190,7 @@ const CursorCase kCursorCases[] = {
      }),
      165, 165},
     {"save screen", InPlay([](GameDriver& g) {
-         g.Engine().InitLoadSave(0);
+         g.Engine().GetScreens().loadSave.Init(0);
          g.Step();
          return g.State() == gs::kSaveScreen;
      }),
