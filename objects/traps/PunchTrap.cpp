@@ -53,7 +53,7 @@ int PunchTrap::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Sound
         glove_ = EqualNoCase(bitmapName_, "boxglove.bmp") ? 1 : 0;
         SetMovingEdge(edge_);
     }
-    return HasPictureAfterRead(write, gfx);
+    return 1;
 }
 
 int PunchTrap::Draw(GraphicsEngine& gfx) {
