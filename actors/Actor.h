@@ -24,11 +24,13 @@ inline constexpr size_t kNameCapacity = 255;
 
 class Actor;
 
-// What a class cannot run its frame without. Its update fails on a missing
-// picture, which would end the game, so the loaders refuse a record that
-// leaves it out instead.
+// What a class cannot run its frame without: its update fails on a missing
+// picture, and the touch rules offer some objects whatever their menu id,
+// ending the game when there is no menu. The loaders refuse a record that
+// leaves out what its class needs instead.
 struct FrameNeeds {
     bool picture = false;
+    bool menu = false;
 };
 
 // What a class is to the checked cast As<T>: every class declares its own

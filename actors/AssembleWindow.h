@@ -40,6 +40,7 @@ class AssembleWindow : public ActionActor {
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.menu = CanBeActive()}; }
 
     // Only the computer puzzle reads the keyboard.
     virtual void KeyboardInput(InputEngine& input);
