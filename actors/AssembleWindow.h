@@ -89,6 +89,10 @@ class AssembleWindow : public ActionActor {
     void PlaySelectSound(SoundEngine& sfx);
     // The four corner marks cut from "select.png" around a selected piece.
     int DrawSelectMarks(GraphicsEngine& gfx, const Rect& r) const;
+    // The touch rules hand the picture of accepted item k to piece k, and a
+    // piece the window lacks ends the game: a read record names no more items
+    // than there are pieces.
+    bool ItemsFitPieces(int pieces) const { return itemCons_.GetCount() <= pieces; }
 
     SurfID background_ = -1;
     SurfID okButton_ = -1;
