@@ -22,6 +22,15 @@
 #include "tools/lib/LevelWriter.h"
 #include "tools/lib/PlayRoom.h"
 
+// Sanitized builds are too slow to hold a frame to any time.
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVREL_SWEEP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVREL_SWEEP_SANITIZED 1
+#endif
+#endif
+
 namespace tavrel {
 namespace {
 
@@ -328,7 +337,7 @@ class RecordSweep : public testing::TestWithParam<Case> {
         }
         const double slowest = Play();
         ASSERT_FALSE(Ended()) << game_->LogText().substr(from);
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG) && !defined(TAVREL_SWEEP_SANITIZED)
         // A guard against a frame held by a count, not a measure of speed.
         EXPECT_LE(slowest, 50.0);
 #else
