@@ -24,10 +24,6 @@ namespace {
 // second, walking both ways, so that its objects run on past their first frame.
 constexpr int kLevelFrames = 2;
 constexpr int kSaveFrames = 30;
-// The levels with a set-up of their own that an input is loaded as, picked by
-// its length: trailing bytes are not read, so a mutation reaches each of them.
-constexpr int kFirstSetUpLevel = 2;
-constexpr int kSetUpLevels = 24;
 // The main menu's "New game" and the load screen's first slot and OK.
 constexpr int kNewGame[2] = {320, 276};
 
@@ -148,7 +144,7 @@ Outcome Level(std::span<const uint8_t> bytes) {
 
     // The same bytes as a level with a set-up, and that level saved and
     // loaded again, which reads the file in restore mode.
-    const int level = kFirstSetUpLevel + static_cast<int>(bytes.size() % kSetUpLevels);
+    const int level = SetUpLevelFor(bytes.size());
     WriteInput(game.Driver().Dir() + LevelFileName(level), bytes);
     if (engine.LoadLevel(level, 0) == 1) {
         game.Play(kLevelFrames);
