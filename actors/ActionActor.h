@@ -44,6 +44,8 @@ class ActionActor : public Actor {
     virtual int IsOneShot() const { return oneShot_; }
     virtual void SetActive(int active) { active_ = active; }
     virtual int IsActive() const { return active_; }
+    // Active now, or made active by an activation in the levels where that happens.
+    bool CanBeActive() const { return active_ || level_ == 22 || level_ == 24; }
     virtual NodeList<std::string>& GetItemConList() { return itemCons_; }
     virtual NodeList<int32_t>& GetTargetActorList() { return targetActors_; }
     virtual NodeList<int32_t>& GetTargetPartList() { return targetParts_; }

@@ -15,6 +15,9 @@ constexpr int kTextX = 230;
 constexpr int kFirstLineY = 210;
 constexpr int kLineHeight = 17;
 constexpr int kMaxLineWidth = 180;
+// Entries are drawn one under the other every frame the menu is open: no more
+// are read than whole lines fit below the first one on the screen.
+constexpr int kMaxEntries = (kScreenHeight - kFirstLineY) / kLineHeight;
 constexpr ColorRef kStateColours[] = {0x646464, 0xFFFFFF, 0x00FFFF};  // grey, white, yellow
 
 int TextWidth(const GraphicsEngine& gfx, std::string_view text) {
@@ -176,6 +179,8 @@ int ActionMenu::Serialize(ByteStream& file, int write) {
         }
         return 1;
     }
+    if (count > kMaxEntries)
+        return 0;
     for (int i = 0; i < count; ++i) {
         std::string text;
         uint16_t state = 0;

@@ -38,12 +38,6 @@ int Actor::KeyAfterRead(int write, GraphicsEngine* gfx, ColorRef key) {
     return gfx->UseColorKey(surface_, key) ? 1 : 0;
 }
 
-int Actor::KeyPictureAfterRead(int write, GraphicsEngine* gfx, ColorRef key) {
-    if (write || !gfx)
-        return 1;
-    return surface_ != -1 && gfx->UseColorKey(surface_, key) ? 1 : 0;
-}
-
 SurfID Actor::LoadKeyedPicture(GraphicsEngine& gfx, std::string_view name, ColorRef key) {
     SurfID id = gfx.LoadSurface(nullptr, name);
     if (id == -1)

@@ -24,6 +24,15 @@ inline constexpr size_t kNameCapacity = 255;
 
 class Actor;
 
+// What a class cannot run its frame without: its update fails on a missing
+// picture, and the touch rules offer some objects whatever their menu id,
+// ending the game when there is no menu. The loaders refuse a record that
+// leaves out what its class needs instead.
+struct FrameNeeds {
+    bool picture = false;
+    bool menu = false;
+};
+
 // What a class is to the checked cast As<T>: every class declares its own
 //     static constexpr ActorId<Self> kId{ActorType::Self};
 // with a kind where its id is shared, and sets it in its constructor with
@@ -72,6 +81,11 @@ class Actor {
     // Energy lost by the hero: hazards call it on a type-0 actor; the hero
     // overrides it, everything else ignores it.
     virtual void TakeDamage(float amount, Actor* source);
+    // What this class needs to run its frame; nothing unless it says so. It
+    // may depend on the state its record holds.
+    virtual FrameNeeds GetFrameNeeds() const { return {}; }
+    // After a read with a graphics engine: whether it holds what it needs.
+    bool HasFrameNeeds() const { return !GetFrameNeeds().picture || surface_ != -1; }
 
     int GetType() const { return type_; }
     ActorKind GetKind() const { return kind_; }
@@ -153,14 +167,6 @@ class Actor {
     // After a read (write 0) with a graphics engine, the picture's colour key;
     // 1 when there is nothing to key.
     int KeyAfterRead(int write, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
-    // The same for an object that cannot be drawn without its picture: a
-    // record naming none fails, as keying a missing picture does.
-    int KeyPictureAfterRead(int write, GraphicsEngine* gfx, ColorRef key = kTopLeftColor);
-    // After a read with a graphics engine, 0 when the record named no picture:
-    // for an object whose frame fails without it, which would end the game.
-    int HasPictureAfterRead(int write, const GraphicsEngine* gfx) const {
-        return write || !gfx || surface_ != -1 ? 1 : 0;
-    }
     // A picture from the graphics pack with its colour key, -1 when it cannot
     // be loaded or keyed (nothing is left loaded then).
     static SurfID LoadKeyedPicture(GraphicsEngine& gfx, std::string_view name,

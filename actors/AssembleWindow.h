@@ -40,6 +40,7 @@ class AssembleWindow : public ActionActor {
 
     void Release(GraphicsEngine* gfx, SoundEngine* sfx) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.menu = CanBeActive()}; }
 
     // Only the computer puzzle reads the keyboard.
     virtual void KeyboardInput(InputEngine& input);
@@ -88,6 +89,10 @@ class AssembleWindow : public ActionActor {
     void PlaySelectSound(SoundEngine& sfx);
     // The four corner marks cut from "select.png" around a selected piece.
     int DrawSelectMarks(GraphicsEngine& gfx, const Rect& r) const;
+    // The touch rules hand the picture of accepted item k to piece k, and a
+    // piece the window lacks ends the game: a read record names no more items
+    // than there are pieces.
+    bool ItemsFitPieces(int pieces) const { return itemCons_.GetCount() <= pieces; }
 
     SurfID background_ = -1;
     SurfID okButton_ = -1;

@@ -133,7 +133,7 @@ int Item::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngin
         return 0;
     if (write)
         return 1;
-    if (gfx && !gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     if (EqualNoCase(name_, "Crown"))
         rect_.right = rect_.left + kItemSize;

@@ -21,6 +21,7 @@ class Item : public Actor {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     const std::string& GetName() const { return name_; }
     const std::string& GetCaption() const { return caption_; }

@@ -57,8 +57,7 @@ int Teleport::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundE
     if (write)
         return 1;
     enteringLevel_ = EqualNoCase(bitmapName_, kEnteringLevelPicture) ? 1 : 0;
-    // With a graphics engine a pad needs its picture.
-    if (gfx && !gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     return 1;
 }

@@ -15,6 +15,7 @@ class Teleport : public ActionActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int IsEnteringLevel() const { return enteringLevel_; }
     float GetFrameClock() const { return frameClock_; }

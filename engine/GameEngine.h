@@ -289,7 +289,8 @@ class GameEngine : public ScreenHost {
     int CheckTargets();
     int CheckTeleportPads();
     void ReleaseActorSounds(Actor& actor);
-    void PassActivation(Actor* source, int depth);
+    // `left` counts down the targets one activation may still reach.
+    void PassActivation(Actor* source, int depth, int& left);
     void ShowActivationBanner(const Actor& target, const Actor& source, int result);
 
     GameBackends backends_;

@@ -7,6 +7,7 @@
 #include "actors/Actor.h"
 #include "actors/Player.h"
 #include "engine/ActorFactory.h"
+#include "engine/ActorRecordRead.h"
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
 #include "engine/RefusedActor.h"
@@ -206,7 +207,7 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
         actor->SetLevel(level);
         actor->SetLevelPart(p + 1);
         const SurfID lastPicture = m_pGraphicsEngine->GetLastId();
-        if (!actor->Serialize(file, 0, m_pGraphicsEngine.get(), m_pSoundEngine.get())) {
+        if (!ReadActorRecord(*actor, file, m_pGraphicsEngine.get(), m_pSoundEngine.get())) {
             DropRefusedActor(*actor, lastPicture, m_pGraphicsEngine->GetLastId(),
                              *m_pGraphicsEngine, m_pSoundEngine.get());
             return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a + 1) +

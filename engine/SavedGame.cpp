@@ -8,6 +8,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/ActorFactory.h"
+#include "engine/ActorRecordRead.h"
 #include "engine/LevelFile.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
@@ -163,7 +164,7 @@ int SavedGameReader::ReadParts(ByteStream& file, SavedGame& game) const {
             // what it loaded.
             if (!game.actors[j].AddNode(std::move(actor)))
                 return Fail("Can't add the Node.\n");
-            if (!read.Serialize(file, 0, gfx, sfx)) {
+            if (!ReadActorRecord(read, file, gfx, sfx)) {
                 const std::string line = "Actor(" + std::to_string(k + 1) + "," +
                                          std::to_string(j + 1) + ") Serialize failed.\n";
                 return Fail(line);

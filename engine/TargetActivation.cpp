@@ -12,14 +12,19 @@ namespace {
 // Level data hold no cycle of targets that all pass on; a bound keeps a bad
 // file from recursing without end.
 constexpr int kMaxActivationDepth = 32;
+// Nor do they hold long or branching lists: two targets that pass on, each
+// naming both again, would reach 2^32 of them. One activation reaches at most
+// this many, found or not, so no file can hold the frame.
+constexpr int kMaxTargetsReached = 256;
 
 }  // namespace
 
 void GameEngine::ActivateTargets(Actor* source) {
-    PassActivation(source, 1);
+    int left = kMaxTargetsReached;
+    PassActivation(source, 1, left);
 }
 
-void GameEngine::PassActivation(Actor* source, int depth) {
+void GameEngine::PassActivation(Actor* source, int depth, int& left) {
     if (!source)
         return;
     ActionActor* usable = As<ActionActor>(source);
@@ -32,6 +37,13 @@ void GameEngine::PassActivation(Actor* source, int depth) {
     const ListNode<int32_t>* part = user.GetTargetPartList().GetHead();
     const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
     for (; part && index; part = part->GetNext(), index = index->GetNext()) {
+        if (left <= 0) {
+            if (left == 0)
+                m_pLog->Write("->Activation passed on to too many targets.\n");
+            left = -1;
+            return;
+        }
+        --left;
         Actor* target = GetActor(*part->GetData() - 1, *index->GetData() - 1);
         if (!target) {
             m_pLog->Write("->Actor not found.\n");
@@ -40,7 +52,7 @@ void GameEngine::PassActivation(Actor* source, int depth) {
         const int result = target->Activate(source);
         if (result == 1) {
             if (depth < kMaxActivationDepth)
-                PassActivation(target, depth + 1);
+                PassActivation(target, depth + 1, left);
             else
                 m_pLog->Write("->Activation passed on too deep.\n");
         }

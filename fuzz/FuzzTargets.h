@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,8 +25,15 @@ using Target = Outcome (*)(std::span<const uint8_t> bytes);
 // aborts when anything lands outside it.
 Outcome Pack(std::span<const uint8_t> bytes);
 // "level1.lvl" of the sample game: loaded as a new game's level, a few frames
-// played, unloaded again.
+// played, unloaded again. Then the same bytes as the level SetUpLevelFor picks
+// by their length, with its set-up, saved there and restored from the save.
 Outcome Level(std::span<const uint8_t> bytes);
+// The level with a set-up of its own (2 to 25) that a level input of this
+// length is loaded as; trailing bytes are not read, so a seed padded to its
+// level's length is tried with its own set-up.
+inline int SetUpLevelFor(size_t length) {
+    return 2 + static_cast<int>(length % 24);
+}
 // "s0.sav": listed as the load screen lists it, loaded from the main menu,
 // a few frames played, back to the main menu.
 Outcome Save(std::span<const uint8_t> bytes);

@@ -7,6 +7,7 @@
 
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/LevelFile.h"
 #include "engine/SaveSlot.h"
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkDir.h"
@@ -19,7 +20,10 @@ namespace tavrel::fuzz {
 
 namespace {
 
-constexpr int kPlayFrames = 2;
+// A level is played for a few frames each way it loads; a saved game for a
+// second, walking both ways, so that its objects run on past their first frame.
+constexpr int kLevelFrames = 2;
+constexpr int kSaveFrames = 30;
 // The main menu's "New game" and the load screen's first slot and OK.
 constexpr int kNewGame[2] = {320, 276};
 
@@ -57,13 +61,18 @@ class Game {
         return FileSize(LogPath());
     }
 
-    // A few frames of play, walking.
-    void Play() {
+    // Frames of play, walking right and then left.
+    void Play(int frames) {
         Engine().SetGameState(game_state::kPlaying);
         driver_.HoldKey(DIK_RIGHT);
-        driver_.Step(kPlayFrames);
+        driver_.Step((frames + 1) / 2);
         driver_.ReleaseKey(DIK_RIGHT);
+        driver_.HoldKey(DIK_LEFT);
+        driver_.Step(frames / 2);
+        driver_.ReleaseKey(DIK_LEFT);
     }
+
+    bool Ended() { return Engine().IsExitRequested() || driver_.ExitCode().has_value(); }
 
   private:
     GameDriver driver_{GameDriverOptions().InTempRoot(TempRoot())};
@@ -125,13 +134,31 @@ Outcome Level(std::span<const uint8_t> bytes) {
     Outcome outcome;
     outcome.loaded = engine.LoadLevel(1, 0) == 1;
     if (outcome.loaded)
-        game.Play();
-    if (engine.IsExitRequested() || game.Driver().ExitCode())
+        game.Play(kLevelFrames);
+    if (game.Ended())
         Fault("the game ended while playing a level it loaded:\n" + ReadFrom(game.LogPath(), from));
     engine.UnloadLevel();
     // A new game's level start loads nothing the unload does not free.
     if (!outcome.loaded)
         CheckRefused(gfx, own, pictures, "level");
+
+    // The same bytes as a level with a set-up, and that level saved and
+    // loaded again, which reads the file in restore mode.
+    const int level = SetUpLevelFor(bytes.size());
+    WriteInput(game.Driver().Dir() + LevelFileName(level), bytes);
+    if (engine.LoadLevel(level, 0) == 1) {
+        game.Play(kLevelFrames);
+        engine.SetSelectedSaveSlot(0);
+        const int saved = !game.Ended() && engine.SaveGame() == 1;
+        engine.UnloadLevel();
+        engine.SetGameState(game_state::kMainMenu);
+        if (saved && engine.LoadGame() == 1)
+            game.Play(kLevelFrames);
+        if (game.Ended())
+            Fault("the game ended while playing a level it loaded with its set-up:\n" +
+                  ReadFrom(game.LogPath(), from));
+    }
+    engine.UnloadLevel();
     engine.SetGameState(game_state::kPlaying);
     if (LogKept())
         outcome.log = ReadFrom(game.LogPath(), from);
@@ -155,8 +182,8 @@ Outcome Save(std::span<const uint8_t> bytes) {
     engine.SetSelectedSaveSlot(0);
     outcome.loaded = engine.LoadGame() == 1;
     if (outcome.loaded) {
-        game.Play();
-        if (engine.IsExitRequested() || game.Driver().ExitCode())
+        game.Play(kSaveFrames);
+        if (game.Ended())
             Fault("the game ended while playing a game it loaded:\n" +
                   ReadFrom(game.LogPath(), from));
         engine.UnloadLevel();

@@ -26,7 +26,9 @@ void StockPuzzle::Touch(Actor*, FrameTimer*) {}
 int StockPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!AssembleWindow::Serialize(file, write, gfx, sfx))
         return 0;
-    return write ? 1 : SetUp(gfx, sfx, 1);
+    if (write)
+        return 1;
+    return ItemsFitPieces(GetPieceCount()) && SetUp(gfx, sfx, 1) ? 1 : 0;
 }
 
 int StockPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {

@@ -37,7 +37,11 @@ void SwapPuzzle::Touch(Actor*, FrameTimer*) {}
 int SwapPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!AssembleWindow::Serialize(file, write, gfx, sfx))
         return 0;
-    return write ? 1 : SetUp(gfx, sfx, 1);
+    if (write)
+        return 1;
+    if (!SetUp(gfx, sfx, 1))
+        return 0;
+    return !layout_->keepsItemPictures || ItemsFitPieces(GetPieceCount()) ? 1 : 0;
 }
 
 int SwapPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {

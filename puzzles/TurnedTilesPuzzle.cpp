@@ -48,7 +48,9 @@ int RotatePiecesPuzzle::Serialize(ByteStream& file, int write, GraphicsEngine* g
                                   SoundEngine* sfx) {
     if (!AssembleWindow::Serialize(file, write, gfx, sfx))
         return 0;
-    return write ? 1 : SetUp(gfx, sfx, 1);
+    if (write)
+        return 1;
+    return ItemsFitPieces(kPieces) && SetUp(gfx, sfx, 1) ? 1 : 0;
 }
 
 int RotatePiecesPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {

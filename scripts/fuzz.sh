@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang under ASan and UBSan, writes their seed
-# corpora, and runs each one for FUZZ_SECONDS (30 unless set) on its corpus.
+# corpora, and runs each one for FUZZ_SECONDS (30 unless set) on its corpus,
+# starting from the seeds and the kept inputs of fuzz/regression/<target>/.
 # Fails on any crash, leak, input slower than 2 s or memory over 2 GB. New
 # corpus entries go to build-fuzz/corpus/<target>/, faults to build-fuzz/faults/.
 # FUZZ_TARGETS picks targets, FUZZ_JOBS how many run at once.
@@ -25,9 +26,15 @@ run_one() {
   local t=$1
   local dict=fuzz/dict/$t.dict
   mkdir -p "$build/corpus/$t" "$build/faults/$t"
-  # The kept inputs are seeds too, so a mended fault is tried again.
+  # The kept inputs are seeds too, so a mended fault is tried again; their
+  # ".expect" files are left out.
   local seeds=("$build/seeds/$t")
-  [ -d "fuzz/regression/$t" ] && seeds+=("fuzz/regression/$t")
+  if [ -d "fuzz/regression/$t" ]; then
+    rm -rf "$build/kept/$t"
+    mkdir -p "$build/kept/$t"
+    find "fuzz/regression/$t" -maxdepth 1 -type f ! -name '*.expect' -exec cp {} "$build/kept/$t/" \;
+    seeds+=("$build/kept/$t")
+  fi
   # A fixed seed keeps the short runs repeatable; long runs pass FUZZ_SEED.
   local args=(-seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=2048
     -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$build/faults/$t/")

@@ -14,6 +14,7 @@
 #include "engine/LevelFile.h"
 #include "engine/SaveSlot.h"
 #include "engine/Settings.h"
+#include "fuzz/FuzzTargets.h"
 #include "platform/Log.h"
 #include "platform/headless/ManualClock.h"
 #include "tools/lib/GameDriver.h"
@@ -129,7 +130,11 @@ void LevelsAndSaves() {
     ok = game.StartAtMainMenu() && ok;
     for (int level = 1; level <= 25; ++level) {
         const std::string name = LevelFileName(level);
-        Seed("level", name, ReadAll(game.Dir() + name));
+        std::vector<uint8_t> bytes = ReadAll(game.Dir() + name);
+        // Padded to the length the level target loads as this level.
+        while (level > 1 && fuzz::SetUpLevelFor(bytes.size()) != level)
+            bytes.push_back(0);
+        Seed("level", name, bytes);
     }
     game.ClickAt(320, 276);  // New game
     GameEngine& engine = game.Engine();

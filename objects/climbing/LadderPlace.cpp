@@ -59,7 +59,7 @@ int LadderPlace::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
                 return 0;
         }
     }
-    if (gfx && !gfx->UseColorKey(surface_, kWhite))
+    if (!KeyAfterRead(0, gfx, kWhite))
         return 0;
     return 1;
 }

@@ -15,6 +15,7 @@ class LadderPlace : public ActionActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true, .menu = CanBeActive()}; }
     int GetMenuAction() override;
     int OnItemUsed() override;
 

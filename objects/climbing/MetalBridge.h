@@ -15,6 +15,7 @@ class MetalBridge : public ActionActor {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.menu = CanBeActive()}; }
     int GetMenuAction() override;
 
     // Its picture and sound; after a read only what the record did not load.

@@ -20,6 +20,7 @@ class Bird : public Actor {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     // Reload 0 loads the perched picture and the call and places the pair;
     // both roads key the picture and load the wings.
     int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);

@@ -20,7 +20,7 @@ int Eagle::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
         return 0;
     }
     // It flies only with its picture: one read without it would fail its first frame.
-    return KeyPictureAfterRead(write, gfx);
+    return KeyAfterRead(write, gfx);
 }
 
 int Eagle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

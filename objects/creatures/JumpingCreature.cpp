@@ -24,7 +24,7 @@ int JumpingCreature::Serialize(ByteStream& file, int write, GraphicsEngine* gfx,
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
     KeyAfterRead(write, gfx);  // a creature drawn unkeyed still plays
-    return HasPictureAfterRead(write, gfx);
+    return 1;
 }
 
 // From the water line (range maximum) up to the top of the jump (range

@@ -33,10 +33,7 @@ int Mouse::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
     if (write)
         return 1;
     small_ = EqualNoCase(bitmapName_, "l25_mouse.png") ? 1 : 0;
-    // It walks only with its sheet: one read without it would fail the first
-    // frame it is shown in (hidden or not: a target can show it), so it is
-    // refused here.
-    return gfx && surface_ < 0 ? 0 : 1;
+    return 1;
 }
 
 // The roll clock and frame of the base serve as the step clock and frame.

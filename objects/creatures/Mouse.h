@@ -18,6 +18,8 @@ class Mouse : public MovingHazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    // It walks only with its sheet, hidden or not: a target can show it.
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int IsSmall() const { return small_; }
     int GetFrame() const { return rollFrame_; }

@@ -31,7 +31,7 @@ int Spider::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEng
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
     // It hangs only with its picture: one read without it would fail its first frame.
-    return KeyPictureAfterRead(write, gfx, kWhite);
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 int Spider::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

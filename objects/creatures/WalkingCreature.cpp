@@ -29,7 +29,7 @@ WalkingCreature::WalkingCreature() {
 int WalkingCreature::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!MovingHazard::Serialize(file, write, gfx, sfx))
         return 0;
-    return HasPictureAfterRead(write, gfx);
+    return 1;
 }
 
 int WalkingCreature::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

@@ -18,6 +18,7 @@ class WalkingCreature : public MovingHazard {
     WalkingCreature();
 
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
 
     int GetFrame() const { return frames_.Frame(frameCount_); }

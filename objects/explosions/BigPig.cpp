@@ -30,7 +30,7 @@ int BigPig::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnPicture(*this, gfx, "bigpig.png"))
             return 0;
         SetRect(546, 259, 604, 310);
-        if (!LoadOwnSound(*this, sfx, 1, "explosion1.wav") || !KeyPictureAfterRead(0, gfx) ||
+        if (!LoadOwnSound(*this, sfx, 1, "explosion1.wav") || !KeyAfterRead(0, gfx) ||
             !LoadExplosionSheet(gfx)) {
             return 0;
         }

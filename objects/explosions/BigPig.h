@@ -15,6 +15,7 @@ class BigPig : public ToggleActor {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     // Reload 0 builds it for the level-16 set-up; 1 (after a read) loads the
     // box picture the record does not name.

@@ -17,7 +17,7 @@ int BlastingToggle::SetUpBlast(GraphicsEngine* gfx, SoundEngine* sfx, int reload
                                const BlastLayout& layout) {
     if (!reload && !BuildBlast(*this, gfx, sfx, layout))
         return 0;
-    return KeyPictureAfterRead(0, gfx) && LoadExplosionSheet(gfx);
+    return KeyAfterRead(0, gfx) && LoadExplosionSheet(gfx);
 }
 
 void BlastingToggle::StartBlast() {

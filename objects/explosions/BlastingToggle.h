@@ -13,6 +13,7 @@ struct BlastLayout;
 // volume.
 class BlastingToggle : public ToggleActor {
   public:
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     // The plain use: the object goes off and blows up.
     int OnItemUsed() override;
 

@@ -37,7 +37,7 @@ int ExtinguishableFire::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload)
             return 0;
         }
     }
-    if (!KeyPictureAfterRead(0, gfx))
+    if (!KeyAfterRead(0, gfx))
         return 0;
     // The request keeps the crackling going while it burns.
     if (active_)

@@ -17,6 +17,7 @@ class ExtinguishableFire : public ToggleActor {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor*, FrameTimer*) override {}
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int OnItemUsed() override;
 
     // Reload 0 builds it for its level's set-up; 1 (after a read) keys the picture.

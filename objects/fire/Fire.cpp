@@ -42,7 +42,7 @@ int Fire::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             return 0;
         }
     }
-    if (!KeyPictureAfterRead(0, gfx))
+    if (!KeyAfterRead(0, gfx))
         return 0;
     if (soundEnabled_ && sfx) {
         afterfire_ = sfx->LoadSound("afterfire.wav");

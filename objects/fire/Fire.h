@@ -18,6 +18,7 @@ class Fire : public Hazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     // Reload 0 builds it for the level-2 set-up; 1 (after a read) keys the
     // picture and loads what the record does not name.

@@ -42,7 +42,7 @@ int MeltingIce::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             !LoadOwnSound(*this, sfx, 2, "t_wobble.wav"))
             return 0;
     }
-    if (!KeyPictureAfterRead(0, gfx))
+    if (!KeyAfterRead(0, gfx))
         return 0;
     if (!gfx)
         return 1;

@@ -17,6 +17,7 @@ class MeltingIce : public ToggleActor {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor*, FrameTimer*) override {}
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true, .menu = CanBeActive()}; }
     int OnItemUsed() override;
 
     // Reload 0 builds it for the level-10 set-up; 1 (after a read) keys the

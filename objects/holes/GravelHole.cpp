@@ -39,7 +39,7 @@ int GravelHole::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnPicture(*this, gfx, "hole.png"))
             return 0;
         SetRect(527, 225, 578, 242);
-        if (!KeyPictureAfterRead(0, gfx, kWhite) || !LoadOwnSound(*this, sfx, 1, "gravelfall.wav"))
+        if (!KeyAfterRead(0, gfx, kWhite) || !LoadOwnSound(*this, sfx, 1, "gravelfall.wav"))
             return 0;
     }
     if (!gfx)

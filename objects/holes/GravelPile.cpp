@@ -45,7 +45,7 @@ int GravelPile::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnSound(*this, sfx, 1, "t_wobble.wav"))
             return 0;
     }
-    return KeyPictureAfterRead(0, gfx, kWhite);
+    return KeyAfterRead(0, gfx, kWhite);
 }
 
 int GravelPile::GetMenuAction() {

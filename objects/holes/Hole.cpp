@@ -54,7 +54,7 @@ int Hole::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngin
         return 1;
     closed_ = closed;
     secondKind_ = EqualNoCase(bitmapName_, "hole2.png") ? 1 : 0;
-    return KeyPictureAfterRead(write, gfx, kWhite);
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

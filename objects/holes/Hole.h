@@ -20,6 +20,7 @@ class Hole : public Actor {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int IsClosed() const { return closed_; }
     int IsSecondKind() const { return secondKind_; }

@@ -17,6 +17,7 @@ class Car : public ToggleActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.menu = CanBeActive()}; }
     int GetMenuAction() override;
     int OnItemUsed() override;
 

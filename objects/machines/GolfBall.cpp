@@ -129,7 +129,7 @@ int GolfBall::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (variant_ && !LoadOwnSound(*this, sfx, 1, kSound))
             return 0;
     }
-    return KeyPictureAfterRead(0, gfx);
+    return KeyAfterRead(0, gfx);
 }
 
 int GolfBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -52,7 +52,7 @@ int Gun::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (sound1_ == -1)
             return 0;
     }
-    return KeyPictureAfterRead(0, gfx);
+    return KeyAfterRead(0, gfx);
 }
 
 int Gun::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

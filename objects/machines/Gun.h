@@ -15,6 +15,7 @@ class Gun : public ActionActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int OnItemUsed() override;
 
     // Reload 1 keys the picture again and reloads the shot's sound.

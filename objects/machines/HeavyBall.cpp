@@ -63,7 +63,7 @@ int HeavyBall::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             return 0;
         SetRect(49, 140, 52, 157);
     }
-    return KeyPictureAfterRead(0, gfx);
+    return KeyAfterRead(0, gfx);
 }
 
 int HeavyBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -15,6 +15,7 @@ class HeavyBall : public ActionActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int OnItemUsed() override;
 
     // Reload 1 only keys the picture again.

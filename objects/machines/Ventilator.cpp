@@ -84,7 +84,7 @@ int Ventilator::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
         if (!LoadOwnSound(*this, sfx, 1, kSound))
             return 0;
     }
-    return KeyPictureAfterRead(0, gfx);
+    return KeyAfterRead(0, gfx);
 }
 
 int Ventilator::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {

@@ -15,6 +15,7 @@ class Ventilator : public ActionActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int GetMenuAction() override;
     int OnItemUsed() override;
 

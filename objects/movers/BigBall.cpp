@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
+#include "platform/PixelCast.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
 
@@ -98,8 +99,8 @@ int BigBall::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
     }
     const int w = rect_.right - rect_.left;
     const int h = rect_.bottom - rect_.top;
-    rect_ = {static_cast<int>(x_), static_cast<int>(y_), static_cast<int>(x_) + w,
-             static_cast<int>(y_) + h};
+    const int x = ToPixel(x_), y = ToPixel(y_);  // a record's NaN speed must not reach an int cast
+    rect_ = {x, y, x + w, y + h};
     LoopByDistance(sfx, *this, sound1_, false);
     Roll(ft);
     return DrawRollFrame(gfx, rollFrame_, kFrame);

@@ -30,7 +30,7 @@ int Bouncer::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         LogError("Bad bouncer phase.");
         return 0;
     }
-    return KeyAfterRead(write, gfx) && HasPictureAfterRead(write, gfx);
+    return KeyAfterRead(write, gfx);
 }
 
 void Bouncer::BackToTop() {

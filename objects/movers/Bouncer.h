@@ -17,6 +17,7 @@ class Bouncer : public MovingHazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int GetPhase() const { return phase_; }
 

@@ -46,7 +46,7 @@ int DiagonalMover::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, S
         return 1;
     }
     movingUp_ = up;
-    if (!KeyAfterRead(write, gfx) || !HasPictureAfterRead(write, gfx))
+    if (!KeyAfterRead(write, gfx))
         return 0;
     if (!ComputeAxisSpeeds()) {
         LogError("Diagonal mover without a speed divisor.");

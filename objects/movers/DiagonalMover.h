@@ -18,6 +18,7 @@ class DiagonalMover : public MovingHazard {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     float GetXSpeed() const { return xSpeed_; }
     float GetYSpeed() const { return ySpeed_; }

@@ -11,7 +11,7 @@ NoisyMover::NoisyMover() {
 }
 
 int NoisyMover::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
-    return MovingHazard::Serialize(file, write, gfx, sfx) && HasPictureAfterRead(write, gfx);
+    return MovingHazard::Serialize(file, write, gfx, sfx);
 }
 
 int NoisyMover::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

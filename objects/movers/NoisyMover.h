@@ -14,6 +14,7 @@ class NoisyMover : public MovingHazard {
 
     // Drawn from its picture: a record that names none is refused.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
 };
 

@@ -27,7 +27,7 @@ RollingBall::RollingBall() {
 }
 
 int RollingBall::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
-    return MovingHazard::Serialize(file, write, gfx, sfx) && HasPictureAfterRead(write, gfx);
+    return MovingHazard::Serialize(file, write, gfx, sfx);
 }
 
 int RollingBall::Activate(Actor*) {

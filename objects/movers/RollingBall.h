@@ -15,6 +15,7 @@ class RollingBall : public MovingHazard {
 
     // A ball is drawn from its sheet: a record that names none is refused.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
 

@@ -19,6 +19,7 @@ class MotorMover : public ActionActor {
     // Its moving flag is not in the record: one saved on its way is saved
     // where it will arrive, since read back standing it would never get there.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int GetMenuAction() override;
     int OnItemUsed() override;
 

@@ -17,6 +17,7 @@ class BowShot : public ActionActor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     int GetMenuAction() override;
     int OnItemUsed() override;
     // Reload 0 lays it out for its level; both roads key the picture.

@@ -19,6 +19,7 @@ class CannonBall : public MovingHazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     float GetImpactClock() const { return impactClock_; }
     float GetRecoilClock() const { return recoilClock_; }

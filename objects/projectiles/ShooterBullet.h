@@ -18,6 +18,7 @@ class ShooterBullet : public MovingHazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     // Reload 0 loads its picture and sound; both roads key the picture.
     int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
 

@@ -61,7 +61,7 @@ int DelayedTrigger::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, 
         return 0;
     if (!IoWord(file, write, firing_) || !IoFloat(file, write, clock_))
         return 0;
-    return KeyPictureAfterRead(write, gfx, kWhite);
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

@@ -16,6 +16,7 @@ class DelayedTrigger : public ActionActor {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int IsFiring() const { return firing_; }
     float GetClock() const { return clock_; }

@@ -14,6 +14,10 @@ namespace {
 constexpr int kCellWidth = 17;
 constexpr int kCellHeight = 18;
 constexpr int kLampsPerRow = 3;
+// One lamp per counted activation, each in a cell of its own: no more can show
+// than the screen has cells. A larger count comes only from a damaged record,
+// and every frame would draw that many.
+constexpr int kMaxLamps = (kScreenWidth / kCellWidth) * (kScreenHeight / kCellHeight);
 constexpr std::string_view kLevel1Picture = "l1_slight.png";
 constexpr std::string_view kLevel18Picture = "l18_slight.png";
 
@@ -94,7 +98,11 @@ int Lamps::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngi
         return 0;
     if (!IoInt32(file, write, count_))
         return 0;
-    return write ? 1 : SetUp(gfx, 1);
+    if (write)
+        return 1;
+    if (count_ < 0 || count_ > kMaxLamps)
+        return 0;
+    return SetUp(gfx, 1);
 }
 
 }  // namespace tavrel

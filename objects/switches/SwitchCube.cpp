@@ -28,7 +28,7 @@ int SwitchCube::SetUpCube(GraphicsEngine* gfx, SoundEngine* sfx, int reload,
         if (!LoadOwnPicture(*this, gfx, kSheet))
             return 0;
     }
-    if (!gfx->UseColorKey(surface_, kTopLeftColor))
+    if (!KeyAfterRead(0, gfx))
         return 0;
     size_t i = 0;
     for (std::string_view name : extras) {

@@ -19,6 +19,7 @@ class SwitchCubeLevel18 : public SwitchCube {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
     virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
 
     int IsActivatePending() const { return activatePending_; }

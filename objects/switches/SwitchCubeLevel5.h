@@ -17,6 +17,7 @@ class SwitchCubeLevel5 : public SwitchCube {
     int Activate(Actor* source) override;
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true, .menu = CanBeActive()}; }
     int GetMenuAction() override;
     virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);
 

@@ -114,7 +114,7 @@ int Trigger::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEn
         return 0;
     if (hasMessage_ && !IoInt32(file, write, pending_))
         return 0;
-    return KeyPictureAfterRead(write, gfx, kWhite);
+    return KeyAfterRead(write, gfx, kWhite);
 }
 
 }  // namespace tavrel

@@ -27,7 +27,7 @@ int TwoFrameObject::Update(GraphicsEngine& gfx, SoundEngine&, FrameTimer&) {
 int TwoFrameObject::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     if (!ActionActor::Serialize(file, write, gfx, sfx))
         return 0;
-    return KeyPictureAfterRead(write, gfx);
+    return KeyAfterRead(write, gfx);
 }
 
 }  // namespace tavrel

@@ -21,6 +21,7 @@ class Drawbridge : public Actor {
     // Refuses a record whose positions are not one upright and one flat, with
     // the current one among them: such a plank sweeps no square.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     // Places a plank built in code, as a read would; false, and nothing set up,
     // for positions that sweep no square.

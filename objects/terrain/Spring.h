@@ -20,6 +20,7 @@ class Spring : public Actor {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int16_t GetBounceHeight() const { return bounceHeight_; }
     void SetBounceHeight(int16_t height) { bounceHeight_ = height; }

@@ -57,7 +57,7 @@ bool AnimatedLift::TravelEnd(int& top, int& hidden) const {
 int AnimatedLift::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) {
     int top = 0, hidden = 0;
     if (!write)
-        return Hazard::Serialize(file, write, gfx, sfx) && HasPictureAfterRead(write, gfx);
+        return Hazard::Serialize(file, write, gfx, sfx);
     if (!travelling_ || !TravelEnd(top, hidden))
         return Hazard::Serialize(file, write, gfx, sfx);
     const Rect now = rect_;

@@ -20,6 +20,7 @@ class AnimatedLift : public Hazard {
     // Its travel is not in its record: a lift saved on its way is saved where
     // the travel ends, so a loaded game does not find it stuck halfway.
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int IsTravelling() const { return travelling_; }
     int GetFrame() const { return frame_; }

@@ -30,10 +30,6 @@ int Explosive::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Sound
         return 0;
     if (write || !gfx)
         return 1;
-    // An intact charge is drawn from its own picture, and would fail its first
-    // frame without one.
-    if (active_ && surface_ < 0)
-        return 0;
     explosionSurface_ = LoadKeyedPicture(*gfx, ExplosionSheet::kPicture);
     return explosionSurface_ == -1 ? 0 : 1;
 }

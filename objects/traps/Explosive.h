@@ -21,6 +21,8 @@ class Explosive : public Hazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    // An intact charge is drawn from its own picture.
+    FrameNeeds GetFrameNeeds() const override { return {.picture = active_ != 0}; }
 
     int IsExploding() const { return exploding_; }
     int IsFuseLit() const { return fuseLit_; }

@@ -4,6 +4,7 @@
 #include "objects/common/DistanceSound.h"
 #include "objects/common/KeyedBlit.h"
 #include "platform/FrameTimer.h"
+#include "platform/PixelCast.h"
 #include "platform/RecordIO.h"
 #include "platform/SoundEngine.h"
 #include "platform/TextCompare.h"
@@ -53,7 +54,7 @@ int PunchTrap::Serialize(ByteStream& file, int write, GraphicsEngine* gfx, Sound
         glove_ = EqualNoCase(bitmapName_, "boxglove.bmp") ? 1 : 0;
         SetMovingEdge(edge_);
     }
-    return HasPictureAfterRead(write, gfx);
+    return 1;
 }
 
 int PunchTrap::Draw(GraphicsEngine& gfx) {
@@ -105,7 +106,7 @@ void PunchTrap::MoveEdge(float ft) {
             pauseTimer_ = 0.0f;
         }
     }
-    *side = static_cast<int>(edgePosition_);
+    *side = ToPixel(edgePosition_);  // a record's NaN speed must not reach an int cast
     if (!alongX)
         y_ = edgePosition_;
 }

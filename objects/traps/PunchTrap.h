@@ -21,6 +21,7 @@ class PunchTrap : public MovingHazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     Rect GetArmRect() const { return arm_; }
     void SetArmRect(const Rect& arm) { arm_ = arm; }

@@ -18,6 +18,7 @@ class SnapTrap : public MovingHazard {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     int IsArmed() const { return armed_; }
     float GetOpenCounter() const { return openCounter_; }

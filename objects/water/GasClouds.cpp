@@ -43,7 +43,7 @@ int GasClouds::SetUp(GraphicsEngine* gfx, SoundEngine*, int reload) {
         menuId_ = 5;
         SetRect(510, 327, 629, 463);
     }
-    return KeyPictureAfterRead(0, gfx, kWhite);
+    return KeyAfterRead(0, gfx, kWhite);
 }
 
 int GasClouds::GetMenuAction() {

@@ -16,6 +16,7 @@ class GasClouds : public ActionActor {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true, .menu = CanBeActive()}; }
     int GetMenuAction() override;
     int OnItemUsed() override;
 

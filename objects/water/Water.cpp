@@ -39,7 +39,7 @@ int Water::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
             return 0;
         }
     }
-    if (!KeyPictureAfterRead(0, gfx))
+    if (!KeyAfterRead(0, gfx))
         return 0;
     if (!gfx)
         return 1;

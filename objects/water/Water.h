@@ -17,6 +17,7 @@ class Water : public Actor {
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     void Touch(Actor* other, FrameTimer* timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     // Reload 0 builds it for the level-8 set-up; 1 (after a read) keys the
     // picture and loads the waterfall picture the record does not name.

@@ -28,7 +28,7 @@ int Waterfall::SetUpAt(GraphicsEngine* gfx, int reload, const Rect& place) {
             return 0;
         SetRect(place.left, place.top, place.right, place.bottom);
     }
-    return KeyPictureAfterRead(0, gfx);
+    return KeyAfterRead(0, gfx);
 }
 
 int Waterfall::Update(GraphicsEngine& gfx, SoundEngine&, FrameTimer& timer) {

@@ -15,6 +15,7 @@ class Waterfall : public Actor {
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;
     int Serialize(ByteStream& file, int write, GraphicsEngine* gfx, SoundEngine* sfx) override;
+    FrameNeeds GetFrameNeeds() const override { return {.picture = true}; }
 
     // Reload 0 builds it for its level's set-up; 1 (after a read) keys the picture.
     virtual int SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload);

@@ -8,6 +8,7 @@
 
 #include "../platform/TempDir.h"
 #include "actors/Actor.h"
+#include "engine/ActorRecordRead.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/FrameTimer.h"
@@ -78,7 +79,7 @@ class ActorWorld : public ::testing::Test {
     template <class A>
     int Read(A& actor, const std::vector<uint8_t>& withType) {
         MemoryStream in(std::vector<uint8_t>(withType.begin() + 2, withType.end()));
-        return actor.Serialize(in, 0, &gfx, &sfx);
+        return ReadActorRecord(actor, in, &gfx, &sfx);
     }
 
     // Advances the virtual clock by one frame of `fps` and ticks the timer.

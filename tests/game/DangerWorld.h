@@ -46,7 +46,7 @@ class DangerWorld : public ActorWorld {
         actor.SetLevel(level);
         actor.SetLevelPart(part);
         MemoryStream in(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()));
-        return actor.Serialize(in, 0, &gfx, &sfx);
+        return ReadActorRecord(actor, in, &gfx, &sfx);
     }
     static std::vector<uint8_t> Written(Actor& actor) {
         MemoryStream out;

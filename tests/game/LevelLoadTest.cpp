@@ -356,6 +356,13 @@ TEST_F(LevelLoadTest, BadLevelFilesFailWithTheirLine) {
         {"actor picture not in the pack",
          [](LevelData& l) { l.parts[1].actors[2]->SetBitmapName("nowhere.png"); },
          "Actor(2,3) Serialize failed.\n"},
+        {"a menu of more entries than the screen shows",
+         [](LevelData& l) {
+             // Its two and fourteen more: one past the fifteen lines that fit.
+             for (int i = 0; i < 14; ++i)
+                 l.menus[0]->AddItem("Look", 1);
+         },
+         "Menu->Serialize failed.\n"},
     };
     for (const Case& c : cases) {
         LevelData level = SmallLevel();

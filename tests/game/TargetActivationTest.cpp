@@ -112,6 +112,29 @@ TEST_F(TargetActivationTest, ACycleThatAlwaysPassesOnStopsAtThirtyTwoLevels) {
     EXPECT_NE(game_.LogText().find("->Activation passed on too deep.\n"), std::string::npos);
 }
 
+// Named twice in its own list it would branch 32 levels deep, 2^32 activations:
+// one activation reaches 256 targets and stops, and so does a long list.
+TEST_F(TargetActivationTest, OneActivationReachesAtMost256Targets) {
+    Probe& branching = Add(1, "branching", 1);
+    branching.AddTarget(1, 1);
+    branching.AddTarget(1, 1);
+    Probe& longList = Add(1, "long", 0);
+    for (int i = 0; i < 300; ++i)
+        longList.AddTarget(2, 1);
+    Add(2, "listed", 0);
+    for (Probe* source : {&branching, &longList}) {
+        order_.clear();
+        const size_t from = game_.LogText().size();
+        engine().ActivateTargets(source);
+        EXPECT_EQ(order_.size(), 256u);
+        const std::string log = game_.LogText().substr(from);
+        const std::string line = "->Activation passed on to too many targets.\n";
+        EXPECT_NE(log.find(line), std::string::npos);
+        EXPECT_EQ(log.find(line), log.rfind(line)) << "written once";
+    }
+    EXPECT_EQ(engine().IsExitRequested(), 0);
+}
+
 TEST_F(TargetActivationTest, RealTogglesPassOnAndAnEmptyListDoesNothing) {
     auto first = std::make_unique<ToggleActor>();
     auto second = std::make_unique<ToggleActor>();

@@ -230,7 +230,7 @@ TEST_F(TerrainTest, EveryQuarterTurnKeepsThePivotCorner) {
     for (const Turn& t : turns) {
         Drawbridge d;
         const Rect& r = t.rect;
-        ASSERT_EQ(Read(d, ActorRecord(at::Drawbridge, r.left, r.right, r.top, r.bottom)
+        ASSERT_EQ(Read(d, ActorRecord(at::Drawbridge, r.left, r.right, r.top, r.bottom, "slab.png")
                               .Word(t.a)
                               .Word(t.b)
                               .Word(t.b)
