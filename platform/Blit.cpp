@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/KeyedRow.h"
+#include "platform/KeyedCopy.h"
 #include "platform/StretchMaps.h"
 
 #if defined(__SSE2__)
@@ -46,10 +46,13 @@ bool Sane(const Rect& r) {
     return r.left > -kFarOut && r.top > -kFarOut && r.right < kFarOut && r.bottom < kFarOut;
 }
 
-void CopyRow(uint16_t* d, const uint16_t* s, int n, bool keyed, uint16_t key) {
-    if (keyed)
-        CopyRowKeyed(d, s, n, key);
-    else
+void CopyRows(uint16_t* d, std::ptrdiff_t dPitch, const uint16_t* s, std::ptrdiff_t sPitch, int n,
+              int rows, bool keyed, uint16_t key) {
+    if (keyed) {
+        CopyKeyed(d, dPitch, s, sPitch, n, rows, key);
+        return;
+    }
+    for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch)
         std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint16_t));
 }
 
@@ -72,9 +75,9 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
         int b = std::min({source.bottom, src.height, dst.height - dy});
         if (r <= l || b <= t)
             return;
-        for (int y = t; y < b; ++y)
-            CopyRow(dst.pixels + static_cast<std::ptrdiff_t>(y + dy) * dst.pitch + (l + dx),
-                    src.pixels + static_cast<std::ptrdiff_t>(y) * src.pitch + l, r - l, keyed, key);
+        CopyRows(dst.pixels + static_cast<std::ptrdiff_t>(t + dy) * dst.pitch + (l + dx), dst.pitch,
+                 src.pixels + static_cast<std::ptrdiff_t>(t) * src.pitch + l, src.pitch, r - l,
+                 b - t, keyed, key);
         return;
     }
     // Stretched: every target pixel inside the screen takes its nearest source
@@ -120,7 +123,7 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
         if (sameColumns) {
             // Stretched in height only (a room's picture fitted under the status
             // bar): each row is a straight copy of its source row.
-            CopyRow(d, s + first + c0, n, keyed, key);
+            CopyRows(d, dst.pitch, s + first + c0, src.pitch, n, 1, keyed, key);
         } else if (keyed) {
             for (int i = 0; i < n; ++i) {
                 const uint16_t p = s[map[i]];

@@ -50,8 +50,9 @@ int GraphicsEngine::BlitToBack(SurfID id, const Rect* source, const Rect* destin
         Slot& slot = byId_[static_cast<size_t>(id)];
         if (!slot.scaled)
             slot.scaled = std::make_unique<ScaledPictures>();
-        if (const auto block = slot.scaled->Find(*s, from, to.Width(), to.Height(), maps_)) {
-            BlitPixels(block->pixels, block->source, back, to, keyed, s->GetKeyPixel());
+        if (const auto block = slot.scaled->Find(*s, from, to, maps_)) {
+            BlitPixels(block->pixels, block->source, back, block->destination, keyed,
+                       s->GetKeyPixel());
             return 1;
         }
     }

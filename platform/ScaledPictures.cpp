@@ -1,5 +1,7 @@
 #include "platform/ScaledPictures.h"
 
+#include <algorithm>
+
 #include "platform/StretchMaps.h"
 #include "platform/Surface.h"
 
@@ -10,41 +12,71 @@ namespace {
 // A copy larger than this (pixels) is not kept: such a picture is drawn stretched.
 constexpr long long kMostPixels = 1 << 21;
 
+struct Span {
+    int from, to;  // target offsets whose source pixel lies inside the picture
+};
+
+// For a block starting at source pixel `start`, stretched from `from` to `to`
+// pixels over a picture side of `side`: the target offsets i whose source
+// pixel start + i * from / to (rounded down) lies inside the picture.
+Span Inside(long long start, int from, int to, int side) {
+    const long long below = start < 0 ? (-start * to + from - 1) / from : 0;
+    const long long above = side - start <= 0 ? 0 : ((side - start) * to + from - 1) / from;
+    return {static_cast<int>(std::min<long long>(below, to)),
+            static_cast<int>(std::min<long long>(above, to))};
+}
+
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 }  // namespace
 
 void ScaledPictures::Make(Copy& copy, const Surface& picture, StretchMaps& maps) {
-    const int w = copy.columns * copy.width, h = copy.rows * copy.height;
+    const int w = copy.x.count * copy.x.to, h = copy.y.count * copy.y.to;
     copy.pixels.assign(static_cast<size_t>(w) * h, 0);
     const ConstPixelView from{picture.Pixels().data(), picture.GetWidth(), picture.GetHeight(),
                               picture.GetWidth()};
     const PixelView to{copy.pixels.data(), w, h, w};
-    for (int by = 0; by < copy.rows; ++by)
-        for (int bx = 0; bx < copy.columns; ++bx) {
-            const int sx = copy.phaseX + bx * copy.srcWidth, sy = copy.phaseY + by * copy.srcHeight;
-            const int dx = bx * copy.width, dy = by * copy.height;
-            BlitPixels(from, {sx, sy, sx + copy.srcWidth, sy + copy.srcHeight}, to,
-                       {dx, dy, dx + copy.width, dy + copy.height}, false, 0, &maps);
+    for (int by = 0; by < copy.y.count; ++by)
+        for (int bx = 0; bx < copy.x.count; ++bx) {
+            const int sx = copy.x.phase + (copy.x.first + bx) * copy.x.from;
+            const int sy = copy.y.phase + (copy.y.first + by) * copy.y.from;
+            const int dx = bx * copy.x.to, dy = by * copy.y.to;
+            BlitPixels(from, {sx, sy, sx + copy.x.from, sy + copy.y.from}, to,
+                       {dx, dy, dx + copy.x.to, dy + copy.y.to}, false, 0, &maps);
         }
     copy.version = picture.GetPixelsVersion();
     copy.made = true;
 }
 
 std::optional<ScaledPictures::Block> ScaledPictures::Find(const Surface& picture,
-                                                          const Rect& source, int width, int height,
+                                                          const Rect& source, const Rect& target,
                                                           StretchMaps& maps) {
     const int pw = picture.GetWidth(), ph = picture.GetHeight();
-    if (source.IsEmpty() || source.left < 0 || source.top < 0 || source.right > pw ||
-        source.bottom > ph || width < 1 || height < 1 || width > kMaxPictureSide ||
-        height > kMaxPictureSide || !picture.HasPixels())
+    const auto near = [](int v, int side) { return v > -2 * side && v < 3 * side; };
+    if (!picture.HasPixels() || source.IsEmpty() || target.IsEmpty() || !near(source.left, pw) ||
+        !near(source.right, pw) || !near(source.top, ph) || !near(source.bottom, ph) ||
+        target.Width() > kMaxPictureSide || target.Height() > kMaxPictureSide)
         return std::nullopt;
-    const int sw = source.Width(), sh = source.Height();
-    const int phaseX = source.left % sw, phaseY = source.top % sh;
+    // The blocks of the grid that touch the picture, on each axis.
+    const auto axis = [](int start, int from, int to, int side) {
+        Axis a{from, to, start - FloorDiv(start, from) * from, 0, 0};
+        a.first = a.phase > 0 ? -1 : 0;
+        a.count = (side - a.phase + from - 1) / from - a.first;
+        return a;
+    };
+    const Axis x = axis(source.left, source.Width(), target.Width(), pw);
+    const Axis y = axis(source.top, source.Height(), target.Height(), ph);
+    const int bx = FloorDiv(source.left - x.phase, x.from) - x.first;
+    const int by = FloorDiv(source.top - y.phase, y.from) - y.first;
+    if (bx < 0 || bx >= x.count || by < 0 || by >= y.count)
+        return std::nullopt;  // nothing of the picture there
     ++clock_;
     Copy* found = nullptr;
     Copy* oldest = &copies_[0];
     for (Copy& c : copies_) {
-        if (c.used != 0 && c.srcWidth == sw && c.srcHeight == sh && c.width == width &&
-            c.height == height && c.phaseX == phaseX && c.phaseY == phaseY) {
+        if (c.used != 0 && c.x == x && c.y == y) {
             found = &c;
             break;
         }
@@ -53,30 +85,25 @@ std::optional<ScaledPictures::Block> ScaledPictures::Find(const Surface& picture
     }
     if (!found) {
         // Seen once: drawn stretched this time, kept if it comes again.
-        Copy& c = *oldest;
-        c.srcWidth = sw;
-        c.srcHeight = sh;
-        c.width = width;
-        c.height = height;
-        c.phaseX = phaseX;
-        c.phaseY = phaseY;
-        c.made = false;
-        c.used = clock_;
+        if (static_cast<long long>(x.count) * x.to * y.count * y.to > kMostPixels)
+            return std::nullopt;
+        oldest->x = x;
+        oldest->y = y;
+        oldest->made = false;
+        oldest->used = clock_;
         return std::nullopt;
     }
     found->used = clock_;
-    if (!found->made || found->version != picture.GetPixelsVersion()) {
-        // Made anew from the pixels as they are now, whose size may have changed.
-        found->columns = (pw - phaseX) / sw;
-        found->rows = (ph - phaseY) / sh;
-        if (static_cast<long long>(found->columns) * width * found->rows * height > kMostPixels)
-            return std::nullopt;
+    if (!found->made || found->version != picture.GetPixelsVersion())
         Make(*found, picture, maps);
-    }
-    const int w = found->columns * width;
-    const int left = (source.left - phaseX) / sw * width, top = (source.top - phaseY) / sh * height;
-    return Block{{found->pixels.data(), w, found->rows * height, w},
-                 {left, top, left + width, top + height}};
+    const Span across = Inside(source.left, x.from, x.to, pw);
+    const Span down = Inside(source.top, y.from, y.to, ph);
+    const int w = x.count * x.to;
+    const int left = bx * x.to, top = by * y.to;
+    return Block{{found->pixels.data(), w, y.count * y.to, w},
+                 {left + across.from, top + down.from, left + across.to, top + down.to},
+                 {target.left + across.from, target.top + down.from, target.left + across.to,
+                  target.top + down.to}};
 }
 
 }  // namespace tavrel

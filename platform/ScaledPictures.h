@@ -15,26 +15,33 @@ class StretchMaps;
 
 // One picture's copies stretched to the sizes it is drawn at, so that drawing
 // it at such a size again is a plain copy. A copy holds every block of the
-// source's size in the picture, in the grid the source lies on, each stretched
-// to the target's size: a sheet's frames drawn at one size share one copy.
+// source's size on the grid the source lies on that touches the picture, each
+// stretched to the target's size: a sheet's frames drawn at one size share one
+// copy. What falls outside the picture is never drawn from it.
 class ScaledPictures {
   public:
-    // The ready-stretched `source` of `picture` for a target of `width` x
-    // `height`: the copy's pixels and the block in it. Nothing when it is best
-    // drawn stretched: the first time at that size, a source that leaves the
-    // picture, or a copy too large to keep.
+    // The part of `source` of `picture` stretched to `target` that is drawn,
+    // as a plain copy from the ready-stretched pixels: `source` in `pixels`
+    // goes to `destination`. Nothing when it is best drawn stretched: the first
+    // time at that size, a source far off the picture, or a copy too large to keep.
     struct Block {
         ConstPixelView pixels;
         Rect source;
+        Rect destination;
     };
-    std::optional<Block> Find(const Surface& picture, const Rect& source, int width, int height,
+    std::optional<Block> Find(const Surface& picture, const Rect& source, const Rect& target,
                               StretchMaps& maps);
 
   private:
+    // One axis of a copy: blocks of `from` source pixels on a grid starting at
+    // `phase`, each stretched to `to` pixels; blocks `first` .. `first + count - 1`.
+    struct Axis {
+        int from = 0, to = 0, phase = 0, first = 0, count = 0;
+        bool operator==(const Axis&) const = default;
+    };
     struct Copy {
-        int srcWidth = 0, srcHeight = 0, width = 0, height = 0, phaseX = 0, phaseY = 0;
-        int columns = 0, rows = 0;  // blocks across and down
-        uint64_t version = 0;       // of the picture's pixels it was made from
+        Axis x, y;
+        uint64_t version = 0;  // of the picture's pixels it was made from
         bool made = false;
         uint32_t used = 0;
         std::vector<uint16_t> pixels;
