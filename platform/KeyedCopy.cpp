@@ -99,6 +99,27 @@ __attribute__((target("avx2"))) void CopyKeyedAvx2(uint16_t* d, std::ptrdiff_t d
 }
 #endif
 
+#if defined(TAVREL_HAVE_AVX2)
+// Masked stores write the opaque pixels only, the row's end under a mask too.
+__attribute__((target("avx512bw"))) void CopyKeyedAvx512(uint16_t* d, std::ptrdiff_t dPitch,
+                                                         const uint16_t* s, std::ptrdiff_t sPitch,
+                                                         int n, int rows, uint16_t key) {
+    const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
+    const int whole = n & ~31;
+    const __mmask32 end = static_cast<__mmask32>((uint64_t{1} << (n & 31)) - 1);
+    for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch) {
+        for (int i = 0; i < whole; i += 32) {
+            const __m512i v = _mm512_loadu_si512(s + i);
+            _mm512_mask_storeu_epi16(d + i, _mm512_cmpneq_epi16_mask(v, k), v);
+        }
+        if (end) {
+            const __m512i v = _mm512_maskz_loadu_epi16(end, s + whole);
+            _mm512_mask_storeu_epi16(d + whole, _mm512_mask_cmpneq_epi16_mask(end, v, k), v);
+        }
+    }
+}
+#endif
+
 std::vector<KeyedCopyWay> FindWays() {
     std::vector<KeyedCopyWay> ways{{"plain", CopyKeyedPlain}};
 #if defined(__SSE2__)
@@ -107,6 +128,8 @@ std::vector<KeyedCopyWay> FindWays() {
 #if defined(TAVREL_HAVE_AVX2)
     if (__builtin_cpu_supports("avx2"))
         ways.push_back({"avx2", CopyKeyedAvx2});
+    if (__builtin_cpu_supports("avx512bw"))
+        ways.push_back({"avx512bw", CopyKeyedAvx512});
 #endif
     return ways;
 }

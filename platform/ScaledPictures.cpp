@@ -32,22 +32,28 @@ int FloorDiv(int a, int b) {
 
 }  // namespace
 
-void ScaledPictures::Make(Copy& copy, const Surface& picture, StretchMaps& maps) {
+void ScaledPictures::Start(Copy& copy, const Surface& picture) {
     const int w = copy.x.count * copy.x.to, h = copy.y.count * copy.y.to;
     copy.pixels.assign(static_cast<size_t>(w) * h, 0);
+    copy.made.assign(static_cast<size_t>(copy.x.count) * copy.y.count, 0);
+    copy.version = picture.GetPixelsVersion();
+    copy.seen = false;
+}
+
+void ScaledPictures::MakeBlock(Copy& copy, const Surface& picture, int bx, int by,
+                               StretchMaps& maps) {
+    uint8_t& made = copy.made[static_cast<size_t>(by) * copy.x.count + bx];
+    if (made)
+        return;
+    const int w = copy.x.count * copy.x.to, h = copy.y.count * copy.y.to;
     const ConstPixelView from{picture.Pixels().data(), picture.GetWidth(), picture.GetHeight(),
                               picture.GetWidth()};
-    const PixelView to{copy.pixels.data(), w, h, w};
-    for (int by = 0; by < copy.y.count; ++by)
-        for (int bx = 0; bx < copy.x.count; ++bx) {
-            const int sx = copy.x.phase + (copy.x.first + bx) * copy.x.from;
-            const int sy = copy.y.phase + (copy.y.first + by) * copy.y.from;
-            const int dx = bx * copy.x.to, dy = by * copy.y.to;
-            BlitPixels(from, {sx, sy, sx + copy.x.from, sy + copy.y.from}, to,
-                       {dx, dy, dx + copy.x.to, dy + copy.y.to}, false, 0, &maps);
-        }
-    copy.version = picture.GetPixelsVersion();
-    copy.made = true;
+    const int sx = copy.x.phase + (copy.x.first + bx) * copy.x.from;
+    const int sy = copy.y.phase + (copy.y.first + by) * copy.y.from;
+    const int dx = bx * copy.x.to, dy = by * copy.y.to;
+    BlitPixels(from, {sx, sy, sx + copy.x.from, sy + copy.y.from}, {copy.pixels.data(), w, h, w},
+               {dx, dy, dx + copy.x.to, dy + copy.y.to}, false, 0, &maps);
+    made = 1;
 }
 
 std::optional<ScaledPictures::Block> ScaledPictures::Find(const Surface& picture,
@@ -89,13 +95,14 @@ std::optional<ScaledPictures::Block> ScaledPictures::Find(const Surface& picture
             return std::nullopt;
         oldest->x = x;
         oldest->y = y;
-        oldest->made = false;
+        oldest->seen = true;
         oldest->used = clock_;
         return std::nullopt;
     }
     found->used = clock_;
-    if (!found->made || found->version != picture.GetPixelsVersion())
-        Make(*found, picture, maps);
+    if (found->seen || found->version != picture.GetPixelsVersion())
+        Start(*found, picture);
+    MakeBlock(*found, picture, bx, by, maps);
     const Span across = Inside(source.left, x.from, x.to, pw);
     const Span down = Inside(source.top, y.from, y.to, ph);
     const int w = x.count * x.to;

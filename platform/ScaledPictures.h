@@ -16,8 +16,9 @@ class StretchMaps;
 // One picture's copies stretched to the sizes it is drawn at, so that drawing
 // it at such a size again is a plain copy. A copy holds every block of the
 // source's size on the grid the source lies on that touches the picture, each
-// stretched to the target's size: a sheet's frames drawn at one size share one
-// copy. What falls outside the picture is never drawn from it.
+// stretched to the target's size when it is first drawn from: a sheet's frames
+// drawn at one size share one copy. What falls outside the picture is never
+// drawn from it.
 class ScaledPictures {
   public:
     // The part of `source` of `picture` stretched to `target` that is drawn,
@@ -42,11 +43,13 @@ class ScaledPictures {
     struct Copy {
         Axis x, y;
         uint64_t version = 0;  // of the picture's pixels it was made from
-        bool made = false;
+        bool seen = false;     // drawn at this size once, the pixels not yet made
         uint32_t used = 0;
         std::vector<uint16_t> pixels;
+        std::vector<uint8_t> made;  // by block, row by row
     };
-    void Make(Copy& copy, const Surface& picture, StretchMaps& maps);
+    void Start(Copy& copy, const Surface& picture);
+    void MakeBlock(Copy& copy, const Surface& picture, int bx, int by, StretchMaps& maps);
 
     std::array<Copy, 4> copies_;
     uint32_t clock_ = 0;
