@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "platform/KeyedCopy.h"
 #include "platform/StretchMaps.h"
@@ -46,14 +47,39 @@ bool Sane(const Rect& r) {
     return r.left > -kFarOut && r.top > -kFarOut && r.right < kFarOut && r.bottom < kFarOut;
 }
 
+// Short rows as two copies of one fixed size, the second ending at the row's
+// end: copies of a known size are made inline, without a call per row.
+template <size_t kPixels>
+void CopyShortRows(uint16_t* d, std::ptrdiff_t dPitch, const uint16_t* s, std::ptrdiff_t sPitch,
+                   int n, int rows) {
+    for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch) {
+        std::memcpy(d, s, kPixels * sizeof(uint16_t));
+        std::memcpy(d + n - kPixels, s + n - kPixels, kPixels * sizeof(uint16_t));
+    }
+}
+
 void CopyRows(uint16_t* d, std::ptrdiff_t dPitch, const uint16_t* s, std::ptrdiff_t sPitch, int n,
               int rows, bool keyed, uint16_t key) {
     if (keyed) {
         CopyKeyed(d, dPitch, s, sPitch, n, rows, key);
         return;
     }
-    for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch)
-        std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint16_t));
+    if (n >= 64) {
+        for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch)
+            std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint16_t));
+    } else if (n >= 32) {
+        CopyShortRows<32>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 16) {
+        CopyShortRows<16>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 8) {
+        CopyShortRows<8>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 4) {
+        CopyShortRows<4>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 2) {
+        CopyShortRows<2>(d, dPitch, s, sPitch, n, rows);
+    } else {
+        CopyShortRows<1>(d, dPitch, s, sPitch, n, rows);
+    }
 }
 
 }  // namespace
@@ -86,8 +112,8 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
     const int t = std::max(destination.top, 0), b = std::min(destination.bottom, dst.height);
     if (r <= l || b <= t)
         return;
-    StretchMaps own;
-    StretchMaps& m = maps ? *maps : own;
+    std::optional<StretchMaps> own;
+    StretchMaps& m = maps ? *maps : own.emplace();
     // The columns inside the picture are one run, the mapping being monotonic:
     // target columns l + c0 .. l + c1 - 1 take source columns source.left + cols[i].
     const int first = l - destination.left;

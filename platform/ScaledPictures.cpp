@@ -1,6 +1,7 @@
 #include "platform/ScaledPictures.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/StretchMaps.h"
 #include "platform/Surface.h"
@@ -79,9 +80,11 @@ std::optional<ScaledPictures::Block> ScaledPictures::Find(const Surface& picture
     if (bx < 0 || bx >= x.count || by < 0 || by >= y.count)
         return std::nullopt;  // nothing of the picture there
     ++clock_;
-    Copy* found = nullptr;
+    Copy* found = copies_[last_].used != 0 && copies_[last_].x == x && copies_[last_].y == y
+                      ? &copies_[last_]
+                      : nullptr;
     Copy* oldest = &copies_[0];
-    for (Copy& c : copies_) {
+    for (Copy& c : found ? std::span<Copy>() : std::span<Copy>(copies_)) {
         if (c.used != 0 && c.x == x && c.y == y) {
             found = &c;
             break;
@@ -100,6 +103,7 @@ std::optional<ScaledPictures::Block> ScaledPictures::Find(const Surface& picture
         return std::nullopt;
     }
     found->used = clock_;
+    last_ = static_cast<size_t>(found - copies_.data());
     if (found->seen || found->version != picture.GetPixelsVersion())
         Start(*found, picture);
     MakeBlock(*found, picture, bx, by, maps);

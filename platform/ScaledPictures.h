@@ -51,8 +51,9 @@ class ScaledPictures {
     void Start(Copy& copy, const Surface& picture);
     void MakeBlock(Copy& copy, const Surface& picture, int bx, int by, StretchMaps& maps);
 
-    std::array<Copy, 4> copies_;
+    std::array<Copy, 8> copies_;
     uint32_t clock_ = 0;
+    size_t last_ = 0;  // the copy drawn from last, looked at first
 };
 
 }  // namespace tavrel
