@@ -11,7 +11,7 @@ namespace tavrel {
 namespace {
 
 // A copy larger than this (pixels) is not kept: such a picture is drawn stretched.
-constexpr long long kMostPixels = 1 << 21;
+constexpr long long kMostPixels = 1 << 20;
 
 struct Span {
     int from, to;  // target offsets whose source pixel lies inside the picture
