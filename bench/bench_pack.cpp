@@ -2,6 +2,7 @@
 // with the standard library: the floor the pack reader cannot beat.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,17 @@ void BM_FloorCopy4KB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSmall));
 }
 BENCHMARK(BM_FloorCopy4KB)->UseRealTime();
+
+// The same copy written as extraction writes it: to a new file, renamed into place.
+void BM_FloorCopyRenamed4KB(benchmark::State& state) {
+    for (auto _ : state) {
+        PlainCopy(Files().dir + "small.plain", Files().cache + ".small.part", kSmall);
+        std::rename((Files().cache + ".small.part").c_str(),
+                    (Files().cache + "small.copy").c_str());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSmall));
+}
+BENCHMARK(BM_FloorCopyRenamed4KB)->UseRealTime();
 
 void BM_PackExtract1MB(benchmark::State& state) {
     PackFile pack;

@@ -1,6 +1,14 @@
 #include "platform/StretchMaps.h"
 
+#include <algorithm>
+
 namespace tavrel {
+
+namespace {
+
+constexpr size_t kFirstRoom = 1024;
+
+}  // namespace
 
 std::span<const int> StretchMaps::Get(int srcLen, int dstLen, int first, int count) {
     ++clock_;
@@ -20,6 +28,9 @@ std::span<const int> StretchMaps::Get(int srcLen, int dstLen, int first, int cou
     m.dstLen = dstLen;
     m.first = first;
     m.used = clock_;
+    // Room for a screen's width and more from the start, so a map built anew
+    // for another size fits in what it has.
+    m.offsets.reserve(std::max<size_t>(kFirstRoom, static_cast<size_t>(count)));
     m.offsets.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         m.offsets[static_cast<size_t>(i)] =
