@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/AllocationCount.h"
+#include "bench/BackBufferCopy.h"
 #include "bench/BusyRoom.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
@@ -167,15 +169,18 @@ void BM_DangerFrame(benchmark::State& state) {
     GraphicsEngine& gfx = *engine.GetGraphicsEngine();
     game.HoldKey(DIK_RIGHT);
     game.Step(300);  // ten seconds: eggs and bullets come and go steadily
+    const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         engine.InGame();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
+    allocations.Report(state);
     state.counters["objects"] = static_cast<double>(PlayRoom::Actors(engine).GetCount());
     if (engine.GetGameState() != game_state::kPlaying)
         state.SkipWithError("play ended");
 }
 BENCHMARK(BM_DangerFrame)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::BM_CopyBackBuffer)->Name("BM_CopyBackBuffer")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavrel

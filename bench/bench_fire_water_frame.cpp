@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "actors/Player.h"
+#include "bench/AllocationCount.h"
+#include "bench/BackBufferCopy.h"
 #include "bench/BusyRoom.h"
 #include "objects/explosions/ExplosiveBarrel.h"
 #include "objects/explosions/FloorExplosion.h"
@@ -141,6 +143,7 @@ void BM_FireWaterFrame(benchmark::State& state) {
     game.HoldKey(DIK_RIGHT);
     game.Step();
     Player& hero = *engine.GetPlayer();
+    const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         for (Actor& a : PlayRoom::Actors(engine))
             KeepGoing(a);
@@ -148,10 +151,12 @@ void BM_FireWaterFrame(benchmark::State& state) {
         engine.InGame();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
+    allocations.Report(state);
     if (engine.GetGameState() != game_state::kPlaying)
         state.SkipWithError("play ended");
 }
 BENCHMARK(BM_FireWaterFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::BM_CopyBackBuffer)->Name("BM_CopyBackBuffer")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavrel

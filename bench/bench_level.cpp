@@ -340,6 +340,78 @@ void BM_ReadAndDecodeSampleLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndDecodeSampleLevels)->Unit(benchmark::kMillisecond);
 
+// The first level as a new game loads it in a game just started: nothing of
+// it decoded before, its pictures copied out of the pack first.
+void BM_LoadFirstLevelCold(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameDriver>();
+        if (!game->Start()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        state.ResumeTiming();
+        if (!game->Engine().StartNewGame()) {
+            state.SkipWithError("the first level did not load");
+            return;
+        }
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadFirstLevelCold)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The floor under it: the level file read, and each picture the new game
+// loads read and decoded.
+void BM_ReadAndDecodeFirstLevel(benchmark::State& state) {
+    GameDriver game;
+    GameEngine& engine = game.Engine();
+    std::vector<std::string> names;
+    if (!game.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    GraphicsEngine& gfx = *engine.GetGraphicsEngine();
+    {
+        const SurfID before = gfx.GetLastId();
+        if (engine.StartNewGame())
+            for (SurfID id = before + 1; id <= gfx.GetLastId(); ++id)
+                if (const Surface* surface = gfx.FindSurface(id))
+                    names.push_back(surface->GetName());
+    }
+    if (names.empty()) {
+        state.SkipWithError("the first level did not load");
+        return;
+    }
+    const std::string level = game.Dir() + "level1.lvl";
+    const std::string& cache = gfx.GetCacheDir();
+    std::vector<unsigned char> bytes;
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(level.c_str(), "rb");
+        if (!file) {
+            state.SkipWithError("no level file");
+            return;
+        }
+        std::fseek(file, 0, SEEK_END);
+        bytes.resize(static_cast<size_t>(std::ftell(file)));
+        std::fseek(file, 0, SEEK_SET);
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+        for (const std::string& name : names) {
+            Bitmap picture;
+            std::string why;
+            if (!DecodePictureFile(cache + name, picture, why)) {
+                state.SkipWithError(("cannot decode " + name + ": " + why).c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(picture);
+        }
+    }
+    state.counters["pictures"] = static_cast<double>(names.size());
+}
+BENCHMARK(BM_ReadAndDecodeFirstLevel)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tavrel
 

@@ -2,6 +2,7 @@
 // with the standard library: the floor the pack reader cannot beat.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 using tavrel::PackFile;
 using tavrel::PackWriter;
 
-constexpr int kEntries = 500;
+// The pack sizes looked up in: a lookup must not grow with the entries.
+constexpr int kSizes[] = {10, 500, 5000};
 constexpr size_t kSmall = 4 * 1024;
 constexpr size_t kLarge = 1024 * 1024;
 
@@ -38,18 +40,23 @@ struct Fixture {
         fs::create_directory(cache);
 
         const std::string small(kSmall, 's');
-        PackWriter many;
-        for (int i = 0; i < kEntries; ++i)
-            many.Add(EntryName(i), small);
+        for (const int entries : kSizes) {
+            PackWriter many;
+            for (int i = 0; i < entries; ++i)
+                many.Add(EntryName(i), small);
+            if (!many.Write(PackOf(entries)))
+                std::abort();
+        }
         PackWriter large;
         large.Add("before.png", small);
         large.Add("large.bmp", std::string(kLarge, 'l'));
-        if (!many.Write(dir + "many.pk") || !large.Write(dir + "large.pk"))
+        if (!large.Write(dir + "large.pk"))
             std::abort();
 
         std::ofstream(dir + "small.plain", std::ios::binary) << small;
         std::ofstream(dir + "large.plain", std::ios::binary) << std::string(kLarge, 'l');
     }
+    std::string PackOf(int entries) const { return dir + "many" + std::to_string(entries) + ".pk"; }
     ~Fixture() {
         std::error_code error;
         fs::remove_all(dir, error);
@@ -71,32 +78,54 @@ void PlainCopy(const std::string& from, const std::string& to, size_t size) {
     out.write(bytes.data(), static_cast<std::streamsize>(size));
 }
 
-void BM_PackFindLastOf500(benchmark::State& state) {
+// The last entry of a pack of state.range(0) entries, extracted.
+void BM_PackFindLast(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
     PackFile pack;
-    if (!pack.Open(Files().dir + "many.pk"))
+    if (!pack.Open(Files().PackOf(entries)))
         state.SkipWithError("open failed");
-    const std::string last = EntryName(kEntries - 1);
+    const std::string last = EntryName(entries - 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(pack.ExtractFile(last, Files().cache));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSmall));
 }
-BENCHMARK(BM_PackFindLastOf500);
+BENCHMARK(BM_PackFindLast)->Arg(10)->Arg(500)->Arg(5000)->UseRealTime();
 
-void BM_PackMissOf500(benchmark::State& state) {
+void BM_PackMiss(benchmark::State& state) {
     PackFile pack;
-    if (!pack.Open(Files().dir + "many.pk"))
+    if (!pack.Open(Files().PackOf(static_cast<int>(state.range(0)))))
         state.SkipWithError("open failed");
     for (auto _ : state)
         benchmark::DoNotOptimize(pack.ExtractFile("absent.png", Files().cache));
 }
-BENCHMARK(BM_PackMissOf500);
+BENCHMARK(BM_PackMiss)->Arg(10)->Arg(500)->Arg(5000)->UseRealTime();
+
+// Opening reads every entry's name once.
+void BM_PackOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        PackFile pack;
+        benchmark::DoNotOptimize(pack.Open(Files().PackOf(static_cast<int>(state.range(0)))));
+    }
+}
+BENCHMARK(BM_PackOpen)->Arg(10)->Arg(500)->Arg(5000)->UseRealTime();
 
 void BM_FloorCopy4KB(benchmark::State& state) {
     for (auto _ : state)
         PlainCopy(Files().dir + "small.plain", Files().cache + "small.copy", kSmall);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSmall));
 }
-BENCHMARK(BM_FloorCopy4KB);
+BENCHMARK(BM_FloorCopy4KB)->UseRealTime();
+
+// The same copy written as extraction writes it: to a new file, renamed into place.
+void BM_FloorCopyRenamed4KB(benchmark::State& state) {
+    for (auto _ : state) {
+        PlainCopy(Files().dir + "small.plain", Files().cache + ".small.part", kSmall);
+        std::rename((Files().cache + ".small.part").c_str(),
+                    (Files().cache + "small.copy").c_str());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSmall));
+}
+BENCHMARK(BM_FloorCopyRenamed4KB)->UseRealTime();
 
 void BM_PackExtract1MB(benchmark::State& state) {
     PackFile pack;
@@ -106,14 +135,14 @@ void BM_PackExtract1MB(benchmark::State& state) {
         benchmark::DoNotOptimize(pack.ExtractFile("large.bmp", Files().cache));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kLarge));
 }
-BENCHMARK(BM_PackExtract1MB);
+BENCHMARK(BM_PackExtract1MB)->UseRealTime();
 
 void BM_FloorCopy1MB(benchmark::State& state) {
     for (auto _ : state)
         PlainCopy(Files().dir + "large.plain", Files().cache + "large.copy", kLarge);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kLarge));
 }
-BENCHMARK(BM_FloorCopy1MB);
+BENCHMARK(BM_FloorCopy1MB)->UseRealTime();
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "actors/ActionActor.h"
+#include "bench/AllocationCount.h"
+#include "bench/BackBufferCopy.h"
 #include "bench/BusyRoom.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/Transporter.h"
@@ -58,10 +60,12 @@ void BM_PlayFrame(benchmark::State& state) {
     GraphicsEngine& gfx = *engine.GetGraphicsEngine();
     game.HoldKey(DIK_RIGHT);
     game.Step();
+    const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         engine.InGame();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
+    allocations.Report(state);
     if (engine.GetGameState() != game_state::kPlaying)
         state.SkipWithError("play ended");
 }
@@ -127,10 +131,12 @@ void BM_PlayFrameCarried(benchmark::State& state) {
     GameEngine& engine = game.Engine();
     GraphicsEngine& gfx = *engine.GetGraphicsEngine();
     game.Step();
+    const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
         engine.InGame();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
+    allocations.Report(state);
     if (engine.GetGameState() != game_state::kPlaying)
         state.SkipWithError("play ended");
     const Actor& ride = *PlayRoom::Actors(engine).At(kActors - 1);
@@ -139,15 +145,7 @@ void BM_PlayFrameCarried(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameCarried)->Unit(benchmark::kMicrosecond);
 
-void BM_CopyBackBuffer(benchmark::State& state) {
-    std::vector<uint16_t> from(640 * 480, 0x1234), to(640 * 480);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint16_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_CopyBackBuffer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::BM_CopyBackBuffer)->Name("BM_CopyBackBuffer")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavrel

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <vector>
+#include <optional>
+
+#include "platform/KeyedCopy.h"
+#include "platform/StretchMaps.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,35 +16,28 @@ namespace tavrel {
 
 namespace {
 
-void CopyRowKeyed(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
+// d[i] = s[(first + i) / 2]: every source pixel twice, as a picture stretched
+// to twice its width is drawn.
+void StretchRowDouble(uint16_t* d, const uint16_t* s, int first, int n) {
     int i = 0;
+    if (first & 1) {
+        d[0] = s[first / 2];
+        i = 1;
+    }
+    const uint16_t* p = s + (first + i) / 2;
 #if defined(__SSE2__)
-    const __m128i k = _mm_set1_epi16(static_cast<short>(key));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i mask = _mm_cmpeq_epi16(sv, k);
-        if (_mm_movemask_epi8(mask) == 0xFFFF)
-            continue;  // all transparent
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i out = _mm_or_si128(_mm_and_si128(mask, dv), _mm_andnot_si128(mask, sv));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    for (; i + 16 <= n; i += 16, p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi16(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi16(v, v));
     }
 #endif
-    for (; i < n; ++i)
-        if (s[i] != key)
-            d[i] = s[i];
-}
-
-// The source column (or row) for each target one, sampled at the target's top
-// left as the picture resize does; -1 when it falls outside the picture.
-void MapAxis(int dstFrom, int dstTo, int dstStart, int dstLen, int srcStart, int srcLen,
-             int srcLimit, std::vector<int>& out) {
-    out.clear();
-    for (int t = dstFrom; t < dstTo; ++t) {
-        const long long num = static_cast<long long>(t - dstStart) * srcLen;
-        const int s = srcStart + static_cast<int>(num / dstLen);
-        out.push_back(s >= 0 && s < srcLimit ? s : -1);
+    for (; i + 2 <= n; i += 2, ++p) {
+        const uint32_t pair = uint32_t{*p} * 0x10001u;
+        std::memcpy(d + i, &pair, sizeof pair);
     }
+    if (i < n)
+        d[i] = *p;
 }
 
 // Coordinates this far out cannot touch a picture; refusing them keeps the
@@ -51,15 +47,52 @@ bool Sane(const Rect& r) {
     return r.left > -kFarOut && r.top > -kFarOut && r.right < kFarOut && r.bottom < kFarOut;
 }
 
+// Short rows as two copies of one fixed size, the second ending at the row's
+// end: copies of a known size are made inline, without a call per row.
+template <size_t kPixels>
+void CopyShortRows(uint16_t* d, std::ptrdiff_t dPitch, const uint16_t* s, std::ptrdiff_t sPitch,
+                   int n, int rows) {
+    for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch) {
+        std::memcpy(d, s, kPixels * sizeof(uint16_t));
+        std::memcpy(d + n - kPixels, s + n - kPixels, kPixels * sizeof(uint16_t));
+    }
+}
+
+void CopyRows(uint16_t* d, std::ptrdiff_t dPitch, const uint16_t* s, std::ptrdiff_t sPitch, int n,
+              int rows, bool keyed, uint16_t key) {
+    if (keyed) {
+        CopyKeyed(d, dPitch, s, sPitch, n, rows, key);
+        return;
+    }
+    if (n >= 64) {
+        for (int y = 0; y < rows; ++y, d += dPitch, s += sPitch)
+            std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint16_t));
+    } else if (n >= 32) {
+        CopyShortRows<32>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 16) {
+        CopyShortRows<16>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 8) {
+        CopyShortRows<8>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 4) {
+        CopyShortRows<4>(d, dPitch, s, sPitch, n, rows);
+    } else if (n >= 2) {
+        CopyShortRows<2>(d, dPitch, s, sPitch, n, rows);
+    } else {
+        CopyShortRows<1>(d, dPitch, s, sPitch, n, rows);
+    }
+}
+
 }  // namespace
 
 void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rect& destination,
-                bool keyed, uint16_t key) {
+                bool keyed, uint16_t key, StretchMaps* maps) {
     if (source.IsEmpty() || destination.IsEmpty() || !src.pixels || !dst.pixels)
         return;
     if (!Sane(source) || !Sane(destination))
         return;
-    if (source.Width() == destination.Width() && source.Height() == destination.Height()) {
+    const bool sameColumns = source.Width() == destination.Width();
+    const bool sameRows = source.Height() == destination.Height();
+    if (sameColumns && sameRows) {
         // One to one: clip the source to its picture, then the target to the screen.
         const int dx = destination.left - source.left, dy = destination.top - source.top;
         int l = std::max({source.left, 0, -dx});
@@ -68,53 +101,55 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
         int b = std::min({source.bottom, src.height, dst.height - dy});
         if (r <= l || b <= t)
             return;
-        const int n = r - l;
-        for (int y = t; y < b; ++y) {
-            const uint16_t* s = src.pixels + static_cast<std::ptrdiff_t>(y) * src.pitch + l;
-            uint16_t* d = dst.pixels + static_cast<std::ptrdiff_t>(y + dy) * dst.pitch + (l + dx);
-            if (keyed)
-                CopyRowKeyed(d, s, n, key);
-            else
-                std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint16_t));
-        }
+        CopyRows(dst.pixels + static_cast<std::ptrdiff_t>(t + dy) * dst.pitch + (l + dx), dst.pitch,
+                 src.pixels + static_cast<std::ptrdiff_t>(t) * src.pitch + l, src.pitch, r - l,
+                 b - t, keyed, key);
         return;
     }
-    // Stretched: every target pixel inside the screen takes its nearest source pixel.
+    // Stretched: every target pixel inside the screen takes its nearest source
+    // pixel, sampled at the target's top left as the picture resize does.
     const int l = std::max(destination.left, 0), r = std::min(destination.right, dst.width);
     const int t = std::max(destination.top, 0), b = std::min(destination.bottom, dst.height);
     if (r <= l || b <= t)
         return;
-    std::vector<int> cols, rows;
-    MapAxis(l, r, destination.left, destination.Width(), source.left, source.Width(), src.width,
-            cols);
-    MapAxis(t, b, destination.top, destination.Height(), source.top, source.Height(), src.height,
-            rows);
-    // The mapping is monotonic, so the columns inside the picture are one run.
-    int c0 = 0, c1 = static_cast<int>(cols.size());
-    while (c0 < c1 && cols[static_cast<size_t>(c0)] < 0)
-        ++c0;
-    while (c1 > c0 && cols[static_cast<size_t>(c1 - 1)] < 0)
-        --c1;
-    if (c0 == c1)
+    std::optional<StretchMaps> own;
+    StretchMaps& m = maps ? *maps : own.emplace();
+    // The columns inside the picture are one run, the mapping being monotonic:
+    // target columns l + c0 .. l + c1 - 1 take source columns source.left + cols[i].
+    const int first = l - destination.left;
+    std::span<const int> cols;
+    int c0 = 0, c1 = r - l;
+    if (sameColumns) {
+        c0 = std::max(0, -source.left - first);
+        c1 = std::min(c1, src.width - source.left - first);
+    } else {
+        cols = m.Get(source.Width(), destination.Width(), first, r - l);
+        while (c0 < c1 && source.left + cols[static_cast<size_t>(c0)] < 0)
+            ++c0;
+        while (c1 > c0 && source.left + cols[static_cast<size_t>(c1 - 1)] >= src.width)
+            --c1;
+    }
+    if (c1 <= c0)
         return;
-    const int* map = cols.data() + c0;
     const int n = c1 - c0;
-    // Stretched in height only (a room's picture fitted under the status bar):
-    // each row is a straight copy of its source row.
-    const bool sameColumns = source.Width() == destination.Width();
+    const int* map = sameColumns ? nullptr : cols.data() + c0;
+    const bool doubled = destination.Width() == 2 * source.Width();
+    const std::span<const int> rows =
+        sameRows ? std::span<const int>()
+                 : m.Get(source.Height(), destination.Height(), t - destination.top, b - t);
     const uint16_t* previous = nullptr;  // the last target row drawn unkeyed, and its source row
     int previousSy = -1;
     for (int y = t; y < b; ++y) {
-        const int sy = rows[static_cast<size_t>(y - t)];
-        if (sy < 0)
+        const int sy =
+            source.top + (sameRows ? y - destination.top : rows[static_cast<size_t>(y - t)]);
+        if (sy < 0 || sy >= src.height)
             continue;
-        const uint16_t* s = src.pixels + static_cast<std::ptrdiff_t>(sy) * src.pitch;
+        const uint16_t* s = src.pixels + static_cast<std::ptrdiff_t>(sy) * src.pitch + source.left;
         uint16_t* d = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.pitch + l + c0;
         if (sameColumns) {
-            if (keyed)
-                CopyRowKeyed(d, s + map[0], n, key);
-            else
-                std::memcpy(d, s + map[0], static_cast<size_t>(n) * sizeof(uint16_t));
+            // Stretched in height only (a room's picture fitted under the status
+            // bar): each row is a straight copy of its source row.
+            CopyRows(d, dst.pitch, s + first + c0, src.pitch, n, 1, keyed, key);
         } else if (keyed) {
             for (int i = 0; i < n; ++i) {
                 const uint16_t p = s[map[i]];
@@ -125,8 +160,11 @@ void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rec
             // Growing repeats source rows: copy the row already stretched.
             std::memcpy(d, previous, static_cast<size_t>(n) * sizeof(uint16_t));
         } else {
-            for (int i = 0; i < n; ++i)
-                d[i] = s[map[i]];
+            if (doubled)
+                StretchRowDouble(d, s, first + c0, n);
+            else
+                for (int i = 0; i < n; ++i)
+                    d[i] = s[map[i]];
             previous = d;
             previousSy = sy;
         }

@@ -6,6 +6,8 @@
 
 namespace tavrel {
 
+class StretchMaps;
+
 // A block of RGB565 pixels: `pitch` pixels from one row to the next.
 struct PixelView {
     uint16_t* pixels = nullptr;
@@ -29,9 +31,10 @@ struct ConstPixelView {
 // Copies `source` of `src` onto `destination` of `dst`, stretching by nearest
 // pixel when the sizes differ. Both rectangles are clipped to their pictures
 // (what falls outside is not drawn); an empty or inverted one draws nothing.
-// With `keyed`, source pixels equal to `key` are left out.
+// With `keyed`, source pixels equal to `key` are left out. A stretch takes its
+// maps from `maps` when given, so drawing the same sizes again builds none.
 void BlitPixels(ConstPixelView src, const Rect& source, PixelView dst, const Rect& destination,
-                bool keyed, uint16_t key);
+                bool keyed, uint16_t key, StretchMaps* maps = nullptr);
 
 // Fills `area` of `dst`, clipped, with `pixel`.
 void FillPixels(PixelView dst, const Rect& area, uint16_t pixel);

@@ -31,6 +31,20 @@ ssize_t ReadPiece(int fd, uint8_t* buffer, size_t size) {
 
 }  // namespace
 
+size_t ReadAt(int fd, uint64_t offset, void* buffer, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = pread(fd, static_cast<char*>(buffer) + done, size - done,
+                                  static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
 bool FileHolds(const std::string& path, std::span<const uint8_t> bytes) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||

@@ -18,7 +18,7 @@ constexpr size_t kScreenPixels = static_cast<size_t>(kScreenWidth) * kScreenHeig
 GraphicsEngine::GraphicsEngine(Log& log, Presenter& presenter) : log_(log), presenter_(presenter) {}
 
 GraphicsEngine::~GraphicsEngine() {
-    surfaces_.Clear();
+    ForgetAllRecords();
     pack_.Close();
 }
 
@@ -48,7 +48,7 @@ int GraphicsEngine::ReleaseAll() {
     if (!initialized_)
         return 1;
     const int count = surfaces_.GetCount();
-    surfaces_.Clear();
+    ForgetAllRecords();
     log_.Write(std::to_string(count) + " object(s) released.\n");
     presenter_.Close();
     text_.reset();

@@ -12,6 +12,8 @@
 #include "platform/PackFile.h"
 #include "platform/PictureCache.h"
 #include "platform/Rect.h"
+#include "platform/ScaledPictures.h"
+#include "platform/StretchMaps.h"
 #include "platform/Surface.h"
 
 namespace tavrel {
@@ -114,7 +116,15 @@ class GraphicsEngine {
     std::unique_ptr<Surface> LoadRecord(const char* dir, std::string_view fileName, int kind,
                                         int arg);
     SurfID AddRecord(std::unique_ptr<Surface> surface);
-    SurfID NextId() const;
+    SurfID NextId() const { return static_cast<SurfID>(byId_.size()); }
+    void ForgetAllRecords();
+
+    // A record of the table by its id, with the copies of it stretched to the
+    // sizes it is drawn at; they go with the record.
+    struct Slot {
+        Surface* surface = nullptr;
+        std::unique_ptr<ScaledPictures> scaled;
+    };
 
     Log& log_;
     Presenter& presenter_;
@@ -123,6 +133,8 @@ class GraphicsEngine {
     std::vector<uint16_t> back_;
     std::vector<uint16_t> copy_;
     NodeList<Surface> surfaces_;
+    std::vector<Slot> byId_;  // indexed by id; the last one always holds a record
+    StretchMaps maps_;
     PictureCache decoded_;  // pictures freed lately, for loading them again quickly
     std::string cacheDir_;
     std::string programDir_;

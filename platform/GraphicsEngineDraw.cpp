@@ -9,6 +9,23 @@
 
 namespace tavrel {
 
+namespace {
+
+// Both rectangles drawable, of different sizes, and the target on the screen.
+bool Stretches(const Rect& from, const Rect& to) {
+    constexpr int kFar = 1 << 28;  // beyond this a rectangle's size would not fit an int
+    const auto sane = [](const Rect& r) {
+        return r.left > -kFar && r.top > -kFar && r.right < kFar && r.bottom < kFar;
+    };
+    if (from.IsEmpty() || to.IsEmpty() || !sane(from) || !sane(to))
+        return false;
+    if (to.right <= 0 || to.bottom <= 0 || to.left >= kScreenWidth || to.top >= kScreenHeight)
+        return false;
+    return from.Width() != to.Width() || from.Height() != to.Height();
+}
+
+}  // namespace
+
 int GraphicsEngine::BlitToBack(SurfID id, const Rect* source, const Rect* destination,
                                int useColorKey) {
     const Surface* s = id == -1 ? nullptr : FindSurface(id);
@@ -25,10 +42,23 @@ int GraphicsEngine::BlitToBack(SurfID id, const Rect* source, const Rect* destin
         return 1;
     }
     const Rect whole{0, 0, s->GetWidth(), s->GetHeight()};
+    const Rect& from = source ? *source : whole;
+    const Rect& to = destination ? *destination : screen;
+    const bool keyed = useColorKey != 0 && s->IsKeyed();
+    if (Stretches(from, to)) {
+        // Drawn at a size of its own again: copied from the picture stretched once.
+        Slot& slot = byId_[static_cast<size_t>(id)];
+        if (!slot.scaled)
+            slot.scaled = std::make_unique<ScaledPictures>();
+        if (const auto block = slot.scaled->Find(*s, from, to, maps_)) {
+            BlitPixels(block->pixels, block->source, back, block->destination, keyed,
+                       s->GetKeyPixel());
+            return 1;
+        }
+    }
     const Surface& picture = *s;  // read only: shared pixels stay shared
     const ConstPixelView pic{picture.Pixels().data(), s->GetWidth(), s->GetHeight(), s->GetWidth()};
-    BlitPixels(pic, source ? *source : whole, back, destination ? *destination : screen,
-               useColorKey != 0 && s->IsKeyed(), s->GetKeyPixel());
+    BlitPixels(pic, from, back, to, keyed, s->GetKeyPixel(), &maps_);
     return 1;
 }
 

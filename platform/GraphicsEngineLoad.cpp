@@ -50,13 +50,6 @@ std::string HowLoaded(int kind, int arg, std::string_view fileName) {
 
 }  // namespace
 
-SurfID GraphicsEngine::NextId() const {
-    SurfID largest = -1;
-    for (const Surface& s : surfaces_)
-        largest = std::max(largest, s.GetId());
-    return largest + 1;
-}
-
 std::unique_ptr<Surface> GraphicsEngine::LoadRecord(const char* dir, std::string_view fileName,
                                                     int kind, int arg) {
     std::optional<std::string> path;
@@ -101,8 +94,10 @@ SurfID GraphicsEngine::AddRecord(std::unique_ptr<Surface> surface) {
         return -1;
     const SurfID id = NextId();
     surface->SetId(id);
+    Surface* record = surface.get();
     if (!surfaces_.AddNode(std::move(surface)))
         return -1;
+    byId_.push_back({record, nullptr});
     return id;
 }
 
@@ -125,30 +120,40 @@ SurfID GraphicsEngine::LoadSurfaceScaled(const char* dir, std::string_view fileN
 int GraphicsEngine::FreeSurface(SurfID& id) {
     if (id < 0)
         return 1;
+    const Surface* record = FindSurface(id);
+    if (!record)
+        return 0;
     int index = 0;
     for (const Surface& s : surfaces_) {
-        if (s.GetId() == id) {
-            surfaces_.DeleteNode(index);
-            id = -1;
-            return 1;
-        }
+        if (&s == record)
+            break;
         ++index;
     }
-    return 0;
+    byId_[static_cast<size_t>(id)] = {};
+    surfaces_.DeleteNode(index);
+    // The largest id in use is always the last slot, so it is given again.
+    while (!byId_.empty() && !byId_.back().surface)
+        byId_.pop_back();
+    id = -1;
+    return 1;
+}
+
+void GraphicsEngine::ForgetAllRecords() {
+    byId_.clear();
+    surfaces_.Clear();
 }
 
 int GraphicsEngine::KillAllSurfaces() {
     const int count = surfaces_.GetCount();
-    surfaces_.Clear();
+    ForgetAllRecords();
     log_.Write(std::to_string(count) + " surface(s) killed.\n");
     return 1;
 }
 
 Surface* GraphicsEngine::FindSurface(SurfID id) const {
-    for (Surface& s : surfaces_)
-        if (s.GetId() == id)
-            return &s;
-    return nullptr;
+    return id >= 0 && static_cast<size_t>(id) < byId_.size()
+               ? byId_[static_cast<size_t>(id)].surface
+               : nullptr;
 }
 
 Surface* GraphicsEngine::FindSurfaceByName(std::string_view fileName) const {

@@ -1,4 +1,5 @@
 #include "platform/PackFile.h"
+#include "platform/FileBytes.h"
 #include "platform/TextCompare.h"
 
 #include <sys/stat.h>
@@ -13,31 +14,13 @@ namespace tavrel {
 namespace {
 
 constexpr uint64_t kEntriesOffset = 6;
-// Stored names of this length or more mean a damaged pack.
+// Names of this length or more are refused.
 constexpr uint32_t kMaxNameLength = 256;
-// The most one entry's head (name length, name, data length) can take.
-constexpr size_t kMaxHead = 4 + (kMaxNameLength - 1) + 4;
 constexpr size_t kCopyChunk = 1024 * 1024;
 
 uint32_t U32(const uint8_t* bytes) {
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
            uint32_t{bytes[3]} << 24;
-}
-
-// Reads up to `size` bytes at `offset`; the count read, short only at the end
-// of the file or on an error.
-size_t ReadAt(int fd, uint64_t offset, void* buffer, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t got = pread(fd, static_cast<char*>(buffer) + done, size - done,
-                                  static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<size_t>(got);
-    }
-    return done;
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -102,7 +85,7 @@ int PackFile::Open(const std::string& path) {
         return 0;
     }
     count_ = U32(header + 2);
-    size_ = static_cast<uint64_t>(info.st_size);
+    index_.Read(fileno(file_), static_cast<uint64_t>(info.st_size), count_);
     return 1;
 }
 
@@ -112,41 +95,18 @@ int PackFile::Close() {
     const int result = std::fclose(file_) == 0 ? 1 : 0;
     file_ = nullptr;
     count_ = 0;
-    size_ = 0;
+    index_.Clear();
     return result;
 }
 
 int PackFile::ExtractFile(std::string_view name, const std::string& dir) {
     if (!file_ || !IsPlainFileName(name))
         return 0;
-    const int fd = fileno(file_);
-    uint64_t offset = kEntriesOffset;
-    uint8_t head[kMaxHead];
-    // Every length is checked against what is left of the file before it is used.
-    for (uint32_t i = 0; i < count_; ++i) {
-        const uint64_t left = size_ - offset;
-        const size_t got =
-            ReadAt(fd, offset, head, static_cast<size_t>(std::min<uint64_t>(left, kMaxHead)));
-        if (got < 4)
-            return 0;
-        const uint32_t nameLength = U32(head);
-        // An empty name cannot be read; a name this long means a damaged pack.
-        if (nameLength == 0 || nameLength >= kMaxNameLength || got < 4 + nameLength + 4)
-            return 0;
-        const uint32_t dataLength = U32(head + 4 + nameLength);
-        const uint64_t dataOffset = offset + 4 + nameLength + 4;
-        if (dataLength > size_ - dataOffset)
-            return 0;
-        const std::string_view stored(reinterpret_cast<const char*>(head + 4), nameLength);
-        if (EqualNoCase(name, stored)) {
-            // The first entry of the name wins; an empty one cannot be loaded.
-            if (dataLength == 0)
-                return 0;
-            return CopyOut(fd, dataOffset, dataLength, dir, name) ? 1 : 0;
-        }
-        offset = dataOffset + dataLength;
-    }
-    return 0;
+    const std::optional<PackIndex::Entry> entry = index_.Find(name);
+    // The first entry of the name wins; an empty one cannot be loaded.
+    if (!entry || entry->length == 0)
+        return 0;
+    return CopyOut(fileno(file_), entry->offset, entry->length, dir, name) ? 1 : 0;
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PackIndex.h"
+
 namespace tavrel {
 
 // Reads a pack: "PK", a 32-bit entry count, then entries of a 32-bit name
-// length, the name, a 32-bit data length and the data. Entries are found by
-// walking from the start; names compare without regard to case.
+// length, the name, a 32-bit data length and the data. The entries' names are
+// read once when the pack opens; a name finds its first entry (any case), as
+// walking from the start would.
 class PackFile {
   public:
     PackFile() = default;
@@ -18,6 +21,7 @@ class PackFile {
     ~PackFile();
 
     // 1 when the file opened, starts with "PK" and holds its count; 0 otherwise.
+    // A damaged entry does not fail the open: what lies behind it is not found.
     int Open(const std::string& path);
     // 1 when nothing was open or the file closed cleanly.
     int Close();
@@ -31,7 +35,7 @@ class PackFile {
   private:
     std::FILE* file_ = nullptr;
     uint32_t count_ = 0;
-    uint64_t size_ = 0;  // of the open file, to check entry lengths against
+    PackIndex index_;
 };
 
 // A name that can only mean a file inside its directory: not empty, not "." or

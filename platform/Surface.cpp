@@ -44,6 +44,7 @@ int Surface::Create(int width, int height) {
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide)
         return 0;
     pixels_ = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(width) * height, 0);
+    ++version_;
     width_ = width;
     height_ = height;
     return 1;
@@ -75,6 +76,7 @@ int Surface::FromBitmap(const Bitmap& bitmap) {
 std::span<uint16_t> Surface::Pixels() {
     if (!pixels_)
         return {};
+    ++version_;
     if (pixels_.use_count() > 1)
         pixels_ = std::make_shared<std::vector<uint16_t>>(*pixels_);
     return *pixels_;
@@ -84,6 +86,7 @@ int Surface::CopyPicture(const Surface& other) {
     if (!other.HasPixels())
         return 0;
     pixels_ = other.pixels_;
+    ++version_;
     width_ = other.width_;
     height_ = other.height_;
     scaled_ = other.scaled_;

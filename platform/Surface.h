@@ -69,6 +69,8 @@ class Surface {
     std::span<const uint16_t> Pixels() const {
         return pixels_ ? std::span<const uint16_t>(*pixels_) : std::span<const uint16_t>();
     }
+    // Changes whenever the pixels may have: what is made from them is made again.
+    uint64_t GetPixelsVersion() const { return version_; }
     uint16_t PixelAt(int x, int y) const { return (*pixels_)[static_cast<size_t>(y) * width_ + x]; }
 
   private:
@@ -89,6 +91,7 @@ class Surface {
     int width_ = 0;
     int height_ = 0;
     bool scaled_ = false;
+    uint64_t version_ = 0;
 };
 
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,82 @@ TEST_F(PackFileTest, DamagedPacksFailWithoutLeavingFiles) {
         EXPECT_EQ(pack.ExtractFile("want.png", cache), 0) << label;
         EXPECT_TRUE(std::filesystem::is_empty(cache)) << label;
     }
+}
+
+// The entries walked from the start, the first of the name in any case
+// winning, the walk ending at the first damaged entry: what the pack must find.
+std::optional<std::string> WalkFor(const std::vector<uint8_t>& pack, std::string_view name) {
+    auto u32 = [&](size_t at) {
+        return uint32_t{pack[at]} | uint32_t{pack[at + 1]} << 8 | uint32_t{pack[at + 2]} << 16 |
+               uint32_t{pack[at + 3]} << 24;
+    };
+    const uint32_t count = u32(2);
+    size_t at = 6;
+    for (uint32_t i = 0; i < count && at + 4 <= pack.size(); ++i) {
+        const uint32_t n = u32(at);
+        if (n == 0 || n >= 256 || at + 4 + n + 4 > pack.size())
+            return std::nullopt;
+        const std::string stored(pack.begin() + static_cast<long>(at + 4),
+                                 pack.begin() + static_cast<long>(at + 4 + n));
+        const uint32_t m = u32(at + 4 + n);
+        const size_t data = at + 4 + n + 4;
+        if (m > pack.size() - data)
+            return std::nullopt;
+        if (EqualNoCase(stored, name)) {
+            if (m == 0)
+                return std::nullopt;
+            return std::string(pack.begin() + static_cast<long>(data),
+                               pack.begin() + static_cast<long>(data + m));
+        }
+        at = data + m;
+    }
+    return std::nullopt;
+}
+
+TEST_F(PackFileTest, FindsWhatWalkingTheEntriesFinds) {
+    std::vector<uint8_t> bytes{'P', 'K'};
+    auto entry = [&](std::string_view name, std::string_view data) {
+        PutU32(bytes, static_cast<uint32_t>(name.size()));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        PutU32(bytes, static_cast<uint32_t>(data.size()));
+        bytes.insert(bytes.end(), data.begin(), data.end());
+    };
+    PutU32(bytes, 1210);
+    auto numbered = [&](int i) {
+        std::string name = "f";
+        name += std::to_string(i);
+        name += ".png";
+        entry(name, name.substr(1));
+    };
+    for (int i = 0; i < 600; ++i)
+        numbered(i);
+    entry("Door.PNG", "first door");
+    entry("door.png", "second door");
+    entry("empty.wav", "");
+    entry("empty.wav", "after the empty one");
+    entry("f7.PNG", "a later f7");
+    entry("mixed\xC4.bmp", "upper A umlaut");  // only ASCII letters fold
+    for (int i = 600; i < 1200; ++i)
+        numbered(i);
+    // A damaged entry: nothing behind it is found.
+    PutU32(bytes, 300);
+    entry("behind.png", "unreachable");
+    PackFile pack;
+    ASSERT_EQ(pack.Open(WriteRaw(bytes)), 1);
+    const std::string wanted[] = {"f0.png",        "F599.PNG",      "f1199.png",  "f7.png",
+                                  "DOOR.png",      "door.png",      "empty.wav",  "behind.png",
+                                  "mixed\xC4.BMP", "mixed\xE4.bmp", "absent.png", "f1200.png",
+                                  "f0.pn",         "f0.png "};
+    for (const std::string& name : wanted) {
+        const std::optional<std::string> walked = WalkFor(bytes, name);
+        std::filesystem::remove(cache + name);
+        EXPECT_EQ(pack.ExtractFile(name, cache), walked ? 1 : 0) << name;
+        if (walked) {
+            EXPECT_EQ(ReadFile(cache + name), *walked) << name;
+        }
+    }
+    EXPECT_EQ(WalkFor(bytes, "door.png"), "first door");
+    EXPECT_EQ(WalkFor(bytes, "behind.png"), std::nullopt);
 }
 
 TEST_F(PackFileTest, FailsWhenTheDirectoryCannotTakeTheFile) {
