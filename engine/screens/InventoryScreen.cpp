@@ -360,13 +360,17 @@ void InventoryScreen::Draw(int button) {
         }
     }
     const int foodPictures[3] = {kit_.milk, kit_.cake, kit_.hamburger};
+    // The strip holds one 10-pixel digit per count; a larger count (a save can
+    // hold any) shows none, as the clipped blit would, without overflowing.
+    const int digitsShown = gfx.GetSurfaceWidth(digits_) / 10;
     for (int food = 0; food < 3; ++food) {
         const int n = kit_.host.GetFood(food);
         if (n <= 0)
             continue;
-        const Rect digit{10 * (n - 1), 0, 10 * n, 14};
+        const int shown = n <= digitsShown ? n : 0;
+        const Rect digit{10 * (shown - 1), 0, 10 * shown, 14};
         if (!gfx.BlitToBack(foodPictures[food], nullptr, &kFoods[food].picture, 1) ||
-            !gfx.BlitToBack(digits_, &digit, &kFoods[food].count, 1)) {
+            (shown > 0 && !gfx.BlitToBack(digits_, &digit, &kFoods[food].count, 1))) {
             kit_.host.RequestExit(ScreenKit::kBlitFailed);
             return;
         }

@@ -122,7 +122,11 @@ int BowShot::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {
             moving_ = 0;
             if (level_ != 14)
                 sound2Request_ = 1;
-            if (level_ == kBalloonLevel && ++hits_ >= kBalloonsToShoot)
+            // Counted up to the balloons there are: past that nothing reads it,
+            // and a saved count may already stand at its largest.
+            if (level_ == kBalloonLevel && hits_ < kBalloonsToShoot)
+                ++hits_;
+            if (level_ == kBalloonLevel && hits_ >= kBalloonsToShoot)
                 active_ = 0;
         }
         const int p = static_cast<int>(track_);

@@ -245,6 +245,13 @@ TEST_F(DangerStatesTest, TheBalloonShotOpensTheWayWithItsSecondBalloon) {
     Run(shot, 1.2, 30.0);
     EXPECT_EQ(shot.GetHits(), 2);
     EXPECT_EQ(shot.IsActive(), 0);
+    // Shot again once both are down, the count stays where the balloons end
+    // (a saved count may stand at its largest, where one more would overflow).
+    shot.SetActive(1);
+    shot.GetMenuAction();
+    Run(shot, 1.2, 30.0);
+    EXPECT_EQ(shot.GetHits(), 2);
+    EXPECT_EQ(shot.IsActive(), 0);
 
     BowShot bow;  // level 14: the bow is used on it
     bow.SetLevel(14);

@@ -42,6 +42,17 @@ TEST_F(InventoryTest, FoodRaisesEnergyUpToFull) {
     EXPECT_EQ(game.State(), gs::kPlaying);
 }
 
+// A saved game can hold any food count; one past the digit strip shows no digit.
+TEST_F(InventoryTest, AFoodCountPastTheDigitsOpensTheInventory) {
+    Enter();
+    Engine().SetFood(1, 0x7FFFFFFF);
+    OpenInventory();
+    game.Step();
+    EXPECT_EQ(game.State(), gs::kInventory);
+    Click(kCloseButton);
+    EXPECT_EQ(game.State(), gs::kPlaying);
+}
+
 TEST_F(InventoryTest, FruitsRestoreFullEnergyAndAreEaten) {
     const int fruits = PlaceItem("Fruits", "item_fruits.png", "", 1);
     Enter();
