@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/Item.h"
 #include "actors/Teleport.h"
@@ -120,6 +121,10 @@ constexpr FloorPieces kPieces[] = {
     {3, 1, "Puzzle Part ", 5, 6, "l3_puzzle", ".bmp", 176},
     {4, 1, "Mystic Stones ", 1, 4, "item_mystic", ".png", 60},  // before the key
 };
+
+// Set-up objects the game places itself over where a room's name would be:
+// level 13's barrel.
+constexpr RoomRect kSetUpStands[] = {{13, 2, {83, 89, 272, 140}}};
 
 // Single things an object asks for, lying on the floor of a room.
 struct FloorThing {
@@ -374,7 +379,11 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
         if (room.background != WaysPicture(c.level, c.part) ||
             std::any_of(files.begin(), files.end(), drawn))
             continue;  // drawn with its own family's room, or for another climb
-        SampleCanvas picture = WaysRoomPicture(room, c.part);
+        std::vector<Rect> standing;
+        for (const RoomRect& r : kSetUpStands)
+            if (r.level == c.level && r.part == c.part)
+                standing.push_back(r.rect);
+        SampleCanvas picture = WaysRoomPicture(room, c.part, standing);
         DrawSetUpMarks(c.level, c.part, picture);
         AddPicture(files, room.background, picture);
     }
