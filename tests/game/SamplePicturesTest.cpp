@@ -340,7 +340,13 @@ const LabelScreen kLabelScreens[] = {
          return true;
      }),
      {{"the energy mark", {551, 8, 591, 32}, 14}}},
-    {"level 3", InLevel(3), {{"the hole", {301, 331, 333, 341}}}},
+    {"level 3",
+     InLevel(3),
+     {{"the hole", {301, 331, 333, 341}},
+      // The loose pieces lie at half their pictures' size, each number under its top band.
+      {"piece 1", {63, 425, 95, 439}},
+      {"piece 2", {101, 425, 145, 439}},
+      {"piece 3", {175, 414, 253, 439}, 9}}},
     {"level 7", InLevel(7), {{"the shooter", {301, 285, 339, 299}}}},
 };
 
