@@ -1,15 +1,19 @@
 // The sample rooms as a person sees them: no drawn object lies over another
-// one, on the foot of a ladder or down in the floor, and the hero starts clear
-// of them all.
+// one, on the foot of a ladder, down in the floor or over the room's name, and
+// the hero starts clear of them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "actors/ActorType.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "platform/GraphicsEngine.h"
+#include "platform/Surface.h"
+#include "tools/lib/Contrast.h"
 #include "tools/lib/GameDriver.h"
 #include "tools/lib/SampleLevels.h"
 
@@ -82,7 +86,25 @@ int FloorTop(const std::vector<Rect>& walls, const Rect& r) {
     return top;
 }
 
-TEST(SampleRooms, NoDrawnObjectLiesOverAnotherOnALaddersFootOrInTheFloor) {
+// The pixels of the room's name under `r` on the room's picture, drawn from
+// y 38 down: the name's light colour, as JPEG keeps it.
+int NamePixelsUnder(const Surface& room, const Rect& r) {
+    constexpr int kTop = 38;
+    constexpr uint32_t kName = 0xF0F0E0;
+    int n = 0;
+    for (int y = std::max(r.top, kTop); y < std::min(r.bottom, kTop + room.GetHeight()); ++y)
+        for (int x = std::max(r.left, 0); x < std::min(r.right, room.GetWidth()); ++x) {
+            const uint32_t c = Rgb565ToRgb(room.PixelAt(x, y - kTop));
+            bool near = true;
+            for (int shift : {16, 8, 0})
+                near = near && std::abs(static_cast<int>(c >> shift & 0xFF) -
+                                        static_cast<int>(kName >> shift & 0xFF)) <= 24;
+            n += near;
+        }
+    return n;
+}
+
+TEST(SampleRooms, NoDrawnObjectLiesOverAnotherOnALaddersFootInTheFloorOrOverTheName) {
     GameDriver game;
     ASSERT_TRUE(game.Start());
     GameEngine& engine = game.Engine();
@@ -118,9 +140,21 @@ TEST(SampleRooms, NoDrawnObjectLiesOverAnotherOnALaddersFootOrInTheFloor) {
                     EXPECT_FALSE(Overlap({hero}, Drawn(*a, level)))
                         << room << number(a) << " where the hero starts";
             }
+            const Surface* picture =
+                engine.GetGraphicsEngine()->FindSurfaceByName(sample.parts[p].background);
+            ASSERT_NE(picture, nullptr) << room << sample.parts[p].background;
             for (size_t i = 0; i < shown.size(); ++i) {
                 const Actor& a = *shown[i];
                 const std::vector<Rect> drawn = Drawn(a, level);
+                // The save point's sign is its own; level 18's cube draws its
+                // switches apart across its rectangle, none of them over the name.
+                const bool ownName =
+                    a.GetType() == at::SavePoint || (a.GetType() == at::SwitchCube && level == 18);
+                for (const Rect& r : drawn)
+                    EXPECT_TRUE(ownName || NamePixelsUnder(*picture, r) == 0)
+                        << room << number(&a) << " (" << a.GetBitmapName() << " at " << r.left
+                        << "," << r.top << "-" << r.right << "," << r.bottom
+                        << ") lies over the room's name";
                 for (size_t j = i + 1; j < shown.size(); ++j)
                     EXPECT_FALSE(Overlap(drawn, Drawn(*shown[j], level)) &&
                                  !MeantOver(a, *shown[j]))

@@ -341,7 +341,13 @@ const LabelScreen kLabelScreens[] = {
          return true;
      }),
      {{"the energy mark", {551, 8, 591, 32}, 14}}},
-    {"level 3", InLevel(3), {{"the hole", {301, 331, 333, 341}}}},
+    {"level 3",
+     InLevel(3),
+     {{"the hole", {301, 331, 333, 341}},
+      // The loose pieces lie at half their pictures' size, each number under its top band.
+      {"piece 1", {63, 425, 95, 439}},
+      {"piece 2", {101, 425, 145, 439}},
+      {"piece 3", {175, 414, 253, 439}, 9}}},
     {"level 7", InLevel(7), {{"the shooter", {301, 285, 339, 299}}}},
 };
 
@@ -475,6 +481,42 @@ TEST(SamplePictures, TheHeroStandsOnTheDrawnFloorInEveryRoom) {
         }
     }
     EXPECT_GT(rooms, 50);
+}
+
+// Level 1's hero walks right up to the chest, then on to the save point: at
+// the first step where he can use each, none of its drawn colours shows
+// inside his rectangle, so he stands beside it, not in it.
+TEST(SamplePictures, TheHeroStandsBesideTheChestAndTheSaveStoneWhereHeUsesThem) {
+    GameDriver game;
+    ASSERT_TRUE(StartAtMainMenu(game));
+    game.ClickAt(kNewGame[0], kNewGame[1]);
+    GameEngine& e = game.Engine();
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            return game.State() == gs::kPlaying && !e.IsEnteringLevel() &&
+                   e.GetPlayer()->GetState() == PlayerState::Idle;
+        },
+        600));
+    ASSERT_EQ(e.GetLevel(), 1);
+    PlayRoom::Place(e, 250.0f, 409.0f);
+    game.Step(3);
+    const struct {
+        const char* what;
+        int type;
+        std::vector<uint32_t> colours;
+    } kTargets[] = {{"the chest", ActorType::ActionActor, {0x805020}},
+                    {"the save stone", ActorType::SavePoint, {0x402050, 0xFFC020}}};
+    game.HoldKey(DIK_RIGHT);
+    for (const auto& t : kTargets) {
+        ASSERT_TRUE(game.StepUntil(
+            [&] { return e.GetCurrentActor() && e.GetCurrentActor()->GetType() == t.type; }, 90))
+            << t.what << " never becomes his to use";
+        const Rect r = e.GetPlayer()->GetRect();
+        for (uint32_t c : t.colours)
+            EXPECT_EQ(CountNear(game, r.left, r.top, r.right, r.bottom, c, 12), 0)
+                << t.what << " drawn inside him at " << r.left;
+    }
+    game.ReleaseKey(DIK_RIGHT);
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ void AddOverheadDanger(int level, Actors& actors, int part) {
             actors.push_back(std::move(cannon));
             break;
         }
-        case 6: {  // an eagle over the ledge, whose eggs break on it
-            auto eagle = Mover<Eagle>("eagle.png", {260, 150, 320, 190}, 1, kLedgeLeft + 5,
+        case 6: {  // an eagle over the ledge, under the room's name, whose eggs break on it
+            auto eagle = Mover<Eagle>("eagle.png", {260, 176, 320, 216}, 1, kLedgeLeft + 5,
                                       kLedgeRight - 5, 40.0f, 5.0f);
             eagle->SetPeriod(2.5f);
             eagle->SetSound1Name("eagle.wav");

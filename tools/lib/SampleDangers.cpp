@@ -3,10 +3,12 @@
 // from the rooms: warm reds and oranges for what hurts.
 #include "tools/lib/SampleDangers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "tools/lib/SampleBlast.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 
@@ -24,19 +26,24 @@ constexpr uint32_t kDark = 0x505860;
 constexpr uint32_t kCreature = 0xC06030;
 constexpr uint32_t kWater = 0x60A0F0;
 
-// A disc in the cell (x, y, size), with a notch that turns with `turn` of 8.
+// A disc in the cell (x, y, size), with a spoke of its own colour, darker,
+// from the middle to the rim that turns with `turn` of 8: kept inside the
+// disc it reads as the ball's marking, not as a thing lying on it.
 void Ball(SampleCanvas& c, int x, int y, int size, uint32_t colour, int turn) {
     const double r = size / 2.0 - 1.0;
+    const double a = turn * M_PI / 4.0;
+    const double ux = std::cos(a), uy = std::sin(a);
+    const uint32_t shade = (colour >> 1) & 0x7F7F7F;
+    const double halfWidth = std::max(1.0, size / 12.0);
     for (int py = 0; py < size; ++py)
         for (int px = 0; px < size; ++px) {
             const double dx = px + 0.5 - size / 2.0, dy = py + 0.5 - size / 2.0;
-            if (dx * dx + dy * dy <= r * r)
-                c.Fill(x + px, y + py, x + px + 1, y + py + 1, colour);
+            if (dx * dx + dy * dy > r * r)
+                continue;
+            const double along = dx * ux + dy * uy, across = std::abs(dy * ux - dx * uy);
+            const bool spoke = along >= 0.0 && across <= halfWidth;
+            c.Fill(x + px, y + py, x + px + 1, y + py + 1, spoke ? shade : colour);
         }
-    const double a = turn * M_PI / 4.0;
-    const int nx = x + size / 2 + static_cast<int>(std::cos(a) * r * 0.6);
-    const int ny = y + size / 2 + static_cast<int>(std::sin(a) * r * 0.6);
-    c.Fill(nx - 2, ny - 2, nx + 2, ny + 2, kInk);
 }
 
 // `frames` cells of w x h in a row from x0, each a labelled box of `colour`.
@@ -151,14 +158,7 @@ void AddTraps(std::vector<SampleFile>& files) {
     mine.Fill(9, 20, 13, 24, kDanger);
     AddPicture(files, "mine.png", mine);
 
-    SampleCanvas blast(4 * 51, 4 * 51, kKey);  // 16 cells, growing then fading
-    for (int k = 0; k < 16; ++k) {
-        const int x = 51 * (k % 4), y = 51 * (k / 4);
-        const int r = k < 8 ? 4 + 3 * k : 25 - 2 * (k - 8);
-        blast.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, k < 8 ? kYellow : kOrange);
-        blast.Fill(x + 25 - r / 2, y + 25 - r / 2, x + 26 + r / 2, y + 26 + r / 2, kDanger);
-    }
-    AddPicture(files, "bigexp1s.bmp", blast);
+    AddPicture(files, "bigexp1s.bmp", BlastSheet());
 
     AddPicture(files, "dynamite.png", Block(17, 30, kDanger, "TNT"));
     SampleCanvas lift(3 * 30, 60, kKey);

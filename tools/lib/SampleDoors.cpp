@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/lib/SampleBlast.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
@@ -45,19 +46,6 @@ SampleCanvas LadderPicture(int w, int h, uint32_t colour) {
     return c;
 }
 
-// Sixteen 51 x 51 blast frames, four a row, on the top-left key.
-SampleCanvas ExplosionPicture() {
-    constexpr int kCell = 51;
-    SampleCanvas c(4 * kCell, 4 * kCell, kKey);
-    for (int f = 0; f < 16; ++f) {
-        const int x = kCell * (f % 4), y = kCell * (f / 4);
-        const int r = f < 8 ? 4 + 3 * f : 4 + 3 * (15 - f);
-        c.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, 0xFF8020);
-        c.Fill(x + 25 - r / 2, y + 25 - r / 2, x + 26 + r / 2, y + 26 + r / 2, 0xFFE040);
-    }
-    return c;
-}
-
 }  // namespace
 
 void AddDoorPictures(std::vector<SampleFile>& files) {
@@ -83,7 +71,7 @@ void AddDoorPictures(std::vector<SampleFile>& files) {
     blown.Outline(0, 0, 10, 68, kInk);
     blown.Fill(10, 58, 20, 68, 0x707070);
     AddPicture(files, "l4_doorexp.png", blown);
-    AddPicture(files, "bigexp1s.bmp", ExplosionPicture());
+    AddPicture(files, "bigexp1s.bmp", BlastSheet());
 
     // Level 10's sliding door, at the lower and at the upper place.
     SampleCanvas lower(15, 51, kKey);

@@ -9,6 +9,7 @@
 
 #include "objects/holes/Hole.h"
 #include "objects/switches/Trigger.h"
+#include "tools/lib/SampleBlast.h"
 #include "tools/lib/SampleCanvas.h"
 #include "tools/lib/SampleEncoding.h"
 
@@ -63,13 +64,7 @@ void AddFires(std::vector<SampleFile>& files) {
 }
 
 void AddExplosions(std::vector<SampleFile>& files) {
-    SampleCanvas blast(4 * 51, 4 * 51, kKey);  // 16 cells, the blast growing then fading
-    for (int k = 0; k < 16; ++k) {
-        const int x = 51 * (k % 4), y = 51 * (k / 4);
-        const int r = 4 + (k < 8 ? 3 * k : 3 * (15 - k));
-        blast.Fill(x + 25 - r, y + 25 - r, x + 26 + r, y + 26 + r, k % 2 ? kFlame : kGlow);
-    }
-    AddPicture(files, "bigexp1s.bmp", blast);
+    AddPicture(files, "bigexp1s.bmp", BlastSheet());
     SampleCanvas floor(68, 31, kKey);  // soaked floor, then the blown-away floor
     floor.Fill(0, 0, 34, 31, 0x806040);
     floor.Fill(0, 20, 34, 31, 0x604020);

@@ -122,10 +122,13 @@ uint32_t SampleRoomColour(int index) {
 }
 
 void DrawSaveStone(SampleCanvas& room) {
-    // A dark stone with a gold rim: the hero in front of it still shows.
+    // A dark stone with a gold rim: the hero in front of it still shows. It
+    // stands a little inside the save point, so where he can save he stands
+    // beside it, not over its sign.
     constexpr int top = kRoomPictureTop;
-    const Rect r{kSavePointRect.left, kSavePointRect.top - top, kSavePointRect.right,
-                 kSavePointRect.bottom - top};
+    constexpr int kMargin = 4;
+    const Rect r{kSavePointRect.left + kMargin, kSavePointRect.top - top,
+                 kSavePointRect.right - kMargin, kSavePointRect.bottom - top};
     room.Fill(r.left, r.top, r.right, r.bottom, 0x402050);
     room.Outline(r.left, r.top, r.right, r.bottom, 0xFFC020, 2);
     room.Label(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, "SAVE", kLight, 1);
@@ -203,10 +206,12 @@ std::vector<SampleFile> SampleLevelPictures() {
     AddPicture(files, "item_milk.png", SampleCanvas::KeyedBox(20, 20, 0xF8F8F8, "M"));
     AddPicture(files, "item_coin.png", SampleCanvas::KeyedBox(20, 20, 0xC08040, "C"));
     // Closed on the left, open on the right; white is the chest's colour key.
+    // A clear margin each side: he uses it once he steps into its rectangle,
+    // and stands there beside it, not in it.
     SampleCanvas chest(80, 40, kPaper);
-    chest.Fill(2, 8, 38, 40, 0x805020);
-    chest.Fill(42, 16, 78, 40, 0x805020);
-    chest.Fill(44, 2, 76, 14, 0x604010);
+    chest.Fill(8, 8, 32, 40, 0x805020);
+    chest.Fill(48, 16, 72, 40, 0x805020);
+    chest.Fill(50, 2, 70, 14, 0x604010);
     AddPicture(files, "chest.png", chest);
     return files;
 }

@@ -287,23 +287,15 @@ void AddSlides(std::vector<SampleFile>& f) {
     AddPicture(f, "l25_balls.bmp", sheet);
 }
 
-// The six loose pieces: upright sizes, and where their top-left corners belong.
-struct LoosePiece {
-    int w, h;
-    int homeX, homeY;
-};
-constexpr LoosePiece kLoose[6] = {{67, 39, 299, 171}, {92, 40, 246, 282}, {160, 61, 246, 210},
-                                  {29, 39, 270, 171}, {68, 51, 338, 271}, {40, 39, 366, 171}};
-
 void AddRotatePieces(std::vector<SampleFile>& f) {
     Back board({143, 36, 583, 445}, 0x302820, "EACH PIECE TO ITS NUMBER, TOP UP");
     for (int i = 0; i < 6; ++i) {
-        const LoosePiece& p = kLoose[i];
+        const LoosePiece& p = kLoosePieces[i];
         board.Place({p.homeX, p.homeY, p.homeX + p.w, p.homeY + p.h}, Number(i + 1), kDim);
     }
     AddPicture(f, "l3_puzzleback.jpg", board.Canvas());
     for (int i = 0; i < 6; ++i) {
-        const LoosePiece& p = kLoose[i];
+        const LoosePiece& p = kLoosePieces[i];
         AddPicture(
             f, "l3_puzzle" + Number(i + 1) + ".bmp",
             TurningPiece(p.w, p.h, 0xC0A070 + 0x000808 * static_cast<uint32_t>(i), i + 1, true));

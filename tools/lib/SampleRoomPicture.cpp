@@ -7,7 +7,30 @@ namespace {
 constexpr uint32_t kLight = 0xF0F0E0;
 constexpr uint32_t kLadderWood = 0x9A5A22;
 
+constexpr int kLabelScale = 4;
+constexpr int kLabelBox = 60;
+
 }  // namespace
+
+Rect RoomLabelRect(std::string_view label, int labelTop) {
+    const int w = SampleCanvas::TextWidth(label, kLabelScale);
+    const int h = SampleCanvas::TextHeight(kLabelScale);
+    const int top = labelTop + (kLabelBox - h) / 2;
+    return {320 - w / 2 - 1, top - 1, 320 + w / 2 + 1, top + h + 1};
+}
+
+int ClearLabelTop(std::span<const Rect> objects, std::string_view label) {
+    for (int top = 120; top + kLabelBox <= 400; top += 20) {
+        const Rect l = RoomLabelRect(label, top);
+        bool clear = true;
+        for (const Rect& o : objects)
+            clear = clear &&
+                    !(o.left < l.right && l.left < o.right && o.top < l.bottom && l.top < o.bottom);
+        if (clear)
+            return top;
+    }
+    return 120;
+}
 
 SampleCanvas SampleRoomPicture(std::span<const Rect> walls, std::span<const Rect> ladders,
                                uint32_t colour, std::string_view label, int labelTop) {
@@ -26,7 +49,7 @@ SampleCanvas SampleRoomPicture(std::span<const Rect> walls, std::span<const Rect
     // drawn where he stands on it, leans on it or bumps his head.
     for (const Rect& w : walls)
         room.Fill(w.left - 1, w.top - 1 - kTop, w.right + 1, w.bottom + 1 - kTop, kRoomWallColour);
-    room.Label(0, labelTop - kTop, 640, labelTop + 60 - kTop, label, kLight, 4);
+    room.Label(0, labelTop - kTop, 640, labelTop + kLabelBox - kTop, label, kLight, kLabelScale);
     return room;
 }
 

@@ -17,6 +17,11 @@ inline constexpr uint32_t kRoomWallColour = 0x2C2C2C;  // darker than every room
 // hero meets them, each ladder's rails and rungs (a ladder is never drawn
 // itself) and the room's name, light and large, with its box's top at
 // `labelTop` on the screen.
+// Where the room's name `label` shows on the screen with its box's top at `labelTop`.
+Rect RoomLabelRect(std::string_view label, int labelTop);
+// The first box top from 120 down whose name meets none of `objects`.
+int ClearLabelTop(std::span<const Rect> objects, std::string_view label);
+
 SampleCanvas SampleRoomPicture(std::span<const Rect> walls, std::span<const Rect> ladders,
                                uint32_t colour, std::string_view label, int labelTop = 120);
 

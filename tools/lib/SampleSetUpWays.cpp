@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/Item.h"
 #include "actors/Teleport.h"
@@ -13,6 +14,7 @@
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
+#include "tools/lib/SamplePuzzlePictures.h"
 #include "tools/lib/SampleWayParts.h"
 
 namespace tavrel {
@@ -115,11 +117,17 @@ struct FloorPieces {
 
 constexpr FloorPieces kPieces[] = {
     {2, 2, "Trophy ", 1, 3, "item_trophy", ".png", 72},  // between the arrival and the ladder
-    // On the way to the key and past it; each looks as it lies on the board unturned.
-    {3, 1, "Puzzle Part ", 1, 4, "l3_puzzle", ".bmp", 60},
-    {3, 1, "Puzzle Part ", 5, 6, "l3_puzzle", ".bmp", 176},
     {4, 1, "Mystic Stones ", 1, 4, "item_mystic", ".png", 60},  // before the key
 };
+
+// Set-up objects the game places itself over where a room's name would be:
+// level 13's barrel.
+constexpr RoomRect kSetUpStands[] = {{13, 2, {83, 89, 272, 140}}};
+
+// Level 3's loose pieces lie on its first room's floor at half their
+// pictures' size, their shape kept, so each reads as the piece it is on the
+// board: on the way to the key, past it and past the ladder.
+constexpr int kLevel3PieceLefts[6] = {62, 100, 174, 258, 480, 522};
 
 // Single things an object asks for, lying on the floor of a room.
 struct FloorThing {
@@ -133,8 +141,8 @@ struct FloorThing {
 };
 
 constexpr FloorThing kThings[] = {
-    // Between the pieces and the chest; its view gives the code away.
-    {3, 1, "Code note", "A note with the door's code", "item_codenote.png", "l3_codenote.jpg", 230},
+    // Between the chest and the save point; its view gives the code away.
+    {3, 1, "Code note", "A note with the door's code", "item_codenote.png", "l3_codenote.jpg", 350},
     {4, 1, "GasMask", "A gas mask", "item_gasmask.png", "", 200},  // between the key and the chest
     {4, 2, "Dinamite", "A stick of dynamite", "item_dinamite.png", "", 100},
     {5, 1, "Safe code", "A note with the safe's code", "item_codenote.png", "l5_safecode_max.jpg",
@@ -242,6 +250,29 @@ void AddPieces(const FloorPieces& pieces, LevelPartData& room) {
     }
 }
 
+// An item's rectangle of a piece's shape at half size whose picture the game
+// draws standing on the floor. The game draws an item's picture across its
+// rectangle's width, its aspect kept, and a wide one as far down as it would
+// centre it in a square; the rectangle of a wide piece stands that much higher.
+Rect HalfPieceOnFloor(const LoosePiece& p, int left) {
+    const int w = (p.w + 1) / 2, h = (p.h + 1) / 2;
+    if (p.w <= p.h)
+        return {left, kFloorTop - h, left + w, kFloorTop};
+    const int drawn =
+        static_cast<int>(static_cast<float>(p.h) / static_cast<float>(p.w) * static_cast<float>(w));
+    const int top = kFloorTop - drawn - (w - drawn) / 2;
+    return {left, top, left + w, top + drawn};
+}
+
+void AddLevel3Pieces(LevelPartData& room) {
+    for (int n = 1; n <= 6; ++n) {
+        const std::string name = "Puzzle Part " + std::to_string(n);
+        room.actors.push_back(
+            WayItem(HalfPieceOnFloor(kLoosePieces[n - 1], kLevel3PieceLefts[n - 1]), name, name,
+                    "l3_puzzle" + std::to_string(n) + ".bmp"));
+    }
+}
+
 // A room with a climb of its own shows its ladder on a picture of its own.
 std::string WaysPicture(int level, int part) {
     return "room_ways" + std::to_string(level) + "_" + std::to_string(part) + ".jpg";
@@ -302,6 +333,8 @@ void AddSetUpWays(int level, LevelData& data) {
     for (const FloorPieces& p : kPieces)
         if (p.level == level && p.part <= parts)
             AddPieces(p, data.parts[p.part - 1]);
+    if (level == 3)
+        AddLevel3Pieces(data.parts[0]);
     for (const FloorThing& t : kThings) {
         if (t.level != level || t.part > parts)
             continue;
@@ -374,7 +407,11 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
         if (room.background != WaysPicture(c.level, c.part) ||
             std::any_of(files.begin(), files.end(), drawn))
             continue;  // drawn with its own family's room, or for another climb
-        SampleCanvas picture = WaysRoomPicture(room, c.part);
+        std::vector<Rect> standing;
+        for (const RoomRect& r : kSetUpStands)
+            if (r.level == c.level && r.part == c.part)
+                standing.push_back(r.rect);
+        SampleCanvas picture = WaysRoomPicture(room, c.part, standing);
         DrawSetUpMarks(c.level, c.part, picture);
         AddPicture(files, room.background, picture);
     }

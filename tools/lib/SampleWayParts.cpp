@@ -1,5 +1,8 @@
 #include "tools/lib/SampleWayParts.h"
 
+#include <string>
+#include <vector>
+
 #include "objects/climbing/Ladder.h"
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleLevels.h"
@@ -57,9 +60,19 @@ void AddWalls(int level, LevelData& data, std::span<const RoomRect> table) {
             data.parts[r.part - 1].walls.push_back(r.rect);
 }
 
-SampleCanvas WaysRoomPicture(const LevelPartData& room, int part) {
-    SampleCanvas picture = SampleRoomPicture(
-        room.walls, LaddersOf(room), SampleRoomColour(part - 1), "ROOM " + std::to_string(part));
+SampleCanvas WaysRoomPicture(const LevelPartData& room, int part,
+                             std::span<const Rect> setUpObjects) {
+    std::vector<Rect> objects(setUpObjects.begin(), setUpObjects.end());
+    for (const auto& actor : room.actors) {
+        const Rect r = actor->GetRect();
+        if (!actor->IsHidden() && r.Width() > 0 && r.Height() > 0 &&
+            !dynamic_cast<const Ladder*>(actor.get()))
+            objects.push_back(r);
+    }
+    const std::string label = "ROOM " + std::to_string(part);
+    SampleCanvas picture =
+        SampleRoomPicture(room.walls, LaddersOf(room), SampleRoomColour(part - 1), label,
+                          ClearLabelTop(objects, label));
     if (part == 1)
         DrawSaveStone(picture);
     return picture;

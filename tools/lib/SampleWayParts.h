@@ -45,7 +45,9 @@ void AddLadders(int level, LevelData& data, std::span<const RoomRect> table);
 void AddWalls(int level, LevelData& data, std::span<const RoomRect> table);
 
 // The picture of the 1-based `part`: its walls and its ladders as it stands,
-// its label, and in the first room the save stone.
-SampleCanvas WaysRoomPicture(const LevelPartData& room, int part);
+// its label where none of its objects, nor `setUpObjects` (which the game
+// places itself), stand over it, and in the first room the save stone.
+SampleCanvas WaysRoomPicture(const LevelPartData& room, int part,
+                             std::span<const Rect> setUpObjects = {});
 
 }  // namespace tavrel
