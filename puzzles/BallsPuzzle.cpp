@@ -4,8 +4,8 @@
 
 #include "actors/MenuAction.h"
 #include "puzzles/HotSpotTable.h"
-#include "puzzles/TileSheet.h"
 #include "puzzles/PlaceGrid.h"
+#include "puzzles/TileSheet.h"
 
 namespace tavrel {
 namespace {
@@ -49,6 +49,7 @@ constexpr int kGoalCell[4] = {Cell(1, 9), Cell(3, 9), Cell(6, 5), Cell(6, 6)};
 }  // namespace
 
 BallsPuzzle::BallsPuzzle() {
+    SetIdentity(kId);
     arrows_.fill(-1);
     LayOut();
 }

@@ -141,7 +141,7 @@ void CloseLevel7(LevelData& data) {
     LevelPartData& hook = data.parts[0];
     hook.background = "room_magnet.jpg";
     for (auto& actor : hook.actors)
-        if (auto* key = dynamic_cast<Item*>(actor.get()); key && key->GetName() == "Key") {
+        if (auto* key = As<Item>(actor.get()); key && key->GetName() == "Key") {
             Place(*key, kFishedKey, key->GetBitmapName().c_str());
             key->SetHidden(1);
         }
@@ -174,7 +174,7 @@ void CloseLevel8(LevelData& data) {
     pool.background = "room_pool.jpg";
     pool.walls.push_back(kPoolShelf);
     for (auto& actor : pool.actors)
-        if (auto* flag = dynamic_cast<Item*>(actor.get()); flag && flag->GetName() == "Flag 9")
+        if (auto* flag = As<Item>(actor.get()); flag && flag->GetName() == "Flag 9")
             Place(*flag, kPoolFlag, flag->GetBitmapName().c_str());
     AddLadder(pool, kPoolLadder);
     // Last of the room: the water, the set-up's one object here, follows it.

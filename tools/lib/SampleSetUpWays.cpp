@@ -9,6 +9,7 @@
 #include "actors/Item.h"
 #include "actors/Teleport.h"
 #include "objects/climbing/Ladder.h"
+#include "objects/climbing/RopeLadder.h"
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
@@ -160,7 +161,7 @@ void AddSetUpWays(int level, LevelData& data) {
             room.walls.push_back(c.walk);
         if (c.pad.Width() > 0)
             for (auto& actor : room.actors)
-                if (dynamic_cast<Teleport*>(actor.get()))
+                if (As<Teleport>(actor.get()))
                     Place(*actor, c.pad, actor->GetBitmapName());
         if (SharedPicture(room, c.part))
             room.background = WaysPicture(level, c.part);
@@ -201,7 +202,8 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
 std::vector<Rect> LaddersOf(const LevelPartData& room) {
     std::vector<Rect> ladders;
     for (const auto& actor : room.actors)
-        if (dynamic_cast<const Ladder*>(actor.get()))
+        // A rope ladder is a ladder here too.
+        if (As<Ladder>(actor.get()) || As<RopeLadder>(actor.get()))
             ladders.push_back(actor->GetRect());
     return ladders;
 }

@@ -21,7 +21,7 @@ void PlayLevel03Room1(GameDriver& game) {
     CodedDoorPuzzle* door = nullptr;
     const Ladder* ladder = nullptr;
     for (Actor& actor : engine.GetActors(0)) {
-        if (auto* d = dynamic_cast<CodedDoorPuzzle*>(&actor))
+        if (auto* d = As<CodedDoorPuzzle>(&actor))
             door = d;
         if (const Ladder* l = As<Ladder>(actor))
             ladder = l;
@@ -48,7 +48,7 @@ void PlayLevel03Room2(GameDriver& game) {
     RotatePiecesPuzzle* board = nullptr;
     const Ladder* ladder = nullptr;
     for (Actor& actor : engine.GetActors(1)) {
-        if (auto* p = dynamic_cast<RotatePiecesPuzzle*>(&actor))
+        if (auto* p = As<RotatePiecesPuzzle>(&actor))
             board = p;
         if (const Ladder* l = As<Ladder>(actor))
             ladder = l;

@@ -17,7 +17,7 @@ void PlayLevel05Room2(GameDriver& game) {
     GameEngine& engine = game.Engine();
     CubeNumbersPuzzle* board = nullptr;
     for (Actor& actor : engine.GetActors(1))
-        if (auto* p = dynamic_cast<CubeNumbersPuzzle*>(&actor))
+        if (auto* p = As<CubeNumbersPuzzle>(&actor))
             board = p;
     ASSERT_NE(board, nullptr);
     const Door* door = As<Door>(engine.GetActor(1, 11));

@@ -29,7 +29,7 @@ namespace {
 template <class T>
 T* FirstWindow(GameEngine& engine) {
     for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (auto* t = dynamic_cast<T*>(&a))
+        if (auto* t = As<T>(&a))
             return t;
     return nullptr;
 }
