@@ -41,7 +41,7 @@ int GameEngine::RunActorPass(int teleporting) {
             return 0;
         }
         const TypeRow& row = TypeRowFor(actor->GetType());
-        if (teleporting ? (actor == m_pCurrentActor || (row.flags & type_flag::kSkipInTeleport))
+        if (teleporting ? (actor == play_.currentActor || (row.flags & type_flag::kSkipInTeleport))
                         : (row.flags & type_flag::kSkipInPlay) != 0) {
             continue;
         }

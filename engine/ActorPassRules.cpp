@@ -219,7 +219,7 @@ int PassMovingMine(Actor& actor, PlayContext& play) {
         return 1;
     const float energy = play.hero.GetEnergy();
     mine->Touch(&play.hero, play.engine.GetFrameTimer());
-    if (play.keepEnergy) {
+    if (play.state.keepEnergy) {
         play.hero.SetEnergy(energy);
         play.hero.SetDead(0);
     }
@@ -254,7 +254,7 @@ int PassOrderLock(Actor& actor, PlayContext& play) {
     if (!lock->IsArmed() || !lock->IsActive())
         return 1;
     if (play.level == 20 || play.level == 25) {
-        float& timer = play.orderLockTimer;
+        float& timer = play.state.orderLockTimer;
         const FrameTimer* frames = play.engine.GetFrameTimer();
         timer += kLockRate * (frames ? frames->GetFrameTime() : 0.0f);
         if (timer <= kLockDelay)
@@ -307,9 +307,9 @@ int PassActivatePending(Actor& actor, PlayContext& play) {
 
 int PassCar(Actor& actor, PlayContext& play) {
     const Car* car = As<Car>(actor);
-    if (!car || !play.specialAction || car->IsDriving())
+    if (!car || !play.state.specialAction || car->IsDriving())
         return 1;
-    play.specialAction = 0;
+    play.state.specialAction = 0;
     // His bottom-left corner beside the parked car, or the truck back at its place.
     const bool car22 = play.level == 22;
     const int x = car22 ? 590 : 386;

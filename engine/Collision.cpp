@@ -144,13 +144,13 @@ Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
 }
 
 void GameEngine::ApplyFallDamage() {
-    if (m_fFallDistance > kHarmlessFall && !m_bNoFallDamage) {
-        const int beyond = static_cast<int>(m_fFallDistance - kHarmlessFall);
+    if (play_.fallDistance > kHarmlessFall && !play_.noFallDamage) {
+        const int beyond = static_cast<int>(play_.fallDistance - kHarmlessFall);
         const float damage = static_cast<float>(beyond) * 100.0f / 48.0f;
         if (damage > 0.0f)
             m_pPlayer->TakeDamage(damage, nullptr);
     }
-    m_fFallDistance = 0.0f;
+    play_.fallDistance = 0.0f;
 }
 
 void GameEngine::LandPlayer(int wasFalling, bool fallDamage) {
@@ -296,7 +296,7 @@ void GameEngine::BlockPlayer(Actor& obstacle) {
 }
 
 void GameEngine::CheckPlayerSupport() {
-    m_bClimbSupport = 0;
+    play_.climbSupport = 0;
     Player& hero = *m_pPlayer;
     if (hero.GetState() != ps::Idle && hero.GetState() != ps::Walking)
         return;
@@ -310,10 +310,10 @@ void GameEngine::CheckPlayerSupport() {
     bool supported = GetNextWallHit(wall, &wallPos) != 0;
     auto board = [&](Actor& a) {
         const Rect r = a.GetRect();
-        m_bOnPlatform = 1;
-        m_pPlatform = &a;
-        m_PlatformPos.left = r.left;
-        m_PlatformPos.top = r.top;
+        play_.onPlatform = 1;
+        play_.platform = &a;
+        play_.platformLeft = r.left;
+        play_.platformTop = r.top;
         supported = true;
     };
     for (int pos = 0;; ++pos) {
@@ -337,11 +337,11 @@ void GameEngine::CheckPlayerSupport() {
             case HeroSupport::Climb:
                 if (onTop) {
                     supported = true;
-                    m_bClimbSupport = 1;
+                    play_.climbSupport = 1;
                 }
                 break;
             case HeroSupport::Rope:
-                m_bOnRope = 1;
+                play_.onRope = 1;
                 break;
             case HeroSupport::Board:
                 if (onTop)
@@ -401,9 +401,10 @@ void GameEngine::CheckPlayerSupport() {
         supported = true;
     }
     if (!supported) {
-        const bool held = m_bOnPlatform && m_pPlatform &&
-                          (HasTypeFlag(m_pPlatform->GetType(), type_flag::kHoldsRider) ||
-                           m_pPlatform->GetMotionAxis() == 2 || m_pPlatform->GetDirection() == 1);
+        const bool held =
+            play_.onPlatform && play_.platform &&
+            (HasTypeFlag(play_.platform->GetType(), type_flag::kHoldsRider) ||
+             play_.platform->GetMotionAxis() == 2 || play_.platform->GetDirection() == 1);
         if (!held)
             hero.SetState(ps::Falling);
     }

@@ -15,6 +15,7 @@
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
+#include "engine/play/PlayState.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
 
@@ -174,7 +175,7 @@ class GameEngine {
     int InitRestartLevelMenu();
     void InRestartLevelMenu();
     void ReleaseRestartLevelMenu();
-    ActionMenu* GetCurrentMenu() const { return m_pCurrentMenu; }
+    ActionMenu* GetCurrentMenu() const { return play_.currentMenu; }
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
@@ -188,7 +189,7 @@ class GameEngine {
     // A part's actors in list order; the set-ups append to it.
     NodeList<Actor>& GetActors(int part) { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
-    int IsEnteringLevel() const { return m_bEnteringLevel; }
+    int IsEnteringLevel() const { return play_.entering; }
     int IsBannerSoundPending() const { return m_bBannerSoundPending; }
 
     // The action menu of the object at hand (GameEngineActionMenu.cpp).
@@ -196,7 +197,7 @@ class GameEngine {
     // The touch rules' choice of the object the action key operates; the
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
-    Actor* GetCurrentActor() const { return m_pCurrentActor; }
+    Actor* GetCurrentActor() const { return play_.currentActor; }
 
     // Message window and close-up view (GameEngineMessage.cpp).
     void InMessageWindow();
@@ -467,7 +468,6 @@ class GameEngine {
     NodeList<ActionMenu> m_ActionMenuList;
     Rect m_LevelBounds = {17, 55, 629, 463};
     std::unique_ptr<Player> m_pPlayer;
-    Actor* m_pCurrentActor = nullptr;
     std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
     float m_fAmbientTimer = 0.0f;
     int m_bAmbientLoop = 0;
@@ -481,35 +481,7 @@ class GameEngine {
     Item* m_pCombineItem = nullptr;
 
     // Play state.
-    float m_fFallDistance = 0.0f;
-    float m_fHeadBumpTimer = 0.0f;
-    Actor* m_pPlatform = nullptr;
-    int m_bOnPlatform = 0;
-    struct PlatformPos {
-        int left = 0;
-        int top = 0;
-    } m_PlatformPos;
-    Actor* m_pLastTouchSwitch = nullptr;
-    int m_bSpecialAction = 0;
-    float m_fOrderLockTimer = 0.0f;
-    int m_bEnteringLevel = 0;
-    int m_bEnteringReverse = 0;
-    float m_fEnteringFrame = 0.0f;
-    float m_fEnteringDelay = 0.0f;
-    float m_fJumpProgress = 0.0f;
-    float m_fJumpHeight = Player::kJumpHeight;
-    int m_bOnLadder = 0;
-    int m_bOnRope = 0;
-    int m_bClimbSupport = 0;
-    int m_bUseMode = 0;
-    int m_bDevKeysHeld = 0;
-    int m_bDevKeyH = 0;
-    int m_bDevKeyL = 0;
-    int m_bNoFallDamage = 0;
-    int m_bSolvePuzzle = 0;
-    int m_bKeepEnergy = 0;
-    int m_bDoorPass = 0;
-    uint64_t m_nDoorPassStart = 0;
+    PlayState play_;
 
     // Message banner.
     std::string m_szBannerText;
@@ -525,11 +497,7 @@ class GameEngine {
 
     // Level-completed and game-over screens, and the restart question.
     float m_fScreenTimer = 0.0f;
-    ActionMenu* m_pCurrentMenu = nullptr;
     std::unique_ptr<ActionMenu> m_pRestartMenu;
-
-    // Teleporting: the destination's own rectangle while it plays over the pad.
-    Rect m_TeleportDestRect;
 
     // Message window, close-up view, inventory window and puzzle window.
     std::string m_szMessageText;

@@ -318,7 +318,7 @@ void GameEngine::PressUse() {
         }
         m_nSelectedInventoryEntry = -1;
         Sleep(150);
-    } else if (m_bUseMode && m_pCurrentActor) {
+    } else if (play_.useMode && play_.currentActor) {
         if (selected != -1)
             UseSelectedItem();
     } else if (selected != -1) {
@@ -334,7 +334,7 @@ void GameEngine::PressUse() {
 }
 
 void GameEngine::PressClose() {
-    if (ActionActor* usable = m_bUseMode ? As<ActionActor>(m_pCurrentActor) : nullptr) {
+    if (ActionActor* usable = play_.useMode ? As<ActionActor>(play_.currentActor) : nullptr) {
         ActionActor& target = *usable;
         const int needed = target.GetItemConList().GetCount();
         if (needed > 1 && m_nUsedItemCount < needed) {
@@ -421,7 +421,7 @@ void GameEngine::CombineItems(Item& clicked) {
 
 void GameEngine::UseSelectedItem() {
     Item* item = GetItemFromInventory(m_nSelectedInventoryEntry);
-    ActionActor* usable = As<ActionActor>(m_pCurrentActor);
+    ActionActor* usable = As<ActionActor>(play_.currentActor);
     if (!item || !usable) {
         RequestExit("InvItem||ItemConList NULL");
         return;

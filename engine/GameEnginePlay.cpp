@@ -118,18 +118,18 @@ int GameEngine::InPlaying() {
     bool noMove = true;
 
     // Developer keys, with left Control and left Shift.
-    m_bDevKeysHeld = held(DIK_LCONTROL) && held(DIK_LSHIFT);
-    if (m_bDevKeysHeld) {
+    play_.devKeysHeld = held(DIK_LCONTROL) && held(DIK_LSHIFT);
+    if (play_.devKeysHeld) {
         if (held(DIK_H)) {
-            m_bDevKeyH = 1;
-        } else if (m_bDevKeyH) {
-            m_bDevKeyH = 0;
+            play_.devKeyH = 1;
+        } else if (play_.devKeyH) {
+            play_.devKeyH = 0;
             hero.SetEnergy(100.0f);
         }
         if (held(DIK_L)) {
-            m_bDevKeyL = 1;
-        } else if (m_bDevKeyL) {
-            m_bDevKeyL = 0;
+            play_.devKeyL = 1;
+        } else if (play_.devKeyL) {
+            play_.devKeyL = 0;
             if (!InitCongratulations()) {
                 RequestExit("InitCongratulations failed");
                 return 0;
@@ -138,27 +138,27 @@ int GameEngine::InPlaying() {
             return 1;
         }
         if (held(DIK_F))
-            m_bNoFallDamage = 1;
-        if (held(DIK_W) && !m_bDoorPass) {
-            m_bDoorPass = 1;
-            m_nDoorPassStart = timer.GetCounter();
+            play_.noFallDamage = 1;
+        if (held(DIK_W) && !play_.doorPass) {
+            play_.doorPass = 1;
+            play_.doorPassStart = timer.GetCounter();
         }
         if (held(DIK_I))
-            m_bKeepEnergy = 1;
+            play_.keepEnergy = 1;
     }
-    if (m_bDoorPass &&
-        timer.GetCounter() > m_nDoorPassStart + kDoorPassSeconds * timer.GetFrequency()) {
-        m_bDoorPass = 0;
+    if (play_.doorPass &&
+        timer.GetCounter() > play_.doorPassStart + kDoorPassSeconds * timer.GetFrequency()) {
+        play_.doorPass = 0;
     }
 
-    const bool frozen = m_bEnteringLevel || m_bSpecialAction;
+    const bool frozen = play_.entering || play_.specialAction;
     if (!frozen) {
         const auto& keys = m_nKeyBindings;
         if (hero.GetState() != ps::Sliding) {
             if (held(keys[kUp])) {
-                if (m_bOnLadder && hero.GetState() != ps::OnLadder)
+                if (play_.onLadder && hero.GetState() != ps::OnLadder)
                     hero.SetState(ps::OnLadder);
-                if (m_bOnRope && hero.GetState() != ps::OnRope)
+                if (play_.onRope && hero.GetState() != ps::OnRope)
                     hero.SetState(ps::OnRope);
                 if (hero.GetState() == ps::OnLadder || hero.GetState() == ps::OnRope) {
                     noMove = false;
@@ -173,15 +173,15 @@ int GameEngine::InPlaying() {
                 const bool floor = GetNextWallHit(wall, &pos) ||
                                    hero.GetOutsideSide(bounds.left, bounds.top, bounds.right,
                                                        bounds.bottom) != RectSide::None;
-                if ((m_bOnLadder || m_bClimbSupport) && hero.GetState() != ps::OnLadder) {
+                if ((play_.onLadder || play_.climbSupport) && hero.GetState() != ps::OnLadder) {
                     hero.SetState(ps::OnLadder);
                 }
-                if (m_bOnLadder && floor && hero.GetState() == ps::OnLadder) {
+                if (play_.onLadder && floor && hero.GetState() == ps::OnLadder) {
                     hero.SetState(ps::Walking);
                 }
-                if (m_bOnRope && floor) {
+                if (play_.onRope && floor) {
                     hero.SetState(ps::Walking);
-                } else if (m_bOnRope && hero.GetState() != ps::OnRope) {
+                } else if (play_.onRope && hero.GetState() != ps::OnRope) {
                     hero.SetState(ps::OnRope);
                 }
                 hero.SetRect(r.left, r.top, r.right, r.bottom);
@@ -211,24 +211,24 @@ int GameEngine::InPlaying() {
                 if (s != ps::Falling && s != ps::Jumping && s != ps::OnLadder &&
                     s != ps::OnTransporter) {
                     hero.SetState(ps::Jumping);
-                    m_fJumpProgress = 0.0f;
-                    m_fHeadBumpTimer = 0.0f;
-                    m_fJumpHeight = Player::kJumpHeight;
+                    play_.jumpProgress = 0.0f;
+                    play_.headBumpTimer = 0.0f;
+                    play_.jumpHeight = Player::kJumpHeight;
                 }
             }
             if (held(keys[kInventory])) {
-                m_bUseMode = 0;
+                play_.useMode = 0;
                 if (!InitInventory())
                     RequestExit("InitInventory failed");
                 StopPartSounds();
                 return 1;
             }
         }
-        if (held(keys[kAction]) && m_pCurrentActor &&
+        if (held(keys[kAction]) && play_.currentActor &&
             (hero.GetState() == ps::Idle || hero.GetState() == ps::OnLadder)) {
             hero.SetState(ps::ActionMenu);
-            if (m_pCurrentMenu)
-                m_pCurrentMenu->ResetSelection();
+            if (play_.currentMenu)
+                play_.currentMenu->ResetSelection();
             StopPartSounds();
             return gfx.SaveBackBuffer();
         }
@@ -237,7 +237,7 @@ int GameEngine::InPlaying() {
     if (held(DIK_F2) || held(DIK_F3) || held(DIK_F4)) {
         StopPartSounds();
         UnloadLevel();
-        m_bSpecialAction = 0;  // a ride left this way must not freeze the next game's hero
+        play_.specialAction = 0;  // a ride left this way must not freeze the next game's hero
         if (!InitMainMenu()) {
             RequestExit("InitMainMenu failed");
             return 0;
@@ -255,11 +255,11 @@ int GameEngine::InPlaying() {
 
     if (!frozen) {
         const int s = hero.GetState();
-        m_fFallDistance = s == ps::Falling ? m_fFallDistance + kFallSpeed * ft : 0.0f;
+        play_.fallDistance = s == ps::Falling ? play_.fallDistance + kFallSpeed * ft : 0.0f;
         if (s == ps::Jumping) {
-            m_fJumpProgress += kRiseSpeed * ft;
-            if (m_fJumpProgress > m_fJumpHeight) {
-                m_fJumpProgress = m_fJumpHeight;
+            play_.jumpProgress += kRiseSpeed * ft;
+            if (play_.jumpProgress > play_.jumpHeight) {
+                play_.jumpProgress = play_.jumpHeight;
                 hero.SetState(ps::Falling);
             } else {
                 y -= kRiseSpeed * ft;
@@ -346,16 +346,16 @@ int GameEngine::InPlaying() {
         hero.SetState(ps::Sliding);
     }
 
-    if (m_bEnteringLevel) {
+    if (play_.entering) {
         if (!DrawEnteringEffect(ft))
             return 0;
     } else {
         CarryPlayerOnPlatform();
-        if (!m_bSpecialAction && !hero.Update(gfx, sfx, timer))
+        if (!play_.specialAction && !hero.Update(gfx, sfx, timer))
             return 0;
     }
 
-    if (m_pCurrentActor && !m_bSpecialAction) {
+    if (play_.currentActor && !play_.specialAction) {
         const Rect r = hero.GetRect();
         const Rect marker = {r.left - 3, r.top - 23, r.left + 20, r.top - 3};
         if (!BlitOrExit(m_nQmarkSurfID, nullptr, &marker, 1))
@@ -379,32 +379,32 @@ int GameEngine::InPlaying() {
 }
 
 void GameEngine::HeadBump() {
-    m_fHeadBumpTimer += 5.0f * m_pFrameTimer->GetFrameTime();
-    if (m_fHeadBumpTimer > 3.0f) {
+    play_.headBumpTimer += 5.0f * m_pFrameTimer->GetFrameTime();
+    if (play_.headBumpTimer > 3.0f) {
         m_pPlayer->SetState(ps::Falling);
-        m_fHeadBumpTimer = 0.0f;
+        play_.headBumpTimer = 0.0f;
     }
 }
 
 int GameEngine::DrawEnteringEffect(float ft) {
-    if (m_fEnteringDelay > 0.0f) {
-        m_fEnteringDelay -= ft;
-        if (m_fEnteringDelay <= 0.0f && m_bSoundOn)
+    if (play_.enteringDelay > 0.0f) {
+        play_.enteringDelay -= ft;
+        if (play_.enteringDelay <= 0.0f && m_bSoundOn)
             m_pSoundEngine->Play(m_nTeleportSoundID, 0);
-    } else if (!m_bEnteringReverse) {
-        m_fEnteringFrame += kEnteringFps * ft;
-        if (m_fEnteringFrame > kEnteringTurn) {
-            m_fEnteringFrame = kEnteringReverseStart;
-            m_bEnteringReverse = 1;
+    } else if (!play_.enteringReverse) {
+        play_.enteringFrame += kEnteringFps * ft;
+        if (play_.enteringFrame > kEnteringTurn) {
+            play_.enteringFrame = kEnteringReverseStart;
+            play_.enteringReverse = 1;
         }
     } else {
-        m_fEnteringFrame -= kEnteringFps * ft;
-        if (m_fEnteringFrame < 0.0f) {
-            m_fEnteringFrame = 0.0f;
-            m_bEnteringLevel = 0;
+        play_.enteringFrame -= kEnteringFps * ft;
+        if (play_.enteringFrame < 0.0f) {
+            play_.enteringFrame = 0.0f;
+            play_.entering = 0;
         }
     }
-    const int f = static_cast<int>(m_fEnteringFrame);
+    const int f = static_cast<int>(play_.enteringFrame);
     const int row = f / 6, column = f - 6 * row;
     const Rect source = {column * 50, row * 45, column * 50 + 50, row * 45 + 45};
     const Rect r = m_pPlayer->GetRect();
@@ -418,22 +418,22 @@ void GameEngine::CarryPlayerOnPlatform() {
     Player& hero = *m_pPlayer;
     const int s = hero.GetState();
     if (s != ps::Idle && s != ps::Walking) {
-        m_bOnPlatform = 0;
-        m_pPlatform = nullptr;
+        play_.onPlatform = 0;
+        play_.platform = nullptr;
     }
-    if (m_bOnPlatform && m_pPlatform) {
+    if (play_.onPlatform && play_.platform) {
         const Rect r = hero.GetRect();
-        if (!m_pPlatform->Intersects(r.left, r.top + 2, r.right, r.bottom + 2)) {
-            m_bOnPlatform = 0;
-            m_pPlatform = nullptr;
+        if (!play_.platform->Intersects(r.left, r.top + 2, r.right, r.bottom + 2)) {
+            play_.onPlatform = 0;
+            play_.platform = nullptr;
         }
     }
-    if (!m_bOnPlatform || !m_pPlatform)
+    if (!play_.onPlatform || !play_.platform)
         return;
 
-    Actor& platform = *m_pPlatform;
+    Actor& platform = *play_.platform;
     const Rect p = platform.GetRect();
-    const int dx = p.left - m_PlatformPos.left, dy = p.top - m_PlatformPos.top;
+    const int dx = p.left - play_.platformLeft, dy = p.top - play_.platformTop;
     const Rect saved = hero.GetRect();
     float x = hero.GetX();
     const float y = hero.GetY();
@@ -494,8 +494,8 @@ void GameEngine::CarryPlayerOnPlatform() {
     if (carried)
         hero.SetPosition(x + static_cast<float>(dx), y + static_cast<float>(dy));
     const Rect now = platform.GetRect();
-    m_PlatformPos.left = now.left;
-    m_PlatformPos.top = now.top;
+    play_.platformLeft = now.left;
+    play_.platformTop = now.top;
 }
 
 }  // namespace tavrel

@@ -26,9 +26,9 @@ void GameEngine::InAssembleWindow() {
     const int x = position[0] + 10;
     const int y = position[1];
 
-    m_bDevKeysHeld = input.IsKeyDown(DIK_LCONTROL) && input.IsKeyDown(DIK_LSHIFT) ? 1 : 0;
-    if (m_bDevKeysHeld && input.IsKeyDown(DIK_S))
-        m_bSolvePuzzle = 1;
+    play_.devKeysHeld = input.IsKeyDown(DIK_LCONTROL) && input.IsKeyDown(DIK_LSHIFT) ? 1 : 0;
+    if (play_.devKeysHeld && input.IsKeyDown(DIK_S))
+        play_.solvePuzzle = 1;
 
     const int pressed = input.IsLeftButtonDown();
     if (pressed) {
@@ -62,8 +62,8 @@ void GameEngine::InAssembleWindow() {
         }
         window.SetHighlightedHotSpot(spot);
         if (pressed) {
-            const int result = window.ClickHotSpot(spot, *m_pSoundEngine, m_bSolvePuzzle);
-            m_bSolvePuzzle = 0;
+            const int result = window.ClickHotSpot(spot, *m_pSoundEngine, play_.solvePuzzle);
+            play_.solvePuzzle = 0;
             switch (result) {
                 case AssembleResult::Close:
                     PlaySoundOnce(m_nClickSoundID);

@@ -9,7 +9,7 @@ namespace tavrel {
 
 int GameEngine::InitRestartLevelMenu() {
     m_pRestartMenu = std::make_unique<ActionMenu>();
-    m_pCurrentMenu = m_pRestartMenu.get();
+    play_.currentMenu = m_pRestartMenu.get();
     ActionMenu& menu = *m_pRestartMenu;
     menu.SetBackground(m_nActionMenuSurfID);
     menu.SetTwoChoice(1);
@@ -24,17 +24,17 @@ int GameEngine::InitRestartLevelMenu() {
 }
 
 void GameEngine::InRestartLevelMenu() {
-    if (!m_pCurrentMenu)
+    if (!play_.currentMenu)
         return;
     InputEngine& input = *m_pInputEngine;
     if (input.IsKeyDown(DIK_UP)) {
-        m_pCurrentMenu->SelectPrevious();
+        play_.currentMenu->SelectPrevious();
         Sleep(150);
     } else if (input.IsKeyDown(DIK_DOWN)) {
-        m_pCurrentMenu->SelectNext();
+        play_.currentMenu->SelectNext();
         Sleep(150);
     } else if (input.IsKeyDown(DIK_RETURN)) {
-        const int selection = m_pCurrentMenu->GetSelection();
+        const int selection = play_.currentMenu->GetSelection();
         if (selection == 1) {
             // The same level loads again.
             m_nGameState = game_state::kLoadLevel;
@@ -50,15 +50,15 @@ void GameEngine::InRestartLevelMenu() {
     // The saved frame under the menu.
     if (!BlitOrExit(-1, nullptr, nullptr, 0))
         return;
-    if (!m_pCurrentMenu->Draw(*m_pGraphicsEngine)) {
+    if (!play_.currentMenu->Draw(*m_pGraphicsEngine)) {
         ReleaseRestartLevelMenu();
         RequestExit("Can't draw the menu");
     }
 }
 
 void GameEngine::ReleaseRestartLevelMenu() {
-    if (m_pCurrentMenu == m_pRestartMenu.get())
-        m_pCurrentMenu = nullptr;
+    if (play_.currentMenu == m_pRestartMenu.get())
+        play_.currentMenu = nullptr;
     m_pRestartMenu.reset();
 }
 

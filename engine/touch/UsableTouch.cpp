@@ -112,11 +112,11 @@ void TouchSwitch(TouchTurn& turn, PlayContext& play) {
         return;
     }
     // Standing on it fires it once; stepping off is handled after the pass.
-    if (play.lastTouchSwitch == &trigger)
+    if (play.state.lastTouchSwitch == &trigger)
         return;
     trigger.GetMenuAction();
     play.engine.ActivateTargets(&trigger);
-    play.lastTouchSwitch = &trigger;
+    play.state.lastTouchSwitch = &trigger;
 }
 
 void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
@@ -154,8 +154,8 @@ void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
         }
         window.SetSelectSound(play.selectSound);
         if (matches > 0 && matches == accepted.GetCount()) {
-            if (!play.currentMenu ||
-                !play.currentMenu->ChangeMenuItemState(0, MenuItemState::Enabled)) {
+            if (!play.state.currentMenu ||
+                !play.state.currentMenu->ChangeMenuItemState(0, MenuItemState::Enabled)) {
                 engine.RequestExit("ChangeMenuItemState failed");
                 turn.endPass = true;
                 return;
