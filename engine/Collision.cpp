@@ -159,140 +159,82 @@ void GameEngine::LandPlayer(int wasFalling, bool fallDamage) {
         ApplyFallDamage();
 }
 
-void GameEngine::CollidePlayerWithWalls() {
-    Player& hero = *m_pPlayer;
-    Rect wall;
-    for (int pos = 0; GetNextWallHit(wall, &pos); ++pos) {
-        const int s = hero.GetState();
-        const Overlaps d = Measure(hero.GetRect(), wall);
-        float x = hero.GetX(), y = hero.GetY();
-        // A bottom corner on a ledge: he steps up small ones and lands from a fall.
-        auto corner = [&](int sideways, int dir) {
-            if (s == ps::OnTransporter) {
-                x += static_cast<float>(dir * sideways);
-                y += 1.0f;
-                hero.SetState(ps::Falling);
-            } else if (s == ps::Idle || s == ps::Walking) {
-                if (d.bottom <= 2) {
-                    y -= static_cast<float>(d.bottom);
-                } else {
-                    x += static_cast<float>(dir * sideways);
-                }
-            } else if (s == ps::Jumping) {
-                x += static_cast<float>(dir * sideways);
-            } else if (s == ps::Falling || s == ps::OnLadder) {
-                if (d.bottom < sideways) {
-                    y -= static_cast<float>(d.bottom);
-                    LandPlayer(s == ps::Falling, true);
-                } else {
-                    x += static_cast<float>(dir * sideways);
-                }
-            } else {
-                hero.SetState(ps::Walking);
-                y -= static_cast<float>(d.bottom);
-            }
-        };
-        const SidePush push = Classify(SideAgainst(hero, wall), d);
-        const float sideways = static_cast<float>(push.dir * push.sideways);
-        switch (push.against) {
-            case Against::Top:
-                y += static_cast<float>(d.top);
-                if (s == ps::Jumping)
-                    HeadBump();
-                break;
-            case Against::TopCorner:
-                if (s == ps::Jumping && d.top < push.sideways) {
-                    y += static_cast<float>(d.top);
-                    HeadBump();
-                } else {
-                    x += sideways;
-                }
-                break;
-            case Against::Beside:
-                x += sideways;
-                if (s == ps::OnTransporter) {
-                    y += 1.0f;
-                    hero.SetState(ps::Falling);
-                }
-                break;
-            case Against::BottomCorner:
-                corner(push.sideways, push.dir);
-                break;
-            case Against::Bottom:
-                y -= static_cast<float>(d.bottom);
-                LandPlayer(s == ps::Falling, true);
-                break;
-            case Against::None:
-                break;
-        }
-        PlacePlayer(x, y);
-    }
-}
-
-void GameEngine::BlockPlayer(Actor& obstacle) {
+void GameEngine::PushPlayerOut(const Rect& solid, const SolidStop& stop) {
     Player& hero = *m_pPlayer;
     const int s = hero.GetState();
-    const Rect o = obstacle.GetRect();
-    const Overlaps d = Measure(hero.GetRect(), o);
-    const bool hurts = !HasTypeFlag(obstacle.GetType(), type_flag::kSoftLanding);
+    const Overlaps d = Measure(hero.GetRect(), solid);
     float x = hero.GetX(), y = hero.GetY();
-    auto corner = [&](int sideways, int dir) {
-        if (s == ps::OnTransporter) {
-            x += static_cast<float>(dir * sideways);
-            y += 1.0f;
-            hero.SetState(ps::Falling);
-        } else if (s == ps::Idle || s == ps::Walking || s == ps::Jumping) {
-            x += static_cast<float>(dir * sideways);
-        } else if (s == ps::Falling || s == ps::OnLadder) {
-            if (d.bottom < sideways) {
-                y -= static_cast<float>(d.bottom);
-                LandPlayer(s == ps::Falling, hurts);
-            } else {
-                x += static_cast<float>(dir * sideways);
-            }
-        } else {
-            hero.SetState(ps::Walking);
-            y -= static_cast<float>(d.bottom);
-        }
+    const SidePush push = Classify(SideAgainst(hero, solid), d);
+    const float sideways = static_cast<float>(push.dir * push.sideways);
+    const auto land = [&] {
+        y -= static_cast<float>(d.bottom);
+        LandPlayer(s == ps::Falling, stop.fallDamage);
     };
-    // Against a ceiling corner in a jump or on a ladder the shallower way out wins.
-    auto topCorner = [&](int sideways, int dir) {
-        if ((s == ps::Jumping || s == ps::OnLadder) && d.top < sideways) {
-            y += static_cast<float>(d.top);
-            if (s == ps::Jumping)
-                HeadBump();
-        } else {
-            x += static_cast<float>(dir * sideways);
-        }
+    const auto bumpHead = [&] {
+        y += static_cast<float>(d.top);
+        if (s == ps::Jumping)
+            HeadBump();
     };
-    const SidePush push = Classify(SideAgainst(hero, o), d);
     switch (push.against) {
         case Against::Top:
-            y += static_cast<float>(d.top);
-            if (s == ps::Jumping)
-                HeadBump();
+            bumpHead();
             break;
         case Against::TopCorner:
-            topCorner(push.sideways, push.dir);
+            // The shallower way out wins against a ceiling corner in a jump
+            // (and, against an object, on a ladder).
+            if ((s == ps::Jumping || (stop.ladderUnderCorner && s == ps::OnLadder)) &&
+                d.top < push.sideways)
+                bumpHead();
+            else
+                x += sideways;
             break;
         case Against::Beside:
-            x += static_cast<float>(push.dir * push.sideways);
+            x += sideways;
             if (s == ps::OnTransporter) {
                 y += 1.0f;
                 hero.SetState(ps::Falling);
             }
             break;
         case Against::BottomCorner:
-            corner(push.sideways, push.dir);
+            // A bottom corner on a ledge: he steps up small ones and lands from a fall.
+            if (s == ps::OnTransporter) {
+                x += sideways;
+                y += 1.0f;
+                hero.SetState(ps::Falling);
+            } else if (stop.stepUp && (s == ps::Idle || s == ps::Walking) && d.bottom <= 2) {
+                y -= static_cast<float>(d.bottom);
+            } else if (s == ps::Idle || s == ps::Walking || s == ps::Jumping) {
+                x += sideways;
+            } else if (s == ps::Falling || s == ps::OnLadder) {
+                if (d.bottom < push.sideways)
+                    land();
+                else
+                    x += sideways;
+            } else {
+                hero.SetState(ps::Walking);
+                y -= static_cast<float>(d.bottom);
+            }
             break;
         case Against::Bottom:
-            y -= static_cast<float>(d.bottom);
-            LandPlayer(s == ps::Falling, hurts);
+            land();
             break;
         case Against::None:
             break;
     }
     PlacePlayer(x, y);
+}
+
+void GameEngine::CollidePlayerWithWalls() {
+    Rect wall;
+    for (int pos = 0; GetNextWallHit(wall, &pos); ++pos)
+        PushPlayerOut(wall, {.stepUp = true, .fallDamage = true, .ladderUnderCorner = false});
+}
+
+void GameEngine::BlockPlayer(Actor& obstacle) {
+    PushPlayerOut(obstacle.GetRect(),
+                  {.stepUp = false,
+                   .fallDamage = !HasTypeFlag(obstacle.GetType(), type_flag::kSoftLanding),
+                   .ladderUnderCorner = true});
 }
 
 void GameEngine::CheckPlayerSupport() {

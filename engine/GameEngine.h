@@ -317,6 +317,15 @@ class GameEngine {
     void PlacePlayer(float x, float y);
     void HeadBump();
     void LandPlayer(int wasFalling, bool fallDamage);
+    // How a solid thing stops him: a wall lets a walker step up a ledge of two
+    // pixels, a soft-landing object spares him the fall damage, and under an
+    // object's corner a climber slips out the shallower way as a jumper does.
+    struct SolidStop {
+        bool stepUp;
+        bool fallDamage;
+        bool ladderUnderCorner;
+    };
+    void PushPlayerOut(const Rect& solid, const SolidStop& stop);
     void CarryPlayerOnPlatform();
     // The part of a move the frame made that a wall stops; see InPlaying.
     void StopAtFirstWall(float fromX, float fromY, float& x, float& y);
