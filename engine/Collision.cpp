@@ -5,6 +5,7 @@
 #include "engine/MoverSurface.h"
 #include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
+#include "engine/levels/LevelRules.h"
 #include "objects/holes/Hole.h"
 #include "objects/switches/SwitchCubeLevel24.h"
 #include "objects/terrain/PushBox.h"
@@ -115,7 +116,8 @@ int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
 
 // The level-24 switch cube's rolling ball meets other actors with its own rectangle.
 bool GameEngine::RollingBallHits(const Actor& asker, const Actor& other) const {
-    const SwitchCubeLevel24* cube = m_nLevel == 24 ? As<SwitchCubeLevel24>(asker) : nullptr;
+    const SwitchCubeLevel24* cube =
+        level_rules::HasRollingBallCube(m_nLevel) ? As<SwitchCubeLevel24>(asker) : nullptr;
     if (!cube || !cube->IsBallMoving() || other.GetType() == ActorType::SwitchCube)
         return false;
     const Rect b = cube->GetBallRect();
@@ -272,7 +274,8 @@ void GameEngine::CheckPlayerSupport() {
         switch (row.heroSupport) {
             case HeroSupport::ClimbOrPlace:
                 if (const ActionActor* place = As<ActionActor>(a);
-                    m_nLevel == 5 && place && place->IsActive()) {
+                    level_rules::ActivePlaceGivesNoSupport(m_nLevel) && place &&
+                    place->IsActive()) {
                     break;
                 }
                 [[fallthrough]];
@@ -371,7 +374,8 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
         const bool onTop = OnTop(side);
         switch (TypeRowFor(other->GetType()).actorSupport) {
             case ActorSupport::MotorMover:
-                if (m_nLevel == 20 && actor.GetType() == at::PushBox && side == RectSide::Bottom) {
+                if (level_rules::PushBoxStartsMover(m_nLevel) && actor.GetType() == at::PushBox &&
+                    side == RectSide::Bottom) {
                     other->Activate(&actor);
                 }
                 [[fallthrough]];
@@ -384,7 +388,7 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
                     supported = true;
                 break;
             case ActorSupport::OnTopInLevels23And24:
-                if ((m_nLevel == 23 || m_nLevel == 24) && onTop)
+                if (level_rules::InLevels23And24(m_nLevel) && onTop)
                     supported = true;
                 break;
             case ActorSupport::None:
@@ -473,10 +477,10 @@ void GameEngine::CollideActorWithActors(Actor& actor) {
                 pressTrigger();
             }
         } else if (flags & type_flag::kPressesSwitchInLevel19) {
-            if (m_nLevel == 19 && m_nLevelPart == 0)
+            if (level_rules::PressesSwitchesInLevel19(m_nLevel, m_nLevelPart))
                 pressTrigger();
         } else if (flags & type_flag::kPushesBoxInLevels23And24) {
-            if ((m_nLevel == 23 || m_nLevel == 24) && actor.GetType() == at::PushBox) {
+            if (level_rules::InLevels23And24(m_nLevel) && actor.GetType() == at::PushBox) {
                 PushActorOut(actor, *other);
                 pushed = true;
             }

@@ -305,7 +305,8 @@ class GameEngine {
     void TakePuzzlePieces(AssembleWindow& window, std::string_view missing);
     void GiveRewardItem(const std::string& name);
 
-    friend class PlayRoom;  // builds rooms for the tests and benchmarks
+    friend class PlayRoom;   // builds rooms for the tests and benchmarks
+    friend class PlayFrame;  // the playing state's frame, step by step
 
     // The hero's touch pass (GameEngineTouch.cpp); the rules of the types
     // live in engine/touch/ and see the game through a PlayContext.

@@ -10,6 +10,7 @@
 #include "actors/MenuAction.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "platform/Color.h"
@@ -139,7 +140,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
         case MenuAction::SpecialMove:
             // The car's ride runs in the play frame.
             play_.specialAction = 1;
-            if (m_nLevel == 25)
+            if (level_rules::RideActivatesTargets(m_nLevel))
                 ActivateTargets(&actor);
             break;
         default:
@@ -156,7 +157,7 @@ void GameEngine::TakeHeldItems(ActionActor& actor) {
         if (!holder)
             return;
         GiveItemsNamed(holder->GetItemName());
-        if (m_nLevel == 18 && m_nLevelPart == 2) {
+        if (level_rules::HasVasePlaces(m_nLevel, m_nLevelPart)) {
             ActivateTargets(holder);
             holder->SetItemName("");
         }

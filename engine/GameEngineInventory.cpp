@@ -12,6 +12,7 @@
 #include "actors/ItemOrder.h"
 #include "actors/MenuAction.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
 #include "objects/machines/Car.h"
@@ -456,7 +457,7 @@ void GameEngine::UseSelectedItem() {
         m_UsedItemNames.AddNode(std::make_unique<std::string>(name));
         const int type = target.GetType();
         if (needed == 1 || m_nUsedItemCount == needed || type == ActorType::RiflePlace ||
-            type == ActorType::Car || (m_nLevel == 18 && m_nLevelPart == 2)) {
+            type == ActorType::Car || level_rules::HasVasePlaces(m_nLevel, m_nLevelPart)) {
             CompleteItemUse(target, *item);
         }
         // One item fills one place in the list; the player uses the next one.
@@ -465,7 +466,7 @@ void GameEngine::UseSelectedItem() {
 }
 
 void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
-    const bool level18Holder = m_nLevel == 18 && m_nLevelPart == 2;
+    const bool level18Holder = level_rules::HasVasePlaces(m_nLevel, m_nLevelPart);
     if (level18Holder) {
         if (ItemHolder* holder = As<ItemHolder>(target))
             holder->SetItemName(item.GetName());
@@ -490,7 +491,7 @@ void GameEngine::CompleteItemUse(ActionActor& target, Item& item) {
         }
     }
     // The level-18 vase places and the level-7 magnet give theirs through their menus.
-    if (!level18Holder && !(m_nLevel == 7 && m_nLevelPart == 0)) {
+    if (!level18Holder && !level_rules::HasMagnetHolder(m_nLevel, m_nLevelPart)) {
         const int type = target.GetType();
         if (type == ActorType::ItemHolder || type == ActorType::Shop) {
             if (const ItemHolder* holder = As<ItemHolder>(target))

@@ -10,6 +10,7 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
 #include "engine/RefusedActor.h"
+#include "engine/levels/LevelRules.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
 #include "platform/Color.h"
@@ -96,8 +97,7 @@ int GameEngine::LoadLevel(int level, int restore) {
         play_.enteringFrame = 0.0f;
         play_.enteringDelay = kEnteringDelay;
     }
-    if (level == kLastLevel) {
-        // The last level's pads may have freed the shared sheet with the previous level.
+    if (level_rules::ReloadsEnteringSheet(level)) {
         m_nEnteringLevelSurfID = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
         if (m_nEnteringLevelSurfID < 0 ||
             !m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))

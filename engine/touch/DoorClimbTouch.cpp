@@ -4,6 +4,7 @@
 #include "actors/ActorType.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/climbing/LadderPlace.h"
 #include "objects/doors/DoorEx.h"
@@ -46,7 +47,8 @@ void TouchDoor(TouchTurn& turn, PlayContext& play) {
         return;
     }
     // Level 19's door comes down on the head of a hero standing or walking under it.
-    if (const DoorEx* ex = As<DoorEx>(turn.object); ex && play.level == 19) {
+    if (const DoorEx* ex = As<DoorEx>(turn.object);
+        ex && level_rules::DoorFallsOnHead(play.level)) {
         const bool afoot = turn.heroState == ps::Idle || turn.heroState == ps::Walking;
         if (afoot && OnHisHead(turn.side) && !ex->IsOpen()) {
             play.hero.TakeDamage(100.0f, &turn.object);

@@ -4,6 +4,7 @@
 // little. He hangs from a transporter that reaches his head.
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/Transporter.h"
@@ -188,7 +189,7 @@ void TouchTransporter(TouchTurn& turn, PlayContext& play) {
         // Centred under it, his top on its bottom edge, so he keeps touching it.
         turn.x = static_cast<float>(o.left) + static_cast<float>(o.Width() - Player::kWidth) / 2.0f;
         turn.y = static_cast<float>(o.bottom);
-        if (play.level == 9 && !carrier->IsEnabled())
+        if (level_rules::CarrierStartsWhenHung(play.level) && !carrier->IsEnabled())
             carrier->SetEnabled(1);
     } else if (turn.side == RectSide::TopRight || turn.side == RectSide::TopLeft) {
         const int dx = turn.side == RectSide::TopRight ? turn.dxR : turn.dxL;
