@@ -2,16 +2,12 @@
 // the head bump, the entering effect and the platforms that carry him.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "actors/ActionMenu.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
-#include "engine/LevelSetUpTable.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
-#include "platform/KeyCodes.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {

@@ -7,8 +7,8 @@
 
 #include "actors/ActionMenu.h"
 #include "engine/GameEngine.h"
-#include "engine/LevelSetUpTable.h"
 #include "engine/levels/LevelRules.h"
+#include "engine/levels/LevelSetUpTable.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
