@@ -239,6 +239,76 @@ void GameEngine::BlockPlayer(Actor& obstacle) {
                    .ladderUnderCorner = true});
 }
 
+namespace {
+
+// Whether one object the support probe meets holds him up; on the way it
+// marks the ladders he may climb down and the ropes, and boards what carries
+// him. `side` is taken before the probe touches the object.
+bool HoldsHimUp(Actor& a, RectSide side, Player& hero, const Rect& probe, int level,
+                PlayState& play) {
+    const bool onTop = OnTop(side);
+    const auto board = [&] {
+        const Rect r = a.GetRect();
+        play.onPlatform = 1;
+        play.platform = &a;
+        play.platformLeft = r.left;
+        play.platformTop = r.top;
+        return true;
+    };
+    switch (TypeRowFor(a.GetType()).heroSupport) {
+        case HeroSupport::ClimbOrPlace:
+            if (const ActionActor* place = As<ActionActor>(a);
+                level_rules::ActivePlaceGivesNoSupport(level) && place && place->IsActive()) {
+                return false;
+            }
+            [[fallthrough]];
+        case HeroSupport::Climb:
+            if (!onTop)
+                return false;
+            play.climbSupport = 1;
+            return true;
+        case HeroSupport::Rope:
+            play.onRope = 1;
+            return false;
+        case HeroSupport::Board:
+            return onTop && board();
+        case HeroSupport::BoardAlways:
+            return board();
+        case HeroSupport::MotorMover:
+            if (const auto surface = MoverSurface(level, a.GetRect()))
+                return StandsOnMoverSurface(hero, *surface) && board();
+            return onTop;
+        case HeroSupport::HoleFloor:
+            // An open hole of the "hole2.png" kind is no floor.
+            if (const Hole* hole = As<Hole>(a); hole && hole->IsSecondKind() && !hole->IsClosed())
+                return false;
+            if (side != RectSide::Bottom)
+                return false;
+            a.Touch(&hero, nullptr);
+            return true;
+        case HeroSupport::Always:
+            return true;
+        case HeroSupport::OnTop:
+            return onTop;
+        case HeroSupport::GravelPile: {
+            // Only while it stands: a dug-away pile holds nobody.
+            if (const ActionActor* heap = As<ActionActor>(a); !heap || !heap->IsActive())
+                return false;
+            const PileFoot* pile = PileFootOf(level);
+            return pile && probe.bottom >= pile->foot.top;
+        }
+        case HeroSupport::SwitchedOnTop: {
+            const ActionActor* toggle = As<ActionActor>(a);
+            return toggle && toggle->GetSwitchState() == 1 && onTop;
+        }
+        case HeroSupport::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
 void GameEngine::CheckPlayerSupport() {
     play_.climbSupport = 0;
     Player& hero = *m_pPlayer;
@@ -252,14 +322,6 @@ void GameEngine::CheckPlayerSupport() {
     Rect wall;
     int wallPos = 0;
     bool supported = GetNextWallHit(wall, &wallPos) != 0;
-    auto board = [&](Actor& a) {
-        const Rect r = a.GetRect();
-        play_.onPlatform = 1;
-        play_.platform = &a;
-        play_.platformLeft = r.left;
-        play_.platformTop = r.top;
-        supported = true;
-    };
     for (int pos = 0;; ++pos) {
         Actor* a = GetNextActorHit(&pos);
         if (!a)
@@ -267,79 +329,10 @@ void GameEngine::CheckPlayerSupport() {
         if (a->IsHidden())
             continue;
         const RectSide side = SideAgainst(hero, a->GetRect());
-        const bool onTop = OnTop(side);
-        const TypeRow& row = TypeRowFor(a->GetType());
-        if (row.flags & type_flag::kTouchedBySupportProbe)
+        if (TypeRowFor(a->GetType()).flags & type_flag::kTouchedBySupportProbe)
             a->Touch(&hero, m_pFrameTimer.get());
-        switch (row.heroSupport) {
-            case HeroSupport::ClimbOrPlace:
-                if (const ActionActor* place = As<ActionActor>(a);
-                    level_rules::ActivePlaceGivesNoSupport(m_nLevel) && place &&
-                    place->IsActive()) {
-                    break;
-                }
-                [[fallthrough]];
-            case HeroSupport::Climb:
-                if (onTop) {
-                    supported = true;
-                    play_.climbSupport = 1;
-                }
-                break;
-            case HeroSupport::Rope:
-                play_.onRope = 1;
-                break;
-            case HeroSupport::Board:
-                if (onTop)
-                    board(*a);
-                break;
-            case HeroSupport::BoardAlways:
-                board(*a);
-                break;
-            case HeroSupport::MotorMover:
-                if (const auto surface = MoverSurface(m_nLevel, a->GetRect())) {
-                    if (StandsOnMoverSurface(hero, *surface))
-                        board(*a);
-                } else if (onTop) {
-                    supported = true;
-                }
-                break;
-            case HeroSupport::HoleFloor:
-                // An open hole of the "hole2.png" kind is no floor.
-                if (const Hole* hole = As<Hole>(a);
-                    hole && hole->IsSecondKind() && !hole->IsClosed()) {
-                    break;
-                }
-                if (side == RectSide::Bottom) {
-                    a->Touch(&hero, nullptr);
-                    supported = true;
-                }
-                break;
-            case HeroSupport::Always:
-                supported = true;
-                break;
-            case HeroSupport::OnTop:
-                if (onTop)
-                    supported = true;
-                break;
-            case HeroSupport::GravelPile:
-                // Only while it stands: a dug-away pile holds nobody.
-                if (const ActionActor* heap = As<ActionActor>(a); !heap || !heap->IsActive()) {
-                    break;
-                }
-                if (const PileFoot* pile = PileFootOf(m_nLevel);
-                    pile && probe.bottom >= pile->foot.top) {
-                    supported = true;
-                }
-                break;
-            case HeroSupport::SwitchedOnTop:
-                if (const ActionActor* toggle = As<ActionActor>(a);
-                    toggle && toggle->GetSwitchState() == 1 && onTop) {
-                    supported = true;
-                }
-                break;
-            case HeroSupport::None:
-                break;
-        }
+        if (HoldsHimUp(*a, side, hero, probe, m_nLevel, play_))
+            supported = true;
     }
     if (hero.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
                             m_LevelBounds.bottom) != RectSide::None) {
