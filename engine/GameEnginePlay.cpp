@@ -123,23 +123,27 @@ int GameEngine::DrawEnteringEffect(float ft) {
     return 1;
 }
 
+namespace {
+
+// The platform gives way: it turns back and sits just under the hero, who
+// stays where he was (squeezed when `hurt`).
+void GiveWay(Player& hero, Actor& platform, const Rect& saved, bool hurt) {
+    hero.SetRect(saved.left, saved.top, saved.right, saved.bottom);
+    if (hurt)
+        hero.TakeDamage(kLiftSqueezeDamage, &platform);
+    platform.ToggleDirection();
+    const Rect now = platform.GetRect();
+    const int top = saved.bottom + 1;
+    platform.SetRect(now.left, top, now.right, top + now.Height());
+    platform.SetPosition(platform.GetX(), static_cast<float>(top));
+}
+
+}  // namespace
+
 void GameEngine::CarryPlayerOnPlatform() {
     Player& hero = *m_pPlayer;
-    const int s = hero.GetState();
-    if (s != ps::Idle && s != ps::Walking) {
-        play_.onPlatform = 0;
-        play_.platform = nullptr;
-    }
-    if (play_.onPlatform && play_.platform) {
-        const Rect r = hero.GetRect();
-        if (!play_.platform->Intersects(r.left, r.top + 2, r.right, r.bottom + 2)) {
-            play_.onPlatform = 0;
-            play_.platform = nullptr;
-        }
-    }
-    if (!play_.onPlatform || !play_.platform)
+    if (!play_.StillCarried(hero))
         return;
-
     Actor& platform = *play_.platform;
     const Rect p = platform.GetRect();
     const int dx = p.left - play_.platformLeft, dy = p.top - play_.platformTop;
@@ -159,18 +163,15 @@ void GameEngine::CarryPlayerOnPlatform() {
     }
     hero.SetRect(moved.left, moved.top, moved.right, moved.bottom);
 
+    // A strip that would carry him into a wall or out of the play area leaves
+    // him where he was; a platform gives way.
     bool carried = true;
-    // The platform gives way: it turns back and sits just under the hero.
-    auto giveWay = [&](bool hurt) {
-        hero.SetRect(saved.left, saved.top, saved.right, saved.bottom);
+    const auto stop = [&](bool hurt) {
         carried = false;
-        if (hurt)
-            hero.TakeDamage(kLiftSqueezeDamage, &platform);
-        platform.ToggleDirection();
-        const Rect now = platform.GetRect();
-        const int top = saved.bottom + 1;
-        platform.SetRect(now.left, top, now.right, top + now.Height());
-        platform.SetPosition(platform.GetX(), static_cast<float>(top));
+        if (strip)
+            hero.SetRect(saved.left, saved.top, saved.right, saved.bottom);
+        else
+            GiveWay(hero, platform, saved, hurt);
     };
     const bool liftUp = platform.GetType() == ActorType::Lift && platform.GetMotionAxis() == 2 &&
                         platform.GetDirection() == 0;
@@ -178,27 +179,19 @@ void GameEngine::CarryPlayerOnPlatform() {
         Rect wall;
         int pos = 0;
         if (GetNextWallHit(wall, &pos)) {
-            if (strip) {
-                hero.SetRect(saved.left, saved.top, saved.right, saved.bottom);
-                carried = false;
-            } else {
-                giveWay(true);
-            }
+            stop(true);
         } else {
             pos = 0;
             Actor* hit = GetNextActorHit(&pos);
-            if (hit && hit->GetType() == ActorType::Lift)
-                giveWay(true);
+            if (hit && hit->GetType() == ActorType::Lift) {
+                GiveWay(hero, platform, saved, true);
+                carried = false;
+            }
         }
     }
     if (carried && hero.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
                                        m_LevelBounds.bottom) != RectSide::None) {
-        if (strip) {
-            hero.SetRect(saved.left, saved.top, saved.right, saved.bottom);
-            carried = false;
-        } else {
-            giveWay(false);
-        }
+        stop(false);
     }
     if (carried)
         hero.SetPosition(x + static_cast<float>(dx), y + static_cast<float>(dy));

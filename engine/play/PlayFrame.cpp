@@ -116,50 +116,57 @@ PlayFrame::Ended PlayFrame::DeveloperKeys() {
     return std::nullopt;
 }
 
+// Up and Down: onto and along a ladder or rope, down off it onto a floor,
+// and off a transporter.
+void PlayFrame::ClimbKeys() {
+    const auto& keys = engine_.m_nKeyBindings;
+    const Rect& bounds = engine_.m_LevelBounds;
+    if (Held(keys[kUp])) {
+        if (play_.onLadder && hero_.GetState() != ps::OnLadder)
+            hero_.SetState(ps::OnLadder);
+        if (play_.onRope && hero_.GetState() != ps::OnRope)
+            hero_.SetState(ps::OnRope);
+        if (hero_.GetState() == ps::OnLadder || hero_.GetState() == ps::OnRope) {
+            noMove_ = false;
+            y_ -= kClimbSpeed * ft_;
+        }
+    }
+    if (Held(keys[kDown])) {
+        const Rect r = hero_.GetRect();
+        hero_.SetRect(r.left, r.top + 1, r.right, r.bottom + 1);
+        Rect wall;
+        int pos = 0;
+        const bool floor = engine_.GetNextWallHit(wall, &pos) ||
+                           hero_.GetOutsideSide(bounds.left, bounds.top, bounds.right,
+                                                bounds.bottom) != RectSide::None;
+        if ((play_.onLadder || play_.climbSupport) && hero_.GetState() != ps::OnLadder) {
+            hero_.SetState(ps::OnLadder);
+        }
+        if (play_.onLadder && floor && hero_.GetState() == ps::OnLadder) {
+            hero_.SetState(ps::Walking);
+        }
+        if (play_.onRope && floor) {
+            hero_.SetState(ps::Walking);
+        } else if (play_.onRope && hero_.GetState() != ps::OnRope) {
+            hero_.SetState(ps::OnRope);
+        }
+        hero_.SetRect(r.left, r.top, r.right, r.bottom);
+        if (hero_.GetState() == ps::OnLadder || hero_.GetState() == ps::OnRope) {
+            noMove_ = false;
+            y_ += kClimbSpeed * ft_;
+        } else if (hero_.GetState() == ps::OnTransporter) {
+            hero_.SetState(ps::Walking);
+            y_ += 1.0f;
+        }
+    }
+}
+
 PlayFrame::Ended PlayFrame::MovementKeys() {
     if (frozen_)
         return std::nullopt;
     const auto& keys = engine_.m_nKeyBindings;
-    const Rect& bounds = engine_.m_LevelBounds;
     if (hero_.GetState() != ps::Sliding) {
-        if (Held(keys[kUp])) {
-            if (play_.onLadder && hero_.GetState() != ps::OnLadder)
-                hero_.SetState(ps::OnLadder);
-            if (play_.onRope && hero_.GetState() != ps::OnRope)
-                hero_.SetState(ps::OnRope);
-            if (hero_.GetState() == ps::OnLadder || hero_.GetState() == ps::OnRope) {
-                noMove_ = false;
-                y_ -= kClimbSpeed * ft_;
-            }
-        }
-        if (Held(keys[kDown])) {
-            const Rect r = hero_.GetRect();
-            hero_.SetRect(r.left, r.top + 1, r.right, r.bottom + 1);
-            Rect wall;
-            int pos = 0;
-            const bool floor = engine_.GetNextWallHit(wall, &pos) ||
-                               hero_.GetOutsideSide(bounds.left, bounds.top, bounds.right,
-                                                    bounds.bottom) != RectSide::None;
-            if ((play_.onLadder || play_.climbSupport) && hero_.GetState() != ps::OnLadder) {
-                hero_.SetState(ps::OnLadder);
-            }
-            if (play_.onLadder && floor && hero_.GetState() == ps::OnLadder) {
-                hero_.SetState(ps::Walking);
-            }
-            if (play_.onRope && floor) {
-                hero_.SetState(ps::Walking);
-            } else if (play_.onRope && hero_.GetState() != ps::OnRope) {
-                hero_.SetState(ps::OnRope);
-            }
-            hero_.SetRect(r.left, r.top, r.right, r.bottom);
-            if (hero_.GetState() == ps::OnLadder || hero_.GetState() == ps::OnRope) {
-                noMove_ = false;
-                y_ += kClimbSpeed * ft_;
-            } else if (hero_.GetState() == ps::OnTransporter) {
-                hero_.SetState(ps::Walking);
-                y_ += 1.0f;
-            }
-        }
+        ClimbKeys();
         auto sideways = [&](int facing, float sign) {
             hero_.SetFacing(facing);
             const int s = hero_.GetState();

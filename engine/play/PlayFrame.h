@@ -24,6 +24,7 @@ class PlayFrame {
 
     Ended DeveloperKeys();
     Ended MovementKeys();
+    void ClimbKeys();
     Ended ScreenKeys();
     void Gravity();
     void KeepInBounds();

@@ -1,5 +1,7 @@
 #include "engine/play/PlayState.h"
 
+#include "actors/Player.h"
+
 namespace tavrel {
 
 void PlayState::ResetForLevel() {
@@ -17,6 +19,22 @@ void PlayState::ResetForLevel() {
     solvePuzzle = 0;
     doorPass = 0;
     keepEnergy = 0;
+}
+
+bool PlayState::StillCarried(const Player& hero) {
+    const int s = hero.GetState();
+    if (s != PlayerState::Idle && s != PlayerState::Walking) {
+        onPlatform = 0;
+        platform = nullptr;
+    }
+    if (onPlatform && platform) {
+        const Rect r = hero.GetRect();
+        if (!platform->Intersects(r.left, r.top + 2, r.right, r.bottom + 2)) {
+            onPlatform = 0;
+            platform = nullptr;
+        }
+    }
+    return onPlatform && platform;
 }
 
 }  // namespace tavrel

@@ -18,6 +18,9 @@ struct PlayState {
     // Clears what every level start clears (the entering effect and the object
     // at hand are set by the load itself).
     void ResetForLevel();
+    // Whether what carries him still does: only while he stands or walks with
+    // his feet within two pixels of it. Lets go of it otherwise.
+    bool StillCarried(const Player& hero);
 
     // Ladders, ropes and what carries him: the object and its left and top
     // edges when he boarded, or where it stood last frame.
