@@ -327,10 +327,6 @@ class GameEngine {
         bool ladderUnderCorner;
     };
     void PushPlayerOut(const Rect& solid, const SolidStop& stop);
-    void CarryPlayerOnPlatform();
-    // The part of a move the frame made that a wall stops; see InPlaying.
-    void StopAtFirstWall(float fromX, float fromY, float& x, float& y);
-    int DrawEnteringEffect(float ft);
     // Draws the banner and the status bar of the playing states; 0 ends the frame.
     int DrawMessageBanner();
     int DrawStatusBar(float energy);

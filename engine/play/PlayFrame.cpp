@@ -3,6 +3,7 @@
 #include "engine/play/PlayFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "actors/ActionMenu.h"
@@ -28,6 +29,13 @@ constexpr float kRiseSpeed = 60.0f;
 constexpr float kFallSpeed = 60.0f;
 constexpr float kAmbientInterval = 25.0f;
 constexpr uint64_t kDoorPassSeconds = 5;
+
+// A move longer than this in one frame is walked a pixel at a time against the walls.
+constexpr float kLongestUncheckedMove = 2.0f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
 
 // The order of the key bindings.
 enum Binding { kUp, kDown, kLeft, kRight, kJump, kAction, kInventory };
@@ -247,8 +255,37 @@ void PlayFrame::Gravity() {
     }
     if (s == ps::Falling)
         y_ += kFallSpeed * ft_;
-    engine_.StopAtFirstWall(startX_, startY_, x_, y_);
+    StopAtFirstWall();
     engine_.PlacePlayer(x_, y_);
+}
+
+// A frame time of a whole second moves the hero up to 60 pixels at once, past
+// any wall thinner than that. Such a move is walked again a pixel at a time and
+// ends where it first reaches a wall he was not touching already; the push-out
+// then works on a shallow overlap as it does at any usual frame rate.
+void PlayFrame::StopAtFirstWall() {
+    const float fromX = startX_, fromY = startY_;
+    float& x = x_;
+    float& y = y_;
+    const float dx = x - fromX, dy = y - fromY;
+    const float longest = std::max(std::fabs(dx), std::fabs(dy));
+    if (longest <= kLongestUncheckedMove)
+        return;
+    const Rect start = hero_.GetRect();
+    const int steps = static_cast<int>(std::ceil(longest));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float px = fromX + dx * t, py = fromY + dy * t;
+        engine_.PlacePlayer(px, py);
+        Rect wall;
+        for (int pos = 0; engine_.GetNextWallHit(wall, &pos); ++pos) {
+            if (!Overlap(wall, start)) {
+                x = px;
+                y = py;
+                return;
+            }
+        }
+    }
 }
 
 // Out over a corner he is first brought back sideways; a second look then
@@ -335,10 +372,10 @@ PlayFrame::Ended PlayFrame::Draw() {
         hero_.SetState(ps::Sliding);
 
     if (play_.entering) {
-        if (!engine_.DrawEnteringEffect(ft_))
+        if (!DrawEnteringEffect())
             return 0;
     } else {
-        engine_.CarryPlayerOnPlatform();
+        CarryOnPlatform();
         if (!play_.specialAction && !hero_.Update(gfx_, sfx_, timer_))
             return 0;
     }

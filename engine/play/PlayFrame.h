@@ -27,10 +27,15 @@ class PlayFrame {
     void ClimbKeys();
     Ended ScreenKeys();
     void Gravity();
+    // The part of a long move that a wall stops.
+    void StopAtFirstWall();
     void KeepInBounds();
     Ended Collide();
     void SettleWalking();
     Ended Draw();
+    // Both draw or move him in the drawing step (EnteringEffect.cpp, PlatformCarry.cpp).
+    int DrawEnteringEffect();
+    void CarryOnPlatform();
     void AmbientSound();
 
     bool Held(int code) const;
