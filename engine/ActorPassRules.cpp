@@ -119,7 +119,7 @@ int PassExplosive(Actor& actor, PlayContext& play) {
 }
 
 int PassMouse(Actor& actor, PlayContext& play) {
-    if (!level_rules::MouseRuns(play.level))
+    if (!level_rules::MouseTouchesObjects(play.level))
         return 1;
     int pos = 0;
     Actor* other = play.engine.GetNextActorHit(&pos, &actor);

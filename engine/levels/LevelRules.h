@@ -93,14 +93,15 @@ constexpr bool RunsHiddenInCastle(int level, int part) {
     return level == kLastLevel && part == 2;
 }
 // The explosive of levels 18 and 25's first room is lit by a mouse (18) or
-// the rolling ball (25); the mouse of level 25 runs into what it meets.
+// the rolling ball (25).
 constexpr bool HasLitExplosive(int level, int part) {
     return part == 0 && (level == 18 || level == kLastLevel);
 }
 constexpr bool ExplosiveLitByMouse(int level) {
     return level == 18;
 }
-constexpr bool MouseRuns(int level) {
+// The last level's mouse touches an idle usable object it runs into.
+constexpr bool MouseTouchesObjects(int level) {
     return level == kLastLevel;
 }
 
