@@ -15,6 +15,7 @@
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
+#include "engine/play/PlayState.h"
 #include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
@@ -131,7 +132,7 @@ class GameEngine : public ScreenHost {
     // The level's closing screens, opened from play.
     int InitCongratulations();
     int InitGameOver();
-    ActionMenu* GetCurrentMenu() const override { return m_pCurrentMenu; }
+    ActionMenu* GetCurrentMenu() const override { return play_.currentMenu; }
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
@@ -145,7 +146,7 @@ class GameEngine : public ScreenHost {
     // A part's actors in list order; the set-ups append to it.
     NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
-    int IsEnteringLevel() const { return m_bEnteringLevel; }
+    int IsEnteringLevel() const { return play_.entering; }
     int IsBannerSoundPending() const { return m_bBannerSoundPending; }
 
     // The action menu of the object at hand (GameEngineActionMenu.cpp).
@@ -153,7 +154,7 @@ class GameEngine : public ScreenHost {
     // The touch rules' choice of the object the action key operates; the
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
-    Actor* GetCurrentActor() const override { return m_pCurrentActor; }
+    Actor* GetCurrentActor() const override { return play_.currentActor; }
 
     // Inventory (GameEngineInventory.cpp).
     int AddItemToInventory(int part, int index) override;
@@ -224,14 +225,15 @@ class GameEngine : public ScreenHost {
     int InitHelp();
     int InitInventory();
     int ReloadEnteringLevelPicture() override;
-    void SetCurrentMenu(ActionMenu* menu) override { m_pCurrentMenu = menu; }
+    void SetCurrentMenu(ActionMenu* menu) override { play_.currentMenu = menu; }
     void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
     void EnterLevel(int level) override {
         m_nLevel = level;
         m_nGameState = game_state::kLoadLevel;
     }
 
-    friend class PlayRoom;  // builds rooms for the tests and benchmarks
+    friend class PlayRoom;   // builds rooms for the tests and benchmarks
+    friend class PlayFrame;  // the playing state's frame, step by step
 
     // The hero's touch pass (GameEngineTouch.cpp); the rules of the types
     // live in engine/touch/ and see the game through a PlayContext.
@@ -243,10 +245,15 @@ class GameEngine : public ScreenHost {
     void PlacePlayer(float x, float y);
     void HeadBump();
     void LandPlayer(int wasFalling, bool fallDamage);
-    void CarryPlayerOnPlatform();
-    // The part of a move the frame made that a wall stops; see InPlaying.
-    void StopAtFirstWall(float fromX, float fromY, float& x, float& y);
-    int DrawEnteringEffect(float ft);
+    // How a solid thing stops him: a wall lets a walker step up a ledge of two
+    // pixels, a soft-landing object spares him the fall damage, and under an
+    // object's corner a climber slips out the shallower way as a jumper does.
+    struct SolidStop {
+        bool stepUp;
+        bool fallDamage;
+        bool ladderUnderCorner;
+    };
+    void PushPlayerOut(const Rect& solid, const SolidStop& stop);
     // Draws the banner and the status bar of the playing states; 0 ends the frame.
     int DrawMessageBanner();
     int DrawStatusBar(float energy);
@@ -345,7 +352,6 @@ class GameEngine : public ScreenHost {
     NodeList<ActionMenu> m_ActionMenuList;
     Rect m_LevelBounds = {17, 55, 629, 463};
     std::unique_ptr<Player> m_pPlayer;
-    Actor* m_pCurrentActor = nullptr;
     std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
     float m_fAmbientTimer = 0.0f;
     int m_bAmbientLoop = 0;
@@ -358,34 +364,7 @@ class GameEngine : public ScreenHost {
     int32_t m_nHamburger = 0;
 
     // Play state.
-    float m_fFallDistance = 0.0f;
-    float m_fHeadBumpTimer = 0.0f;
-    Actor* m_pPlatform = nullptr;
-    int m_bOnPlatform = 0;
-    struct PlatformPos {
-        int left = 0;
-        int top = 0;
-    } m_PlatformPos;
-    Actor* m_pLastTouchSwitch = nullptr;
-    int m_bSpecialAction = 0;
-    float m_fOrderLockTimer = 0.0f;
-    int m_bEnteringLevel = 0;
-    int m_bEnteringReverse = 0;
-    float m_fEnteringFrame = 0.0f;
-    float m_fEnteringDelay = 0.0f;
-    float m_fJumpProgress = 0.0f;
-    float m_fJumpHeight = Player::kJumpHeight;
-    int m_bOnLadder = 0;
-    int m_bOnRope = 0;
-    int m_bClimbSupport = 0;
-    int m_bUseMode = 0;
-    int m_bDevKeysHeld = 0;
-    int m_bDevKeyH = 0;
-    int m_bDevKeyL = 0;
-    int m_bNoFallDamage = 0;
-    int m_bKeepEnergy = 0;
-    int m_bDoorPass = 0;
-    uint64_t m_nDoorPassStart = 0;
+    PlayState play_;
 
     // Message banner.
     std::string m_szBannerText;
@@ -394,11 +373,6 @@ class GameEngine : public ScreenHost {
     int m_bBannerSoundPending = 1;
 
     int m_nSelectedSaveSlot = -1;
-
-    ActionMenu* m_pCurrentMenu = nullptr;
-
-    // Teleporting: the destination's own rectangle while it plays over the pad.
-    Rect m_TeleportDestRect;
 };
 
 }  // namespace tavrel

@@ -16,7 +16,7 @@ int32_t* GameEngine::FoodCounter(int food) {
 }
 
 int GameEngine::InitInventory() {
-    return m_pScreens->inventory.Init(m_bUseMode);
+    return m_pScreens->inventory.Init(play_.useMode);
 }
 
 // The two lists move together: a pair is added whole or not at all.

@@ -10,6 +10,7 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
 #include "engine/RefusedActor.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/screens/Screens.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
@@ -91,14 +92,13 @@ int GameEngine::LoadLevel(int level, int restore) {
     m_pFrameTimer->Start(kFramesPerSecond);
     if (m_bSoundOn)
         m_pSoundEngine->Play(m_nStartLevelSoundID, 0);
-    m_bEnteringLevel = restore ? 0 : 1;
+    play_.entering = restore ? 0 : 1;
     if (!restore) {
-        m_bEnteringReverse = 0;
-        m_fEnteringFrame = 0.0f;
-        m_fEnteringDelay = kEnteringDelay;
+        play_.enteringReverse = 0;
+        play_.enteringFrame = 0.0f;
+        play_.enteringDelay = kEnteringDelay;
     }
-    if (level == kLastLevel) {
-        // The last level's pads may have freed the shared sheet with the previous level.
+    if (level_rules::ReloadsEnteringSheet(level)) {
         m_nEnteringLevelSurfID = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
         if (m_nEnteringLevelSurfID < 0 ||
             !m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
@@ -111,24 +111,12 @@ int GameEngine::LoadLevel(int level, int restore) {
 }
 
 void GameEngine::ResetPlayState() {
-    m_bOnRope = 0;
-    m_bOnLadder = 0;
-    m_fFallDistance = 0.0f;
-    m_fHeadBumpTimer = 0.0f;
-    m_fOrderLockTimer = 0.0f;
+    play_.ResetForLevel();
     m_pScreens->inventory.ForgetCombineItem();
     m_bBannerVisible = 0;
-    m_bOnPlatform = 0;
-    m_pPlatform = nullptr;
     m_bAmbientLoop = 0;
     m_fAmbientTimer = 0.0f;
-    m_bDevKeysHeld = 0;
-    m_bDevKeyH = 0;
-    m_bDevKeyL = 0;
-    m_bNoFallDamage = 0;
     m_pScreens->puzzleHost.ForgetSolveKey();
-    m_bDoorPass = 0;
-    m_bKeepEnergy = 0;
 }
 
 int GameEngine::LevelLoadFailed(std::string_view line) {
@@ -340,8 +328,8 @@ void GameEngine::UnloadLevel() {
     m_ActionMenuList.Clear();
     m_InventoryPartList.Clear();
     m_InventoryActorList.Clear();
-    m_pCurrentActor = nullptr;
-    m_pLastTouchSwitch = nullptr;
+    play_.currentActor = nullptr;
+    play_.lastTouchSwitch = nullptr;
     m_nLevelPartCount = 0;
 }
 

@@ -53,7 +53,7 @@ void TouchExitPad(TouchTurn& turn, PlayContext& play) {
         turn.endPass = true;
         return;
     }
-    play.currentActor = &pad;
+    play.state.currentActor = &pad;
     TeleportDest* dest = FindTeleportDest(pad, engine);
     if (!dest) {
         engine.RequestExit("TeleportDest not found");
@@ -64,11 +64,11 @@ void TouchExitPad(TouchTurn& turn, PlayContext& play) {
     // state puts the destination back in its place for the arrival.
     dest->ClearFinished();
     dest->Play(1);
-    play.teleportDestRect = dest->GetRect();
+    play.state.teleportDestRect = dest->GetRect();
     dest->SetRect(o.left, o.top, o.right, o.bottom);
     if (play.soundOn)
         engine.GetSoundEngine()->Play(pad.GetSound1(), 0);
-    play.fallDistance = 0.0f;
+    play.state.fallDistance = 0.0f;
     engine.SetGameState(game_state::kTeleporting);
     turn.position = -1;
 }

@@ -296,7 +296,7 @@ TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {
     ASSERT_EQ(a.LoadLevel(3, 0), 1) << first.LogText();
     // The level's set-up made the door last of the first part; it stands in his way here.
     const int doorAt = a.GetActors(0).GetCount() - 1;
-    auto* made = dynamic_cast<CodedDoorPuzzle*>(a.GetActors(0).At(doorAt));
+    auto* made = As<CodedDoorPuzzle>(a.GetActors(0).At(doorAt));
     ASSERT_NE(made, nullptr);
     made->SetRect(kDoorRect.left, kDoorRect.top, kDoorRect.right, kDoorRect.bottom);
     CodedDoorPuzzle& door = *made;

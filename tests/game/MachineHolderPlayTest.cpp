@@ -29,9 +29,10 @@ class MachineHolderPlayTest : public OperateTest {
         OpenMenuOf(position);
         ActionMenu* menu = Engine().GetCurrentMenu();
         ASSERT_NE(menu, nullptr);
-        while (menu->GetSelection() != entry) {
+        // Down walks the enabled entries once round; a disabled one is never reached.
+        for (int presses = 0; menu->GetSelection() != entry; ++presses) {
+            ASSERT_LT(presses, menu->GetItemCount()) << "entry " << entry << " cannot be selected";
             game.TapKey(DIK_DOWN);
-            ASSERT_LT(menu->GetSelection(), menu->GetItemCount());
         }
         game.TapKey(DIK_RETURN);
     }

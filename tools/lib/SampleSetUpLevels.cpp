@@ -254,7 +254,7 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
 SavePoint* FindSavePoint(LevelData& data) {
     for (LevelPartData& part : data.parts)
         for (auto& actor : part.actors)
-            if (auto* save = dynamic_cast<SavePoint*>(actor.get()))
+            if (auto* save = As<SavePoint>(actor.get()))
                 return save;
     return nullptr;
 }
@@ -395,10 +395,10 @@ void MoveSpots(int level, int part, LevelPartData& room) {
         if (s.level != level || s.part != part)
             continue;
         for (auto& actor : room.actors) {
-            const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
-            const bool arrival = dynamic_cast<TeleportDest*>(actor.get()) != nullptr &&
-                                 !actor->GetBitmapName().empty();
-            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const bool pad = As<Teleport>(actor.get()) != nullptr;
+            const bool arrival =
+                As<TeleportDest>(actor.get()) != nullptr && !actor->GetBitmapName().empty();
+            const auto* item = As<Item>(actor.get());
             const bool named = item && item->GetName() == s.item;
             if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival) ||
                 (s.spot == Spot::Item && named)) {
@@ -421,7 +421,7 @@ void AddSetUpRooms(int level, LevelData& data) {
     while (static_cast<int>(data.parts.size()) < wanted) {
         const int index = static_cast<int>(data.parts.size());
         for (auto& actor : data.parts.back().actors)
-            if (auto* pad = dynamic_cast<Teleport*>(actor.get());
+            if (auto* pad = As<Teleport>(actor.get());
                 pad && pad->GetTargetPartList().GetCount() == 0)
                 pad->AddTarget(index + 1, 1);
         data.parts.push_back(SampleRoomPart(index));
@@ -523,9 +523,9 @@ void RaiseRooms(int level, LevelData& data) {
         }
         for (auto& actor : room.actors) {
             const Rect a = actor->GetRect();
-            if (a.bottom < kSampleFloorTop - 10 || dynamic_cast<Ladder*>(actor.get()))
+            if (a.bottom < kSampleFloorTop - 10 || As<Ladder>(actor.get()))
                 continue;
-            const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
+            const bool pad = As<Teleport>(actor.get()) != nullptr;
             const bool stepped = r.stepLeft > 0 && a.left >= r.stepLeft;
             const int top = pad && r.shelf.Width() > 0 ? r.shelf.top
                             : stepped                  ? r.stepTop
@@ -597,8 +597,7 @@ void AddPortraitBoxes(LevelPartData& room) {
 void AimLevers(int part, LevelPartData& room) {
     const int lock = static_cast<int>(room.actors.size()) + 2;
     for (auto& actor : room.actors)
-        if (auto* lever = dynamic_cast<Trigger*>(actor.get());
-            lever && lever->GetMenuID() == kLeverMenu)
+        if (auto* lever = As<Trigger>(actor.get()); lever && lever->GetMenuID() == kLeverMenu)
             lever->AddTarget(part, lock);
 }
 
@@ -608,7 +607,7 @@ void AimLevers(int part, LevelPartData& room) {
 void AimLockSwitches(int part, LevelPartData& room, int nth) {
     const int lock = static_cast<int>(room.actors.size()) + nth;
     for (auto& actor : room.actors)
-        if (auto* plate = dynamic_cast<Trigger*>(actor.get()))
+        if (auto* plate = As<Trigger>(actor.get()))
             plate->AddTarget(part, lock);
 }
 
@@ -754,7 +753,7 @@ void AddOpeners(int level, LevelData& data) {
                 "item_torch.png");
         // The chest holds the chain's end: unlocked, it blocks the chain, the
         // first object the set-up appends to the room.
-        if (auto* chest = dynamic_cast<ActionActor*>(rooms[0].actors[1].get()))
+        if (auto* chest = As<ActionActor>(rooms[0].actors[1].get()))
             chest->AddTarget(1, static_cast<int>(rooms[0].actors.size()) + 1);
     } else if (level == 23 && rooms.size() >= 3) {
         // The floor takes the fluid first, then the match.
@@ -787,10 +786,10 @@ void ClearLadderFeet(LevelData& data) {
     for (size_t p = 0; p + 1 < data.parts.size(); ++p) {
         std::vector<Rect> feet;
         for (const auto& actor : data.parts[p].actors)
-            if (dynamic_cast<const Ladder*>(actor.get()))
+            if (As<Ladder>(actor.get()))
                 feet.push_back(actor->GetRect());
         for (auto& actor : data.parts[p].actors) {
-            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const auto* item = As<Item>(actor.get());
             const Rect r = actor->GetRect();
             const auto onFoot = [&](const Rect& l) {
                 return r.left < l.right && l.left < r.right && r.bottom == l.bottom;
