@@ -65,22 +65,6 @@ void GameEngine::OnInputEvent(const Event& event) {
         m_pInputEngine->HandleEvent(event);
 }
 
-int GameEngine::InitMainMenu() {
-    return m_pScreens->mainMenu.Init();
-}
-
-int GameEngine::InitCongratulations() {
-    return m_pScreens->end.InitLevelCompleted();
-}
-
-int GameEngine::InitGameOver() {
-    return m_pScreens->end.InitGameOver();
-}
-
-int GameEngine::InitHelp() {
-    return m_pScreens->help.Init();
-}
-
 void GameEngine::Sleep(unsigned milliseconds) {
     backends_.clock.Sleep(milliseconds);
 }

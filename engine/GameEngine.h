@@ -129,11 +129,6 @@ class GameEngine : public ScreenHost {
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
 
-    // The level's closing screens, opened from play.
-    int InitCongratulations();
-    int InitGameOver();
-    ActionMenu* GetCurrentMenu() const override { return play_.currentMenu; }
-
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
     int GetLevelPart() const override { return m_nLevelPart; }
@@ -155,6 +150,7 @@ class GameEngine : public ScreenHost {
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
     Actor* GetCurrentActor() const override { return play_.currentActor; }
+    ActionMenu* GetCurrentMenu() const override { return play_.currentMenu; }
 
     // Inventory (GameEngineInventory.cpp).
     int AddItemToInventory(int part, int index) override;
@@ -220,10 +216,7 @@ class GameEngine : public ScreenHost {
     int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
     int GetSelectSound() const override { return m_nSelectSoundID; }
     int GetStatusPicture() const override { return m_nTitleElementsSurfID; }
-    // The screens that play opens, and what only the screens ask of the engine.
-    int InitMainMenu();
-    int InitHelp();
-    int InitInventory();
+    // What only the screens ask of the engine.
     int ReloadEnteringLevelPicture() override;
     void SetCurrentMenu(ActionMenu* menu) override { play_.currentMenu = menu; }
     void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
@@ -263,7 +256,6 @@ class GameEngine : public ScreenHost {
     int LoadPicture(std::string_view name);
     int LoadSoundFile(std::string_view name);
     void FreePicture(int& id);
-    void ReleaseSoundId(int& id);
     void PlaySoundOnce(int id);
     // A blit to the back buffer that asks for the exit when it fails.
     static constexpr std::string_view kBlitFailed = "BlitToBack failed";
@@ -271,7 +263,6 @@ class GameEngine : public ScreenHost {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
-    int EmptyCacheDir(const std::string& name, bool logReturn);
     // The saved game's bytes, in the order the reader takes them.
     int WriteGame(ByteStream& out);
 

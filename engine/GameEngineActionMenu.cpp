@@ -95,8 +95,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             }
             break;
         case MenuAction::UseItem:
-            play_.useMode = 1;
-            if (!InitInventory()) {
+            if (!m_pScreens->inventory.Init(1)) {
                 RequestExit("InitInventory failed");
                 ended = 1;
                 return 0;

@@ -48,7 +48,7 @@ void GameEngine::RunFrame() {
         m_pGraphicsEngine->Flip();
     m_pFrameTimer->Tick();
     if (playing && m_pPlayer && m_pPlayer->IsDead()) {
-        if (InitGameOver())
+        if (m_pScreens->end.InitGameOver())
             StopPartSounds();
         else
             RequestExit("InitGameOver failed");

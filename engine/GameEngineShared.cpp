@@ -57,7 +57,7 @@ int GameEngine::InitGame() {
             return 0;
         }
     }
-    if (!InitMainMenu())
+    if (!m_pScreens->mainMenu.Init())
         return 0;
 
     if (m_bSoundOn) {
@@ -127,10 +127,6 @@ int GameEngine::LoadSoundFile(std::string_view name) {
 
 void GameEngine::FreePicture(int& id) {
     m_pScreens->kit.FreePicture(id);
-}
-
-void GameEngine::ReleaseSoundId(int& id) {
-    m_pScreens->kit.ReleaseSound(id);
 }
 
 void GameEngine::PlaySoundOnce(int id) {

@@ -10,6 +10,7 @@
 #include "engine/GameEngine.h"
 #include "engine/levels/LevelRules.h"
 #include "engine/levels/LevelSetUpTable.h"
+#include "engine/screens/Screens.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
@@ -101,7 +102,7 @@ PlayFrame::Ended PlayFrame::DeveloperKeys() {
             play_.devKeyL = 1;
         } else if (play_.devKeyL) {
             play_.devKeyL = 0;
-            if (!engine_.InitCongratulations()) {
+            if (!engine_.GetScreens().end.InitLevelCompleted()) {
                 engine_.RequestExit("InitCongratulations failed");
                 return 0;
             }
@@ -199,8 +200,7 @@ PlayFrame::Ended PlayFrame::MovementKeys() {
             }
         }
         if (Held(keys[kInventory])) {
-            play_.useMode = 0;
-            if (!engine_.InitInventory())
+            if (!engine_.GetScreens().inventory.Init(0))
                 engine_.RequestExit("InitInventory failed");
             engine_.StopPartSounds();
             return 1;
@@ -223,14 +223,14 @@ PlayFrame::Ended PlayFrame::ScreenKeys() {
         engine_.StopPartSounds();
         engine_.UnloadLevel();
         play_.specialAction = 0;  // a ride left this way must not freeze the next game's hero
-        if (!engine_.InitMainMenu()) {
+        if (!engine_.GetScreens().mainMenu.Init()) {
             engine_.RequestExit("InitMainMenu failed");
             return 0;
         }
         return 1;
     }
     if (Held(DIK_F1) && engine_.m_bHelpAvailable) {
-        if (!engine_.InitHelp()) {
+        if (!engine_.GetScreens().help.Init()) {
             engine_.RequestExit("InitHelp failed");
             return 0;
         }

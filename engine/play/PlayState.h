@@ -55,8 +55,6 @@ struct PlayState {
     int specialAction = 0;
     // The armed order lock's delay before it opens what it guards.
     float orderLockTimer = 0.0f;
-    // The inventory was opened to use an item on the object at hand.
-    int useMode = 0;
     // The destination's own rectangle while it plays over the pad.
     Rect teleportDestRect;
 

@@ -6,6 +6,7 @@
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/screens/Screens.h"
 #include "engine/touch/TouchRules.h"
 #include "platform/SoundEngine.h"
 #include "platform/TextCompare.h"
@@ -48,7 +49,7 @@ void TouchExitPad(TouchTurn& turn, PlayContext& play) {
     const int32_t* part = ActionActor::GetListEntry(pad.GetTargetPartList(), 0);
     const int32_t* actor = ActionActor::GetListEntry(pad.GetTargetActorList(), 0);
     if (!part || !actor) {
-        if (!engine.InitCongratulations())
+        if (!engine.GetScreens().end.InitLevelCompleted())
             engine.RequestExit("InitCongratulations failed");
         turn.endPass = true;
         return;
