@@ -20,7 +20,7 @@ GameEngine::GameEngine(const GameBackends& backends)
 GameEngine::~GameEngine() = default;
 
 void GameEngine::SetWindow() {
-    m_bRunning = 1;
+    window_.running = 1;
 }
 
 int GameEngine::InitLog() {
@@ -56,8 +56,8 @@ void GameEngine::RequestExit(std::string_view text, std::source_location where) 
 
 void GameEngine::OnWindowDestroyed() {
     Shutdown();
-    m_bQuitPosted = true;
-    m_nQuitCode = 0;
+    window_.quitPosted = true;
+    window_.quitCode = 0;
 }
 
 void GameEngine::OnInputEvent(const Event& event) {

@@ -72,13 +72,13 @@ class GameEngine : public ScreenHost {
     int ShowError(std::string_view text);
     void AcquireInput();
     void UnacquireInput();
-    void SetActive(int active) { m_bActive = active; }
-    int IsActive() const { return m_bActive; }
-    void SetFullscreen(int fullscreen) { m_bFullscreen = fullscreen; }
-    int IsFullscreen() const { return m_bFullscreen; }
-    void SetRenderEnabled(int enabled) { m_bRenderEnabled = enabled; }
-    int IsRenderEnabled() const { return m_bRenderEnabled; }
-    int IsRunning() const { return m_bRunning; }
+    void SetActive(int active) { window_.active = active; }
+    int IsActive() const { return window_.active; }
+    void SetFullscreen(int fullscreen) { window_.fullscreen = fullscreen; }
+    int IsFullscreen() const { return window_.fullscreen; }
+    void SetRenderEnabled(int enabled) { window_.renderEnabled = enabled; }
+    int IsRenderEnabled() const { return window_.renderEnabled; }
+    int IsRunning() const { return window_.running; }
 
     // Start-up and shut-down (GameEngineStartup.cpp).
     int CreateGfx();
@@ -96,8 +96,8 @@ class GameEngine : public ScreenHost {
 
     // The window's end: the shut-down sends it, and so does a close from outside.
     void OnWindowDestroyed();
-    bool IsQuitPosted() const { return m_bQuitPosted; }
-    int GetQuitCode() const { return m_nQuitCode; }
+    bool IsQuitPosted() const { return window_.quitPosted; }
+    int GetQuitCode() const { return window_.quitCode; }
     // Keys and mouse from the window's messages, for the input engine.
     void OnInputEvent(const Event& event);
 
@@ -124,7 +124,7 @@ class GameEngine : public ScreenHost {
     // The carried items' parts and actor indices, both 0-based, in inventory order.
     std::vector<int> GetInventoryParts() const override;
     std::vector<int> GetInventoryActors() const override;
-    int GetActionMenuSurface() const override { return m_nActionMenuSurfID; }
+    int GetActionMenuSurface() const override { return shared_.actionMenu; }
 
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
@@ -142,7 +142,7 @@ class GameEngine : public ScreenHost {
     NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
     int IsEnteringLevel() const { return play_.entering; }
-    int IsBannerSoundPending() const { return m_bBannerSoundPending; }
+    int IsBannerSoundPending() const { return banner_.soundPending; }
 
     // The action menu of the object at hand (GameEngineActionMenu.cpp).
     int InitActionMenu();
@@ -168,8 +168,8 @@ class GameEngine : public ScreenHost {
     int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
-    const std::string& GetBannerText() const { return m_szBannerText; }
-    int IsBannerVisible() const { return m_bBannerVisible; }
+    const std::string& GetBannerText() const { return banner_.text; }
+    int IsBannerVisible() const { return banner_.visible; }
     // The level number the status bar shows and the screens load.
     int GetLevel() const override { return m_nLevel; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
@@ -214,8 +214,8 @@ class GameEngine : public ScreenHost {
     int FindInventoryEntry(const Item* item) override;
     void GiveItemsNamed(std::string_view name) override;
     int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
-    int GetSelectSound() const override { return m_nSelectSoundID; }
-    int GetStatusPicture() const override { return m_nTitleElementsSurfID; }
+    int GetSelectSound() const override { return shared_.selectSound; }
+    int GetStatusPicture() const override { return shared_.titleElements; }
     // What only the screens ask of the engine.
     int ReloadEnteringLevelPicture() override;
     void SetCurrentMenu(ActionMenu* menu) override { play_.currentMenu = menu; }
@@ -294,12 +294,15 @@ class GameEngine : public ScreenHost {
 
     // Platform binding.
     std::string m_szProgramDir;
-    int m_bFullscreen = 0;
-    int m_bActive = 0;
-    int m_bRenderEnabled = 0;
-    int m_bRunning = 0;
-    bool m_bQuitPosted = false;
-    int m_nQuitCode = 0;
+    struct WindowFlags {
+        int fullscreen = 0;
+        int active = 0;
+        int renderEnabled = 0;
+        int running = 0;
+        bool quitPosted = false;
+        int quitCode = 0;
+    };
+    WindowFlags window_;
 
     // Owned services.
     std::unique_ptr<GraphicsEngine> m_pGraphicsEngine;
@@ -315,23 +318,24 @@ class GameEngine : public ScreenHost {
     int m_bSoundOn = 1;
     int m_bHelpAvailable = 0;
 
-    // Mouse and screens.
-
     // Key bindings.
     std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
 
-    // Shared pictures and sounds.
-    int m_nQmarkSurfID = -1;
-    int m_nActionMenuSurfID = -1;
-    int m_nLoadingSurfID = -1;
-    int m_nItemPickedBackSurfID = -1;
-    int m_nTitleSurfID = -1;
-    int m_nTitleElementsSurfID = -1;
-    int m_nEnteringLevelSurfID = -1;
-    int m_nSelectSoundID = -1;
-    int m_nPickItemSoundID = -1;
-    int m_nStartLevelSoundID = -1;
-    int m_nTeleportSoundID = -1;
+    // The pictures and sounds the levels share, loaded once by InitGame; -1 when not loaded.
+    struct SharedAssets {
+        int qmark = -1;
+        int actionMenu = -1;
+        int loading = -1;
+        int itemPickedBack = -1;
+        int title = -1;
+        int titleElements = -1;
+        int enteringLevel = -1;
+        int selectSound = -1;
+        int pickItemSound = -1;
+        int startLevelSound = -1;
+        int teleportSound = -1;
+    };
+    SharedAssets shared_;
 
     // Level.
     int m_nLevel = 0;
@@ -357,11 +361,14 @@ class GameEngine : public ScreenHost {
     // Play state.
     PlayState play_;
 
-    // Message banner.
-    std::string m_szBannerText;
-    float m_fBannerTimer = 0.0f;
-    int m_bBannerVisible = 0;
-    int m_bBannerSoundPending = 1;
+    // The message banner over the room, and whether its sound is still to come.
+    struct Banner {
+        std::string text;
+        float timer = 0.0f;
+        int visible = 0;
+        int soundPending = 1;
+    };
+    Banner banner_;
 
     int m_nSelectedSaveSlot = -1;
 };

@@ -91,7 +91,7 @@ int GameEngine::LoadLevel(int level, int restore) {
 
     m_pFrameTimer->Start(kFramesPerSecond);
     if (m_bSoundOn)
-        m_pSoundEngine->Play(m_nStartLevelSoundID, 0);
+        m_pSoundEngine->Play(shared_.startLevelSound, 0);
     play_.entering = restore ? 0 : 1;
     if (!restore) {
         play_.enteringReverse = 0;
@@ -99,9 +99,9 @@ int GameEngine::LoadLevel(int level, int restore) {
         play_.enteringDelay = kEnteringDelay;
     }
     if (level_rules::ReloadsEnteringSheet(level)) {
-        m_nEnteringLevelSurfID = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
-        if (m_nEnteringLevelSurfID < 0 ||
-            !m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
+        shared_.enteringLevel = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
+        if (shared_.enteringLevel < 0 ||
+            !m_pGraphicsEngine->UseColorKey(shared_.enteringLevel, kTopLeftColor))
             return 0;
     }
     log.Write("Loading level OK.\n");
@@ -113,7 +113,7 @@ int GameEngine::LoadLevel(int level, int restore) {
 void GameEngine::ResetPlayState() {
     play_.ResetForLevel();
     m_pScreens->inventory.ForgetCombineItem();
-    m_bBannerVisible = 0;
+    banner_.visible = 0;
     m_bAmbientLoop = 0;
     m_fAmbientTimer = 0.0f;
     m_pScreens->puzzleHost.ForgetSolveKey();
@@ -154,7 +154,7 @@ int GameEngine::ReadLevelMenus(ByteStream& file, int restore) {
             return LevelLoadFailed("Menu->Serialize failed.\n");
         if (restore)
             continue;
-        menu->SetBackground(m_nActionMenuSurfID);
+        menu->SetBackground(shared_.actionMenu);
         if (!m_ActionMenuList.AddNode(std::move(menu)))
             return LevelLoadFailed("Can't add Node.\n");
     }
@@ -270,8 +270,8 @@ void GameEngine::ReleaseActorSounds(Actor& actor) {
 
 int GameEngine::StartNewGame() {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    m_nEnteringLevelSurfID = gfx.LoadSurface(nullptr, "entering_level.png");
-    if (m_nEnteringLevelSurfID < 0 || !gfx.UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
+    shared_.enteringLevel = gfx.LoadSurface(nullptr, "entering_level.png");
+    if (shared_.enteringLevel < 0 || !gfx.UseColorKey(shared_.enteringLevel, kTopLeftColor))
         return 0;
     if (m_pPlayer) {
         m_pPlayer->SetEnergy(100.0f);
@@ -280,15 +280,15 @@ int GameEngine::StartNewGame() {
         m_pPlayer->SetSoundEnabled(m_bSoundOn);
     }
     gfx.ClearScreen();
-    m_nLoadingSurfID = gfx.LoadSurface(nullptr, "loading.jpg");
-    if (m_nLoadingSurfID < 0) {
+    shared_.loading = gfx.LoadSurface(nullptr, "loading.jpg");
+    if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return 0;
     }
-    const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
-    const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
+    const int w = gfx.GetSurfaceWidth(shared_.loading);
+    const int h = gfx.GetSurfaceHeight(shared_.loading);
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(m_nLoadingSurfID, nullptr, &centred, 0))
+    if (!BlitOrExit(shared_.loading, nullptr, &centred, 0))
         return 0;
     gfx.Flip();
     return LoadLevel(1, 0);

@@ -18,7 +18,7 @@ PlayContext GameEngine::MakePlayContext() {
                        .part = m_nLevelPart,
                        .soundOn = m_bSoundOn,
                        .levelBounds = m_LevelBounds,
-                       .selectSound = m_nSelectSoundID};
+                       .selectSound = shared_.selectSound};
 }
 
 void GameEngine::CollidePlayerWithActors() {

@@ -97,7 +97,7 @@ void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, 
     if (show)
         ShowBanner(text, 0);
     else
-        m_szBannerText = text;
+        banner_.text = text;
 }
 
 }  // namespace tavrel

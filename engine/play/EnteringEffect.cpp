@@ -19,7 +19,7 @@ int PlayFrame::DrawEnteringEffect() {
     if (play_.enteringDelay > 0.0f) {
         play_.enteringDelay -= ft;
         if (play_.enteringDelay <= 0.0f && engine_.m_bSoundOn)
-            sfx_.Play(engine_.m_nTeleportSoundID, 0);
+            sfx_.Play(engine_.shared_.teleportSound, 0);
     } else if (!play_.enteringReverse) {
         play_.enteringFrame += kEnteringFps * ft;
         if (play_.enteringFrame > kEnteringTurn) {
@@ -38,7 +38,7 @@ int PlayFrame::DrawEnteringEffect() {
     const Rect source = {column * 50, row * 45, column * 50 + 50, row * 45 + 45};
     const Rect r = hero_.GetRect();
     const Rect destination = {r.left - 14, r.top - 5, r.left + 31, r.top + 35};
-    if (!engine_.BlitOrExit(engine_.m_nEnteringLevelSurfID, &source, &destination, 1))
+    if (!engine_.BlitOrExit(engine_.shared_.enteringLevel, &source, &destination, 1))
         return 0;
     return 1;
 }

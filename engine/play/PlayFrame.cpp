@@ -383,7 +383,7 @@ PlayFrame::Ended PlayFrame::Draw() {
     if (play_.currentActor && !play_.specialAction) {
         const Rect r = hero_.GetRect();
         const Rect marker = {r.left - 3, r.top - 23, r.left + 20, r.top - 3};
-        if (!engine_.BlitOrExit(engine_.m_nQmarkSurfID, nullptr, &marker, 1))
+        if (!engine_.BlitOrExit(engine_.shared_.qmark, nullptr, &marker, 1))
             return 0;
     }
     return std::nullopt;
