@@ -825,6 +825,48 @@ void AddSetUpPlaces(int level, LevelData& data) {
     ClearLadderFeet(data);
 }
 
+namespace {
+
+// Each raised room's picture: its walls and ladders as the level holds them,
+// its name, its wall marks and, in the last level's lock room, the lock's order.
+void AddRaisedRoomPictures(std::vector<SampleFile>& files) {
+    for (const RaisedRoom& r : kRaisedRooms) {
+        constexpr int kTop = kRoomPictureTop;
+        // The name on the wall under a raised floor, clear of what stands on it.
+        const int lowest = std::max(r.floorTop, r.stepTop);
+        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
+        // The room's walls and ladders as the level holds them, the set-up ways' included.
+        const LevelData level = SampleLevel(r.level);
+        const LevelPartData& part = level.parts[r.part - 1];
+        SampleCanvas room =
+            SampleRoomPicture(part.walls, LaddersOf(part), kRoomColours[(r.part - 1) % 3],
+                              "ROOM " + std::to_string(r.part), at);
+        auto label = [&](int left, int top, int right, int bottom, const std::string& text,
+                         int scale) {
+            room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
+        };
+        for (const WallMark& m : r.marks) {
+            if (m.rect.Width() <= 0)
+                continue;
+            const Rect k{m.rect.left, m.rect.top - kTop, m.rect.right, m.rect.bottom - kTop};
+            room.Fill(k.left, k.top, k.right, k.bottom, 0xE0D8B0);
+            room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
+            room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
+        }
+        if (r.level == 25 && r.part == 6) {
+            // The order the lock expects, painted under its switches.
+            const std::span<const int> order = OrderLock::ExpectedOrder(25);
+            for (size_t turn = 0; turn < order.size(); ++turn) {
+                const Rect z = OrderLock::Zone(25, order[turn]);
+                label(z.left, 110, z.right, 140, std::to_string(turn + 1), 2);
+            }
+        }
+        AddPicture(files, RaisedRoomPicture(r), room);
+    }
+}
+
+}  // namespace
+
 void AddSetUpPictures(std::vector<SampleFile>& files) {
     // A lamp, stretched into each 17 x 18 cell it lights.
     SampleCanvas lamp(17, 18, kKey);
@@ -867,39 +909,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     }
     AddPicture(files, "item_torch.png", SampleCanvas::KeyedBox(20, 20, 0x3060E0, "W"));
     AddPicture(files, "setup_sign.png", SampleCanvas::KeyedBox(16, 24, 0xC8B070, "?"));
-    for (const RaisedRoom& r : kRaisedRooms) {
-        constexpr int kTop = kRoomPictureTop;
-        // The name on the wall under a raised floor, clear of what stands on it.
-        const int lowest = std::max(r.floorTop, r.stepTop);
-        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
-        // The room's walls and ladders as the level holds them, the set-up ways' included.
-        const LevelData level = SampleLevel(r.level);
-        const LevelPartData& part = level.parts[r.part - 1];
-        SampleCanvas room =
-            SampleRoomPicture(part.walls, LaddersOf(part), kRoomColours[(r.part - 1) % 3],
-                              "ROOM " + std::to_string(r.part), at);
-        auto label = [&](int left, int top, int right, int bottom, const std::string& text,
-                         int scale) {
-            room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
-        };
-        for (const WallMark& m : r.marks) {
-            if (m.rect.Width() <= 0)
-                continue;
-            const Rect k{m.rect.left, m.rect.top - kTop, m.rect.right, m.rect.bottom - kTop};
-            room.Fill(k.left, k.top, k.right, k.bottom, 0xE0D8B0);
-            room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
-            room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
-        }
-        if (r.level == 25 && r.part == 6) {
-            // The order the lock expects, painted under its switches.
-            const std::span<const int> order = OrderLock::ExpectedOrder(25);
-            for (size_t turn = 0; turn < order.size(); ++turn) {
-                const Rect z = OrderLock::Zone(25, order[turn]);
-                label(z.left, 110, z.right, 140, std::to_string(turn + 1), 2);
-            }
-        }
-        AddPicture(files, RaisedRoomPicture(r), room);
-    }
+    AddRaisedRoomPictures(files);
     AddPicture(files, "item_feather.png", SampleCanvas::KeyedBox(20, 20, 0xF0F0F0, "F"));
     AddClosing7To10Pictures(files);
     for (int i = 1; i <= 4; ++i)
