@@ -23,6 +23,11 @@ def class_body(text, name):
             depth -= 1
             if depth == 1:
                 cur += "}"
+                # An inline body ends its declaration; a nested type waits for its ';'.
+                head = cur[: cur.rindex("{")].rstrip()
+                if re.search(r"\)(\s*(const|override|noexcept|final))*$", head):
+                    decls.append(cur.strip())
+                    cur = ""
         elif depth == 1:
             cur += c
             if c == ";":
@@ -39,8 +44,9 @@ def members(path, name):
         d = re.sub(r"^(public|private|protected):\s*", "", re.sub(r"\s+", " ", d)).strip()
         if not d or re.match(r"(friend|static constexpr|using|struct|enum)\b", d):
             continue
-        head = d.split("=")[0]
-        if "(" in head and not re.match(r"^[\w:<>,\s\*&]+\s+\w+\s*(=|\{|;)", d):
+        head = re.split(r"\s=\s", d)[0]
+        is_field = re.match(r"^[\w:<>,\s\*&]+\s+\w+\s*(=|\{|;)", d)
+        if "operator" in head or ("(" in head and not is_field):
             funcs.append(d)
         else:
             fields.append(d)
