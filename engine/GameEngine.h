@@ -72,13 +72,17 @@ class GameEngine : public ScreenHost {
     int ShowError(std::string_view text);
     void AcquireInput();
     void UnacquireInput();
-    void SetActive(int active) { window_.active = active; }
-    int IsActive() const { return window_.active; }
-    void SetFullscreen(int fullscreen) { window_.fullscreen = fullscreen; }
-    int IsFullscreen() const { return window_.fullscreen; }
-    void SetRenderEnabled(int enabled) { window_.renderEnabled = enabled; }
-    int IsRenderEnabled() const { return window_.renderEnabled; }
-    int IsRunning() const { return window_.running; }
+    // The window's state as the program's loop sees it: whether it is shown
+    // full screen, active and drawn, and the quit posted when it closed.
+    struct WindowFlags {
+        int fullscreen = 0;
+        int active = 0;
+        int renderEnabled = 0;
+        int running = 0;
+        bool quitPosted = false;
+        int quitCode = 0;
+    };
+    WindowFlags& Window() { return window_; }
 
     // Start-up and shut-down (GameEngineStartup.cpp).
     int CreateGfx();
@@ -96,8 +100,6 @@ class GameEngine : public ScreenHost {
 
     // The window's end: the shut-down sends it, and so does a close from outside.
     void OnWindowDestroyed();
-    bool IsQuitPosted() const { return window_.quitPosted; }
-    int GetQuitCode() const { return window_.quitCode; }
     // Keys and mouse from the window's messages, for the input engine.
     void OnInputEvent(const Event& event);
 
@@ -142,7 +144,6 @@ class GameEngine : public ScreenHost {
     NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
     int IsEnteringLevel() const { return play_.entering; }
-    int IsBannerSoundPending() const { return banner_.soundPending; }
 
     // The action menu of the object at hand (GameEngineActionMenu.cpp).
     int InitActionMenu();
@@ -168,8 +169,14 @@ class GameEngine : public ScreenHost {
     int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
-    const std::string& GetBannerText() const { return banner_.text; }
-    int IsBannerVisible() const { return banner_.visible; }
+    // The message banner over the room, and whether its sound is still to come.
+    struct Banner {
+        std::string text;
+        float timer = 0.0f;
+        int visible = 0;
+        int soundPending = 1;
+    };
+    const Banner& GetBanner() const { return banner_; }
     // The level number the status bar shows and the screens load.
     int GetLevel() const override { return m_nLevel; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
@@ -294,14 +301,6 @@ class GameEngine : public ScreenHost {
 
     // Platform binding.
     std::string m_szProgramDir;
-    struct WindowFlags {
-        int fullscreen = 0;
-        int active = 0;
-        int renderEnabled = 0;
-        int running = 0;
-        bool quitPosted = false;
-        int quitCode = 0;
-    };
     WindowFlags window_;
 
     // Owned services.
@@ -361,13 +360,6 @@ class GameEngine : public ScreenHost {
     // Play state.
     PlayState play_;
 
-    // The message banner over the room, and whether its sound is still to come.
-    struct Banner {
-        std::string text;
-        float timer = 0.0f;
-        int visible = 0;
-        int soundPending = 1;
-    };
     Banner banner_;
 
     int m_nSelectedSaveSlot = -1;

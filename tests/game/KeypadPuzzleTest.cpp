@@ -209,7 +209,7 @@ TEST_P(KeypadWindow, OpenedByClickingItsCode) {
     const int own = c.level == 5 ? bearing : c.variant == 1 ? silver : golden;
     ASSERT_EQ(Engine().GetInventoryCount(), 1);
     EXPECT_EQ(Engine().GetItemFromInventory(0), At<Item>(own));
-    EXPECT_EQ(Engine().GetBannerText(), c.reward);
+    EXPECT_EQ(Engine().GetBanner().text, c.reward);
     game.Step(3);
     EXPECT_EQ(Engine().GetInventoryCount(), 1);
     // Open, it shows the right half of its picture: the empty inside.

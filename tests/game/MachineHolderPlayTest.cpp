@@ -214,7 +214,7 @@ TEST_F(MachineHolderPlayTest, TheRackGivesBackEitherWeaponHiddenAndTakesTheOther
     EXPECT_EQ(At<RiflePlace>(rack)->GetWeapon(), RiflePlace::kShotgun);
     ASSERT_NO_FATAL_FAILURE(Choose(rack, 1));
     EXPECT_EQ(Carried(), Names({"Rifle", "Shutgun"}));
-    EXPECT_EQ(Engine().GetBannerText(), "Shutgun");
+    EXPECT_EQ(Engine().GetBanner().text, "Shutgun");
 }
 
 // The agreement opens the two deals; the valuables buy the cash, and the cash
@@ -254,7 +254,7 @@ TEST_F(MachineHolderPlayTest, TheShopsDealsInOrderEachGivingItsItemHidden) {
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_EQ(Carried(), Names({"Arkam Key"}));
     EXPECT_EQ(At<Item>(key)->IsHidden(), 1);
-    EXPECT_EQ(Engine().GetBannerText(), "Arkam Key");
+    EXPECT_EQ(Engine().GetBanner().text, "Arkam Key");
 }
 
 struct MultiCase {
