@@ -24,7 +24,6 @@ namespace tavrel {
 
 class ActionActor;
 class ActionMenu;
-class AssembleWindow;
 class AudioDevice;
 class ByteStream;
 class Clock;
@@ -37,7 +36,6 @@ class Item;
 class Log;
 class Presenter;
 class SoundEngine;
-class TeleportDest;
 struct Event;
 struct PlayContext;
 struct Screens;
