@@ -143,8 +143,6 @@ class GameEngine : public ScreenHost {
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
     int IsEnteringLevel() const { return play_.entering; }
 
-    // The action menu of the object at hand (GameEngineActionMenu.cpp).
-    int InitActionMenu();
     // The touch rules' choice of the object the action key operates; the
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
@@ -182,7 +180,6 @@ class GameEngine : public ScreenHost {
 
     // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
     void InGame();
-    int InPlaying();
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
     Player* GetPlayer() override { return m_pPlayer.get(); }
@@ -192,7 +189,6 @@ class GameEngine : public ScreenHost {
     // hit; *position is -1 when nothing more is found. A null actor is the hero.
     int GetNextWallHit(Rect& out, int* position, Actor* actor = nullptr);
     Actor* GetNextActorHit(int* position, Actor* asker = nullptr);
-    bool RollingBallHits(const Actor& asker, const Actor& other) const;
     void ApplyFallDamage();
     void CollidePlayerWithWalls();
     void CollidePlayerWithActors();
@@ -201,17 +197,21 @@ class GameEngine : public ScreenHost {
     void ApplyActorGravity(Actor& actor);
     void CollideActorWithWalls(Actor& actor);
     void CollideActorWithActors(Actor& actor);
-    void PushActorOut(Actor& mover, Actor& obstacle);
     // Every actor of the current part moves and draws itself; 0 ends the frame.
     int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (TargetActivation.cpp).
     void ActivateTargets(Actor* source) override;
 
-    // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
-    void InTeleporting();
-
   private:
+    // The playing state's frame, the action menu of the object at hand
+    // (GameEngineActionMenu.cpp) and teleporting from a pad to its destination
+    // (GameEngineTeleport.cpp).
+    int InPlaying();
+    int InitActionMenu();
+    void InTeleporting();
+    bool RollingBallHits(const Actor& asker, const Actor& other) const;
+    void PushActorOut(Actor& mover, Actor& obstacle);
     // Action menu, inventory and puzzle window steps.
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
