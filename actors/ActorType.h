@@ -108,11 +108,27 @@ enum class ActorKind : uint8_t {
     CannonBow,           // 53
     FloorExplosion,      // 53
     FallingWater,        // 68
-    // The puzzle windows a set-up gives a variant (32); the others are plain.
+    // The puzzle windows (32), one kind each so that As<T> tells them apart.
     ClockPuzzle,
     SafePuzzle,
     CastlePicturePuzzle,
     ComputerPuzzle,
+    CodedDoorPuzzle,
+    CubeNumbersPuzzle,
+    PortraitPuzzle,
+    TrophyPuzzle,
+    RotatePiecesPuzzle,
+    AstrologyPuzzle,
+    BallsPuzzle,
+    CardsPuzzle,
+    FlagsPuzzle,
+    GeoPicturePuzzle,
+    HoroscopePuzzle,
+    MathPuzzle,
+    MysticStonesPuzzle,
+    SignCoverPuzzle,
+    SportsPuzzle,
+    WordPuzzle,
 };
 
 }  // namespace tavrel

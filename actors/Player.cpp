@@ -169,63 +169,71 @@ void Player::StepClimbPhase(float ft) {
     }
 }
 
+int Player::PickIdleFrame(SoundEngine& sfx, float ft) {
+    const bool left = facing_ == 1;
+    int frame = left ? 11 : 0;
+    if (landingPose_ && poseClock_ < 1.0f) {
+        poseClock_ += 10.0f * ft;
+        if (poseClock_ > 1.0f)
+            landingPose_ = 0;
+        frame = left ? 37 : 35;
+    }
+    if (state_ != PlayerState::ActionMenu)
+        idleClock_ += ft;
+    if (idleClock_ > 10.0f) {
+        idleClock_ = 0.0f;
+        if (soundEnabled_)
+            PlayUnlessPlaying(sfx, kHello);
+    }
+    return frame;
+}
+
+int Player::PickWalkingFrame(SoundEngine& sfx, float ft) {
+    const bool sound = soundEnabled_ != 0;
+    if (!phaseFalling_) {
+        walkPhase_ += 10.0f * ft;
+        if (walkPhase_ > 5.0f) {
+            walkPhase_ = 4.0f;
+            phaseFalling_ = 1;
+        }
+    } else {
+        walkPhase_ -= 10.0f * ft;
+        if (walkPhase_ < 1.0f) {
+            walkPhase_ = 2.0f;
+            phaseFalling_ = 0;
+        }
+    }
+    int frame = static_cast<int>(walkPhase_) + (facing_ == 1 ? 5 : 0);
+    if (pushing_) {
+        frame += 23;
+        if (sound)
+            PlayUnlessPlaying(sfx, kPushing);
+    }
+    if (sound) {
+        stepClock_ += 7.0f * ft;
+        if (stepClock_ > 2.0f) {
+            stepClock_ = 0.0f;
+            Play(sfx, stepAlternator_ ? kMove1 : kMove2);
+            stepAlternator_ = !stepAlternator_;
+        }
+    }
+    laughClock_ += ft;
+    if (laughClock_ > 60.0f && sound) {
+        laughClock_ = 0.0f;
+        Play(sfx, kLaugh);
+    }
+    return frame;
+}
+
 int Player::PickFrame(SoundEngine& sfx, float ft) {
     const bool left = facing_ == 1;
     const bool sound = soundEnabled_ != 0;
     switch (state_) {
         case PlayerState::Idle:
-        case PlayerState::ActionMenu: {
-            int frame = left ? 11 : 0;
-            if (landingPose_ && poseClock_ < 1.0f) {
-                poseClock_ += 10.0f * ft;
-                if (poseClock_ > 1.0f)
-                    landingPose_ = 0;
-                frame = left ? 37 : 35;
-            }
-            if (state_ != PlayerState::ActionMenu)
-                idleClock_ += ft;
-            if (idleClock_ > 10.0f) {
-                idleClock_ = 0.0f;
-                if (sound)
-                    PlayUnlessPlaying(sfx, kHello);
-            }
-            return frame;
-        }
-        case PlayerState::Walking: {
-            if (!phaseFalling_) {
-                walkPhase_ += 10.0f * ft;
-                if (walkPhase_ > 5.0f) {
-                    walkPhase_ = 4.0f;
-                    phaseFalling_ = 1;
-                }
-            } else {
-                walkPhase_ -= 10.0f * ft;
-                if (walkPhase_ < 1.0f) {
-                    walkPhase_ = 2.0f;
-                    phaseFalling_ = 0;
-                }
-            }
-            int frame = static_cast<int>(walkPhase_) + (left ? 5 : 0);
-            if (pushing_) {
-                frame += 23;
-                if (sound)
-                    PlayUnlessPlaying(sfx, kPushing);
-            }
-            if (sound) {
-                stepClock_ += 7.0f * ft;
-                if (stepClock_ > 2.0f) {
-                    stepClock_ = 0.0f;
-                    Play(sfx, stepAlternator_ ? kMove1 : kMove2);
-                    stepAlternator_ = !stepAlternator_;
-                }
-            }
-            laughClock_ += ft;
-            if (laughClock_ > 60.0f && sound) {
-                laughClock_ = 0.0f;
-                Play(sfx, kLaugh);
-            }
-            return frame;
-        }
+        case PlayerState::ActionMenu:
+            return PickIdleFrame(sfx, ft);
+        case PlayerState::Walking:
+            return PickWalkingFrame(sfx, ft);
         case PlayerState::Falling: {
             const int frame = InPose(ft) ? (left ? 37 : 35) : (left ? 38 : 36);
             if (ohnoClock_ > 25.0f) {

@@ -89,6 +89,9 @@ class Player : public Actor {
 
   private:
     int PickFrame(SoundEngine& sfx, float ft);
+    // Standing (or with the action menu open) and walking, with their sounds.
+    int PickIdleFrame(SoundEngine& sfx, float ft);
+    int PickWalkingFrame(SoundEngine& sfx, float ft);
     void Play(SoundEngine& sfx, int sound);
     void PlayUnlessPlaying(SoundEngine& sfx, int sound);
     // Pose shown for a tenth of a second on taking off and landing.

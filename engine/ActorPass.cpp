@@ -4,6 +4,7 @@
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
 #include "engine/TypeTable.h"
+#include "engine/levels/LevelRules.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
@@ -41,12 +42,12 @@ int GameEngine::RunActorPass(int teleporting) {
             return 0;
         }
         const TypeRow& row = TypeRowFor(actor->GetType());
-        if (teleporting ? (actor == m_pCurrentActor || (row.flags & type_flag::kSkipInTeleport))
+        if (teleporting ? (actor == play_.currentActor || (row.flags & type_flag::kSkipInTeleport))
                         : (row.flags & type_flag::kSkipInPlay) != 0) {
             continue;
         }
-        const bool hiddenLift =
-            m_nLevel == 25 && m_nLevelPart == 2 && (row.flags & type_flag::kRunsHiddenInCastle);
+        const bool hiddenLift = level_rules::RunsHiddenInCastle(m_nLevel, m_nLevelPart) &&
+                                (row.flags & type_flag::kRunsHiddenInCastle);
         if (actor->IsHidden() && !hiddenLift)
             continue;
         // The type's own rule, where the type table names one.

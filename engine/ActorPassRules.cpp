@@ -10,6 +10,7 @@
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
+#include "engine/levels/LevelRules.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
 #include "objects/machines/Car.h"
@@ -107,9 +108,9 @@ int PassTouchSwitch(Actor& actor, PlayContext& play) {
 }
 
 int PassExplosive(Actor& actor, PlayContext& play) {
-    if (play.part != 0 || (play.level != 18 && play.level != 25))
+    if (!level_rules::HasLitExplosive(play.level, play.part))
         return 1;
-    const int lit = play.level == 18 ? at::Mouse : at::RollingBall;
+    const int lit = level_rules::ExplosiveLitByMouse(play.level) ? at::Mouse : at::RollingBall;
     int pos = 0;
     Actor* other = play.engine.GetNextActorHit(&pos, &actor);
     if (other && other->GetType() == lit)
@@ -118,7 +119,7 @@ int PassExplosive(Actor& actor, PlayContext& play) {
 }
 
 int PassMouse(Actor& actor, PlayContext& play) {
-    if (play.level != 25)
+    if (!level_rules::MouseTouchesObjects(play.level))
         return 1;
     int pos = 0;
     Actor* other = play.engine.GetNextActorHit(&pos, &actor);
@@ -219,7 +220,7 @@ int PassMovingMine(Actor& actor, PlayContext& play) {
         return 1;
     const float energy = play.hero.GetEnergy();
     mine->Touch(&play.hero, play.engine.GetFrameTimer());
-    if (play.keepEnergy) {
+    if (play.state.keepEnergy) {
         play.hero.SetEnergy(energy);
         play.hero.SetDead(0);
     }
@@ -253,22 +254,19 @@ int PassOrderLock(Actor& actor, PlayContext& play) {
         play.engine.ShowError("Unhandled condition.");
     if (!lock->IsArmed() || !lock->IsActive())
         return 1;
-    if (play.level == 20 || play.level == 25) {
-        float& timer = play.orderLockTimer;
+    const level_rules::OrderLockOpening opens = level_rules::OrderLockOpens(play.level);
+    if (opens.delayed) {
+        float& timer = play.state.orderLockTimer;
         const FrameTimer* frames = play.engine.GetFrameTimer();
         timer += kLockRate * (frames ? frames->GetFrameTime() : 0.0f);
         if (timer <= kLockDelay)
             return 1;
-        if (play.level == 20) {
-            OpenGuarded(play, *lock, 0, 43);
-            OpenGuarded(play, *lock, 0, 42);
-        } else {
-            OpenGuarded(play, *lock, 5, 50);
-        }
-        timer = 0.0f;
-    } else {
-        OpenGuarded(play, *lock, 1, 53);
     }
+    OpenGuarded(play, *lock, opens.first.part, opens.first.index);
+    if (opens.second)
+        OpenGuarded(play, *lock, opens.second->part, opens.second->index);
+    if (opens.delayed)
+        play.state.orderLockTimer = 0.0f;
     lock->SetActive(0);
     return 1;
 }
@@ -287,13 +285,15 @@ void ServePending(T& object, PlayContext& play) {
 }  // namespace
 
 int PassActivatePending(Actor& actor, PlayContext& play) {
-    if (play.level == 22) {
+    using level_rules::PendingActivation;
+    const PendingActivation pending = level_rules::PendingActivationOf(play.level);
+    if (pending == PendingActivation::GolfBall) {
         if (GolfBall* ball = As<GolfBall>(actor))
             ServePending(*ball, play);
-    } else if (play.level == 18) {
+    } else if (pending == PendingActivation::SwitchCube18) {
         if (SwitchCubeLevel18* cube = As<SwitchCubeLevel18>(actor))
             ServePending(*cube, play);
-    } else if (play.level == 24) {
+    } else if (pending == PendingActivation::SwitchCube24) {
         if (SwitchCubeLevel24* cube = As<SwitchCubeLevel24>(actor)) {
             ServePending(*cube, play);
             // The rolling ball stops at the first actor in its way.
@@ -307,13 +307,10 @@ int PassActivatePending(Actor& actor, PlayContext& play) {
 
 int PassCar(Actor& actor, PlayContext& play) {
     const Car* car = As<Car>(actor);
-    if (!car || !play.specialAction || car->IsDriving())
+    if (!car || !play.state.specialAction || car->IsDriving())
         return 1;
-    play.specialAction = 0;
-    // His bottom-left corner beside the parked car, or the truck back at its place.
-    const bool car22 = play.level == 22;
-    const int x = car22 ? 590 : 386;
-    const int bottom = car22 ? 343 : 394;
+    play.state.specialAction = 0;
+    const auto [x, bottom] = level_rules::CarRideEnd(play.level);
     play.hero.SetRect(x, bottom - 30, x + 17, bottom);
     play.hero.SetPosition(static_cast<float>(x), static_cast<float>(bottom - 30));
     return 1;

@@ -3,8 +3,9 @@
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
 #include "engine/MoverSurface.h"
-#include "engine/PileFoot.h"
 #include "engine/TypeTable.h"
+#include "engine/levels/LevelRules.h"
+#include "engine/levels/PileFoot.h"
 #include "objects/holes/Hole.h"
 #include "objects/switches/SwitchCubeLevel24.h"
 #include "objects/terrain/PushBox.h"
@@ -115,7 +116,8 @@ int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
 
 // The level-24 switch cube's rolling ball meets other actors with its own rectangle.
 bool GameEngine::RollingBallHits(const Actor& asker, const Actor& other) const {
-    const SwitchCubeLevel24* cube = m_nLevel == 24 ? As<SwitchCubeLevel24>(asker) : nullptr;
+    const SwitchCubeLevel24* cube =
+        level_rules::HasRollingBallCube(m_nLevel) ? As<SwitchCubeLevel24>(asker) : nullptr;
     if (!cube || !cube->IsBallMoving() || other.GetType() == ActorType::SwitchCube)
         return false;
     const Rect b = cube->GetBallRect();
@@ -144,13 +146,13 @@ Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
 }
 
 void GameEngine::ApplyFallDamage() {
-    if (m_fFallDistance > kHarmlessFall && !m_bNoFallDamage) {
-        const int beyond = static_cast<int>(m_fFallDistance - kHarmlessFall);
+    if (play_.fallDistance > kHarmlessFall && !play_.noFallDamage) {
+        const int beyond = static_cast<int>(play_.fallDistance - kHarmlessFall);
         const float damage = static_cast<float>(beyond) * 100.0f / 48.0f;
         if (damage > 0.0f)
             m_pPlayer->TakeDamage(damage, nullptr);
     }
-    m_fFallDistance = 0.0f;
+    play_.fallDistance = 0.0f;
 }
 
 void GameEngine::LandPlayer(int wasFalling, bool fallDamage) {
@@ -159,135 +161,64 @@ void GameEngine::LandPlayer(int wasFalling, bool fallDamage) {
         ApplyFallDamage();
 }
 
-void GameEngine::CollidePlayerWithWalls() {
-    Player& hero = *m_pPlayer;
-    Rect wall;
-    for (int pos = 0; GetNextWallHit(wall, &pos); ++pos) {
-        const int s = hero.GetState();
-        const Overlaps d = Measure(hero.GetRect(), wall);
-        float x = hero.GetX(), y = hero.GetY();
-        // A bottom corner on a ledge: he steps up small ones and lands from a fall.
-        auto corner = [&](int sideways, int dir) {
-            if (s == ps::OnTransporter) {
-                x += static_cast<float>(dir * sideways);
-                y += 1.0f;
-                hero.SetState(ps::Falling);
-            } else if (s == ps::Idle || s == ps::Walking) {
-                if (d.bottom <= 2) {
-                    y -= static_cast<float>(d.bottom);
-                } else {
-                    x += static_cast<float>(dir * sideways);
-                }
-            } else if (s == ps::Jumping) {
-                x += static_cast<float>(dir * sideways);
-            } else if (s == ps::Falling || s == ps::OnLadder) {
-                if (d.bottom < sideways) {
-                    y -= static_cast<float>(d.bottom);
-                    LandPlayer(s == ps::Falling, true);
-                } else {
-                    x += static_cast<float>(dir * sideways);
-                }
-            } else {
-                hero.SetState(ps::Walking);
-                y -= static_cast<float>(d.bottom);
-            }
-        };
-        const SidePush push = Classify(SideAgainst(hero, wall), d);
-        const float sideways = static_cast<float>(push.dir * push.sideways);
-        switch (push.against) {
-            case Against::Top:
-                y += static_cast<float>(d.top);
-                if (s == ps::Jumping)
-                    HeadBump();
-                break;
-            case Against::TopCorner:
-                if (s == ps::Jumping && d.top < push.sideways) {
-                    y += static_cast<float>(d.top);
-                    HeadBump();
-                } else {
-                    x += sideways;
-                }
-                break;
-            case Against::Beside:
-                x += sideways;
-                if (s == ps::OnTransporter) {
-                    y += 1.0f;
-                    hero.SetState(ps::Falling);
-                }
-                break;
-            case Against::BottomCorner:
-                corner(push.sideways, push.dir);
-                break;
-            case Against::Bottom:
-                y -= static_cast<float>(d.bottom);
-                LandPlayer(s == ps::Falling, true);
-                break;
-            case Against::None:
-                break;
-        }
-        PlacePlayer(x, y);
-    }
-}
-
-void GameEngine::BlockPlayer(Actor& obstacle) {
+void GameEngine::PushPlayerOut(const Rect& solid, const SolidStop& stop) {
     Player& hero = *m_pPlayer;
     const int s = hero.GetState();
-    const Rect o = obstacle.GetRect();
-    const Overlaps d = Measure(hero.GetRect(), o);
-    const bool hurts = !HasTypeFlag(obstacle.GetType(), type_flag::kSoftLanding);
+    const Overlaps d = Measure(hero.GetRect(), solid);
     float x = hero.GetX(), y = hero.GetY();
-    auto corner = [&](int sideways, int dir) {
-        if (s == ps::OnTransporter) {
-            x += static_cast<float>(dir * sideways);
-            y += 1.0f;
-            hero.SetState(ps::Falling);
-        } else if (s == ps::Idle || s == ps::Walking || s == ps::Jumping) {
-            x += static_cast<float>(dir * sideways);
-        } else if (s == ps::Falling || s == ps::OnLadder) {
-            if (d.bottom < sideways) {
-                y -= static_cast<float>(d.bottom);
-                LandPlayer(s == ps::Falling, hurts);
-            } else {
-                x += static_cast<float>(dir * sideways);
-            }
-        } else {
-            hero.SetState(ps::Walking);
-            y -= static_cast<float>(d.bottom);
-        }
+    const SidePush push = Classify(SideAgainst(hero, solid), d);
+    const float sideways = static_cast<float>(push.dir * push.sideways);
+    const auto land = [&] {
+        y -= static_cast<float>(d.bottom);
+        LandPlayer(s == ps::Falling, stop.fallDamage);
     };
-    // Against a ceiling corner in a jump or on a ladder the shallower way out wins.
-    auto topCorner = [&](int sideways, int dir) {
-        if ((s == ps::Jumping || s == ps::OnLadder) && d.top < sideways) {
-            y += static_cast<float>(d.top);
-            if (s == ps::Jumping)
-                HeadBump();
-        } else {
-            x += static_cast<float>(dir * sideways);
-        }
+    const auto bumpHead = [&] {
+        y += static_cast<float>(d.top);
+        if (s == ps::Jumping)
+            HeadBump();
     };
-    const SidePush push = Classify(SideAgainst(hero, o), d);
     switch (push.against) {
         case Against::Top:
-            y += static_cast<float>(d.top);
-            if (s == ps::Jumping)
-                HeadBump();
+            bumpHead();
             break;
         case Against::TopCorner:
-            topCorner(push.sideways, push.dir);
+            // The shallower way out wins against a ceiling corner in a jump
+            // (and, against an object, on a ladder).
+            if ((s == ps::Jumping || (stop.ladderUnderCorner && s == ps::OnLadder)) &&
+                d.top < push.sideways)
+                bumpHead();
+            else
+                x += sideways;
             break;
         case Against::Beside:
-            x += static_cast<float>(push.dir * push.sideways);
+            x += sideways;
             if (s == ps::OnTransporter) {
                 y += 1.0f;
                 hero.SetState(ps::Falling);
             }
             break;
         case Against::BottomCorner:
-            corner(push.sideways, push.dir);
+            // A bottom corner on a ledge: he steps up small ones and lands from a fall.
+            if (s == ps::OnTransporter) {
+                x += sideways;
+                y += 1.0f;
+                hero.SetState(ps::Falling);
+            } else if (stop.stepUp && (s == ps::Idle || s == ps::Walking) && d.bottom <= 2) {
+                y -= static_cast<float>(d.bottom);
+            } else if (s == ps::Idle || s == ps::Walking || s == ps::Jumping) {
+                x += sideways;
+            } else if (s == ps::Falling || s == ps::OnLadder) {
+                if (d.bottom < push.sideways)
+                    land();
+                else
+                    x += sideways;
+            } else {
+                hero.SetState(ps::Walking);
+                y -= static_cast<float>(d.bottom);
+            }
             break;
         case Against::Bottom:
-            y -= static_cast<float>(d.bottom);
-            LandPlayer(s == ps::Falling, hurts);
+            land();
             break;
         case Against::None:
             break;
@@ -295,8 +226,91 @@ void GameEngine::BlockPlayer(Actor& obstacle) {
     PlacePlayer(x, y);
 }
 
+void GameEngine::CollidePlayerWithWalls() {
+    Rect wall;
+    for (int pos = 0; GetNextWallHit(wall, &pos); ++pos)
+        PushPlayerOut(wall, {.stepUp = true, .fallDamage = true, .ladderUnderCorner = false});
+}
+
+void GameEngine::BlockPlayer(Actor& obstacle) {
+    PushPlayerOut(obstacle.GetRect(),
+                  {.stepUp = false,
+                   .fallDamage = !HasTypeFlag(obstacle.GetType(), type_flag::kSoftLanding),
+                   .ladderUnderCorner = true});
+}
+
+namespace {
+
+// Whether one object the support probe meets holds him up; on the way it
+// marks the ladders he may climb down and the ropes, and boards what carries
+// him. `side` is taken before the probe touches the object.
+bool HoldsHimUp(Actor& a, RectSide side, Player& hero, const Rect& probe, int level,
+                PlayState& play) {
+    const bool onTop = OnTop(side);
+    const auto board = [&] {
+        const Rect r = a.GetRect();
+        play.onPlatform = 1;
+        play.platform = &a;
+        play.platformLeft = r.left;
+        play.platformTop = r.top;
+        return true;
+    };
+    switch (TypeRowFor(a.GetType()).heroSupport) {
+        case HeroSupport::ClimbOrPlace:
+            if (const ActionActor* place = As<ActionActor>(a);
+                level_rules::ActivePlaceGivesNoSupport(level) && place && place->IsActive()) {
+                return false;
+            }
+            [[fallthrough]];
+        case HeroSupport::Climb:
+            if (!onTop)
+                return false;
+            play.climbSupport = 1;
+            return true;
+        case HeroSupport::Rope:
+            play.onRope = 1;
+            return false;
+        case HeroSupport::Board:
+            return onTop && board();
+        case HeroSupport::BoardAlways:
+            return board();
+        case HeroSupport::MotorMover:
+            if (const auto surface = MoverSurface(level, a.GetRect()))
+                return StandsOnMoverSurface(hero, *surface) && board();
+            return onTop;
+        case HeroSupport::HoleFloor:
+            // An open hole of the "hole2.png" kind is no floor.
+            if (const Hole* hole = As<Hole>(a); hole && hole->IsSecondKind() && !hole->IsClosed())
+                return false;
+            if (side != RectSide::Bottom)
+                return false;
+            a.Touch(&hero, nullptr);
+            return true;
+        case HeroSupport::Always:
+            return true;
+        case HeroSupport::OnTop:
+            return onTop;
+        case HeroSupport::GravelPile: {
+            // Only while it stands: a dug-away pile holds nobody.
+            if (const ActionActor* heap = As<ActionActor>(a); !heap || !heap->IsActive())
+                return false;
+            const PileFoot* pile = PileFootOf(level);
+            return pile && probe.bottom >= pile->foot.top;
+        }
+        case HeroSupport::SwitchedOnTop: {
+            const ActionActor* toggle = As<ActionActor>(a);
+            return toggle && toggle->GetSwitchState() == 1 && onTop;
+        }
+        case HeroSupport::None:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
 void GameEngine::CheckPlayerSupport() {
-    m_bClimbSupport = 0;
+    play_.climbSupport = 0;
     Player& hero = *m_pPlayer;
     if (hero.GetState() != ps::Idle && hero.GetState() != ps::Walking)
         return;
@@ -308,14 +322,6 @@ void GameEngine::CheckPlayerSupport() {
     Rect wall;
     int wallPos = 0;
     bool supported = GetNextWallHit(wall, &wallPos) != 0;
-    auto board = [&](Actor& a) {
-        const Rect r = a.GetRect();
-        m_bOnPlatform = 1;
-        m_pPlatform = &a;
-        m_PlatformPos.left = r.left;
-        m_PlatformPos.top = r.top;
-        supported = true;
-    };
     for (int pos = 0;; ++pos) {
         Actor* a = GetNextActorHit(&pos);
         if (!a)
@@ -323,87 +329,20 @@ void GameEngine::CheckPlayerSupport() {
         if (a->IsHidden())
             continue;
         const RectSide side = SideAgainst(hero, a->GetRect());
-        const bool onTop = OnTop(side);
-        const TypeRow& row = TypeRowFor(a->GetType());
-        if (row.flags & type_flag::kTouchedBySupportProbe)
+        if (TypeRowFor(a->GetType()).flags & type_flag::kTouchedBySupportProbe)
             a->Touch(&hero, m_pFrameTimer.get());
-        switch (row.heroSupport) {
-            case HeroSupport::ClimbOrPlace:
-                if (const ActionActor* place = As<ActionActor>(a);
-                    m_nLevel == 5 && place && place->IsActive()) {
-                    break;
-                }
-                [[fallthrough]];
-            case HeroSupport::Climb:
-                if (onTop) {
-                    supported = true;
-                    m_bClimbSupport = 1;
-                }
-                break;
-            case HeroSupport::Rope:
-                m_bOnRope = 1;
-                break;
-            case HeroSupport::Board:
-                if (onTop)
-                    board(*a);
-                break;
-            case HeroSupport::BoardAlways:
-                board(*a);
-                break;
-            case HeroSupport::MotorMover:
-                if (const auto surface = MoverSurface(m_nLevel, a->GetRect())) {
-                    if (StandsOnMoverSurface(hero, *surface))
-                        board(*a);
-                } else if (onTop) {
-                    supported = true;
-                }
-                break;
-            case HeroSupport::HoleFloor:
-                // An open hole of the "hole2.png" kind is no floor.
-                if (const Hole* hole = As<Hole>(a);
-                    hole && hole->IsSecondKind() && !hole->IsClosed()) {
-                    break;
-                }
-                if (side == RectSide::Bottom) {
-                    a->Touch(&hero, nullptr);
-                    supported = true;
-                }
-                break;
-            case HeroSupport::Always:
-                supported = true;
-                break;
-            case HeroSupport::OnTop:
-                if (onTop)
-                    supported = true;
-                break;
-            case HeroSupport::GravelPile:
-                // Only while it stands: a dug-away pile holds nobody.
-                if (const ActionActor* heap = As<ActionActor>(a); !heap || !heap->IsActive()) {
-                    break;
-                }
-                if (const PileFoot* pile = PileFootOf(m_nLevel);
-                    pile && probe.bottom >= pile->foot.top) {
-                    supported = true;
-                }
-                break;
-            case HeroSupport::SwitchedOnTop:
-                if (const ActionActor* toggle = As<ActionActor>(a);
-                    toggle && toggle->GetSwitchState() == 1 && onTop) {
-                    supported = true;
-                }
-                break;
-            case HeroSupport::None:
-                break;
-        }
+        if (HoldsHimUp(*a, side, hero, probe, m_nLevel, play_))
+            supported = true;
     }
     if (hero.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
                             m_LevelBounds.bottom) != RectSide::None) {
         supported = true;
     }
     if (!supported) {
-        const bool held = m_bOnPlatform && m_pPlatform &&
-                          (HasTypeFlag(m_pPlatform->GetType(), type_flag::kHoldsRider) ||
-                           m_pPlatform->GetMotionAxis() == 2 || m_pPlatform->GetDirection() == 1);
+        const bool held =
+            play_.onPlatform && play_.platform &&
+            (HasTypeFlag(play_.platform->GetType(), type_flag::kHoldsRider) ||
+             play_.platform->GetMotionAxis() == 2 || play_.platform->GetDirection() == 1);
         if (!held)
             hero.SetState(ps::Falling);
     }
@@ -428,7 +367,8 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
         const bool onTop = OnTop(side);
         switch (TypeRowFor(other->GetType()).actorSupport) {
             case ActorSupport::MotorMover:
-                if (m_nLevel == 20 && actor.GetType() == at::PushBox && side == RectSide::Bottom) {
+                if (level_rules::PushBoxStartsMover(m_nLevel) && actor.GetType() == at::PushBox &&
+                    side == RectSide::Bottom) {
                     other->Activate(&actor);
                 }
                 [[fallthrough]];
@@ -441,7 +381,7 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
                     supported = true;
                 break;
             case ActorSupport::OnTopInLevels23And24:
-                if ((m_nLevel == 23 || m_nLevel == 24) && onTop)
+                if (level_rules::InLevels23And24(m_nLevel) && onTop)
                     supported = true;
                 break;
             case ActorSupport::None:
@@ -530,10 +470,10 @@ void GameEngine::CollideActorWithActors(Actor& actor) {
                 pressTrigger();
             }
         } else if (flags & type_flag::kPressesSwitchInLevel19) {
-            if (m_nLevel == 19 && m_nLevelPart == 0)
+            if (level_rules::PressesSwitchesInLevel19(m_nLevel, m_nLevelPart))
                 pressTrigger();
         } else if (flags & type_flag::kPushesBoxInLevels23And24) {
-            if ((m_nLevel == 23 || m_nLevel == 24) && actor.GetType() == at::PushBox) {
+            if (level_rules::InLevels23And24(m_nLevel) && actor.GetType() == at::PushBox) {
                 PushActorOut(actor, *other);
                 pushed = true;
             }

@@ -20,7 +20,7 @@ GameEngine::GameEngine(const GameBackends& backends)
 GameEngine::~GameEngine() = default;
 
 void GameEngine::SetWindow() {
-    m_bRunning = 1;
+    window_.running = 1;
 }
 
 int GameEngine::InitLog() {
@@ -56,29 +56,13 @@ void GameEngine::RequestExit(std::string_view text, std::source_location where) 
 
 void GameEngine::OnWindowDestroyed() {
     Shutdown();
-    m_bQuitPosted = true;
-    m_nQuitCode = 0;
+    window_.quitPosted = true;
+    window_.quitCode = 0;
 }
 
 void GameEngine::OnInputEvent(const Event& event) {
     if (m_pInputEngine)
         m_pInputEngine->HandleEvent(event);
-}
-
-int GameEngine::InitMainMenu() {
-    return m_pScreens->mainMenu.Init();
-}
-
-int GameEngine::InitCongratulations() {
-    return m_pScreens->end.InitLevelCompleted();
-}
-
-int GameEngine::InitGameOver() {
-    return m_pScreens->end.InitGameOver();
-}
-
-int GameEngine::InitHelp() {
-    return m_pScreens->help.Init();
 }
 
 void GameEngine::Sleep(unsigned milliseconds) {

@@ -15,6 +15,7 @@
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
+#include "engine/play/PlayState.h"
 #include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
@@ -23,7 +24,6 @@ namespace tavrel {
 
 class ActionActor;
 class ActionMenu;
-class AssembleWindow;
 class AudioDevice;
 class ByteStream;
 class Clock;
@@ -36,7 +36,6 @@ class Item;
 class Log;
 class Presenter;
 class SoundEngine;
-class TeleportDest;
 struct Event;
 struct PlayContext;
 struct Screens;
@@ -71,13 +70,17 @@ class GameEngine : public ScreenHost {
     int ShowError(std::string_view text);
     void AcquireInput();
     void UnacquireInput();
-    void SetActive(int active) { m_bActive = active; }
-    int IsActive() const { return m_bActive; }
-    void SetFullscreen(int fullscreen) { m_bFullscreen = fullscreen; }
-    int IsFullscreen() const { return m_bFullscreen; }
-    void SetRenderEnabled(int enabled) { m_bRenderEnabled = enabled; }
-    int IsRenderEnabled() const { return m_bRenderEnabled; }
-    int IsRunning() const { return m_bRunning; }
+    // The window's state as the program's loop sees it: whether it is shown
+    // full screen, active and drawn, and the quit posted when it closed.
+    struct WindowFlags {
+        int fullscreen = 0;
+        int active = 0;
+        int renderEnabled = 0;
+        int running = 0;
+        bool quitPosted = false;
+        int quitCode = 0;
+    };
+    WindowFlags& Window() { return window_; }
 
     // Start-up and shut-down (GameEngineStartup.cpp).
     int CreateGfx();
@@ -95,8 +98,6 @@ class GameEngine : public ScreenHost {
 
     // The window's end: the shut-down sends it, and so does a close from outside.
     void OnWindowDestroyed();
-    bool IsQuitPosted() const { return m_bQuitPosted; }
-    int GetQuitCode() const { return m_nQuitCode; }
     // Keys and mouse from the window's messages, for the input engine.
     void OnInputEvent(const Event& event);
 
@@ -123,15 +124,10 @@ class GameEngine : public ScreenHost {
     // The carried items' parts and actor indices, both 0-based, in inventory order.
     std::vector<int> GetInventoryParts() const override;
     std::vector<int> GetInventoryActors() const override;
-    int GetActionMenuSurface() const override { return m_nActionMenuSurfID; }
+    int GetActionMenuSurface() const override { return shared_.actionMenu; }
 
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
-
-    // The level's closing screens, opened from play.
-    int InitCongratulations();
-    int InitGameOver();
-    ActionMenu* GetCurrentMenu() const override { return m_pCurrentMenu; }
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
@@ -145,15 +141,13 @@ class GameEngine : public ScreenHost {
     // A part's actors in list order; the set-ups append to it.
     NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
     const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
-    int IsEnteringLevel() const { return m_bEnteringLevel; }
-    int IsBannerSoundPending() const { return m_bBannerSoundPending; }
+    int IsEnteringLevel() const { return play_.entering; }
 
-    // The action menu of the object at hand (GameEngineActionMenu.cpp).
-    int InitActionMenu();
     // The touch rules' choice of the object the action key operates; the
     // tests choose it themselves.
     void SetCurrentActor(Actor* actor);
-    Actor* GetCurrentActor() const override { return m_pCurrentActor; }
+    Actor* GetCurrentActor() const override { return play_.currentActor; }
+    ActionMenu* GetCurrentMenu() const override { return play_.currentMenu; }
 
     // Inventory (GameEngineInventory.cpp).
     int AddItemToInventory(int part, int index) override;
@@ -171,8 +165,14 @@ class GameEngine : public ScreenHost {
     int IsSoundOn() const override { return m_bSoundOn; }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
-    const std::string& GetBannerText() const { return m_szBannerText; }
-    int IsBannerVisible() const { return m_bBannerVisible; }
+    // The message banner over the room, and whether its sound is still to come.
+    struct Banner {
+        std::string text;
+        float timer = 0.0f;
+        int visible = 0;
+        int soundPending = 1;
+    };
+    const Banner& GetBanner() const { return banner_; }
     // The level number the status bar shows and the screens load.
     int GetLevel() const override { return m_nLevel; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
@@ -180,7 +180,6 @@ class GameEngine : public ScreenHost {
 
     // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
     void InGame();
-    int InPlaying();
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
     Player* GetPlayer() override { return m_pPlayer.get(); }
@@ -190,7 +189,6 @@ class GameEngine : public ScreenHost {
     // hit; *position is -1 when nothing more is found. A null actor is the hero.
     int GetNextWallHit(Rect& out, int* position, Actor* actor = nullptr);
     Actor* GetNextActorHit(int* position, Actor* asker = nullptr);
-    bool RollingBallHits(const Actor& asker, const Actor& other) const;
     void ApplyFallDamage();
     void CollidePlayerWithWalls();
     void CollidePlayerWithActors();
@@ -199,17 +197,21 @@ class GameEngine : public ScreenHost {
     void ApplyActorGravity(Actor& actor);
     void CollideActorWithWalls(Actor& actor);
     void CollideActorWithActors(Actor& actor);
-    void PushActorOut(Actor& mover, Actor& obstacle);
     // Every actor of the current part moves and draws itself; 0 ends the frame.
     int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (TargetActivation.cpp).
     void ActivateTargets(Actor* source) override;
 
-    // Teleporting from a pad to its destination (GameEngineTeleport.cpp).
-    void InTeleporting();
-
   private:
+    // The playing state's frame, the action menu of the object at hand
+    // (GameEngineActionMenu.cpp) and teleporting from a pad to its destination
+    // (GameEngineTeleport.cpp).
+    int InPlaying();
+    int InitActionMenu();
+    void InTeleporting();
+    bool RollingBallHits(const Actor& asker, const Actor& other) const;
+    void PushActorOut(Actor& mover, Actor& obstacle);
     // Action menu, inventory and puzzle window steps.
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
@@ -217,21 +219,19 @@ class GameEngine : public ScreenHost {
     int FindInventoryEntry(const Item* item) override;
     void GiveItemsNamed(std::string_view name) override;
     int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
-    int GetSelectSound() const override { return m_nSelectSoundID; }
-    int GetStatusPicture() const override { return m_nTitleElementsSurfID; }
-    // The screens that play opens, and what only the screens ask of the engine.
-    int InitMainMenu();
-    int InitHelp();
-    int InitInventory();
+    int GetSelectSound() const override { return shared_.selectSound; }
+    int GetStatusPicture() const override { return shared_.titleElements; }
+    // What only the screens ask of the engine.
     int ReloadEnteringLevelPicture() override;
-    void SetCurrentMenu(ActionMenu* menu) override { m_pCurrentMenu = menu; }
+    void SetCurrentMenu(ActionMenu* menu) override { play_.currentMenu = menu; }
     void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
     void EnterLevel(int level) override {
         m_nLevel = level;
         m_nGameState = game_state::kLoadLevel;
     }
 
-    friend class PlayRoom;  // builds rooms for the tests and benchmarks
+    friend class PlayRoom;   // builds rooms for the tests and benchmarks
+    friend class PlayFrame;  // the playing state's frame, step by step
 
     // The hero's touch pass (GameEngineTouch.cpp); the rules of the types
     // live in engine/touch/ and see the game through a PlayContext.
@@ -243,10 +243,15 @@ class GameEngine : public ScreenHost {
     void PlacePlayer(float x, float y);
     void HeadBump();
     void LandPlayer(int wasFalling, bool fallDamage);
-    void CarryPlayerOnPlatform();
-    // The part of a move the frame made that a wall stops; see InPlaying.
-    void StopAtFirstWall(float fromX, float fromY, float& x, float& y);
-    int DrawEnteringEffect(float ft);
+    // How a solid thing stops him: a wall lets a walker step up a ledge of two
+    // pixels, a soft-landing object spares him the fall damage, and under an
+    // object's corner a climber slips out the shallower way as a jumper does.
+    struct SolidStop {
+        bool stepUp;
+        bool fallDamage;
+        bool ladderUnderCorner;
+    };
+    void PushPlayerOut(const Rect& solid, const SolidStop& stop);
     // Draws the banner and the status bar of the playing states; 0 ends the frame.
     int DrawMessageBanner();
     int DrawStatusBar(float energy);
@@ -256,7 +261,6 @@ class GameEngine : public ScreenHost {
     int LoadPicture(std::string_view name);
     int LoadSoundFile(std::string_view name);
     void FreePicture(int& id);
-    void ReleaseSoundId(int& id);
     void PlaySoundOnce(int id);
     // A blit to the back buffer that asks for the exit when it fails.
     static constexpr std::string_view kBlitFailed = "BlitToBack failed";
@@ -264,7 +268,6 @@ class GameEngine : public ScreenHost {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
-    int EmptyCacheDir(const std::string& name, bool logReturn);
     // The saved game's bytes, in the order the reader takes them.
     int WriteGame(ByteStream& out);
 
@@ -297,12 +300,7 @@ class GameEngine : public ScreenHost {
 
     // Platform binding.
     std::string m_szProgramDir;
-    int m_bFullscreen = 0;
-    int m_bActive = 0;
-    int m_bRenderEnabled = 0;
-    int m_bRunning = 0;
-    bool m_bQuitPosted = false;
-    int m_nQuitCode = 0;
+    WindowFlags window_;
 
     // Owned services.
     std::unique_ptr<GraphicsEngine> m_pGraphicsEngine;
@@ -318,23 +316,24 @@ class GameEngine : public ScreenHost {
     int m_bSoundOn = 1;
     int m_bHelpAvailable = 0;
 
-    // Mouse and screens.
-
     // Key bindings.
     std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
 
-    // Shared pictures and sounds.
-    int m_nQmarkSurfID = -1;
-    int m_nActionMenuSurfID = -1;
-    int m_nLoadingSurfID = -1;
-    int m_nItemPickedBackSurfID = -1;
-    int m_nTitleSurfID = -1;
-    int m_nTitleElementsSurfID = -1;
-    int m_nEnteringLevelSurfID = -1;
-    int m_nSelectSoundID = -1;
-    int m_nPickItemSoundID = -1;
-    int m_nStartLevelSoundID = -1;
-    int m_nTeleportSoundID = -1;
+    // The pictures and sounds the levels share, loaded once by InitGame; -1 when not loaded.
+    struct SharedAssets {
+        int qmark = -1;
+        int actionMenu = -1;
+        int loading = -1;
+        int itemPickedBack = -1;
+        int title = -1;
+        int titleElements = -1;
+        int enteringLevel = -1;
+        int selectSound = -1;
+        int pickItemSound = -1;
+        int startLevelSound = -1;
+        int teleportSound = -1;
+    };
+    SharedAssets shared_;
 
     // Level.
     int m_nLevel = 0;
@@ -346,7 +345,6 @@ class GameEngine : public ScreenHost {
     NodeList<ActionMenu> m_ActionMenuList;
     Rect m_LevelBounds = {17, 55, 629, 463};
     std::unique_ptr<Player> m_pPlayer;
-    Actor* m_pCurrentActor = nullptr;
     std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
     float m_fAmbientTimer = 0.0f;
     int m_bAmbientLoop = 0;
@@ -359,47 +357,11 @@ class GameEngine : public ScreenHost {
     int32_t m_nHamburger = 0;
 
     // Play state.
-    float m_fFallDistance = 0.0f;
-    float m_fHeadBumpTimer = 0.0f;
-    Actor* m_pPlatform = nullptr;
-    int m_bOnPlatform = 0;
-    struct PlatformPos {
-        int left = 0;
-        int top = 0;
-    } m_PlatformPos;
-    Actor* m_pLastTouchSwitch = nullptr;
-    int m_bSpecialAction = 0;
-    float m_fOrderLockTimer = 0.0f;
-    int m_bEnteringLevel = 0;
-    int m_bEnteringReverse = 0;
-    float m_fEnteringFrame = 0.0f;
-    float m_fEnteringDelay = 0.0f;
-    float m_fJumpProgress = 0.0f;
-    float m_fJumpHeight = Player::kJumpHeight;
-    int m_bOnLadder = 0;
-    int m_bOnRope = 0;
-    int m_bClimbSupport = 0;
-    int m_bUseMode = 0;
-    int m_bDevKeysHeld = 0;
-    int m_bDevKeyH = 0;
-    int m_bDevKeyL = 0;
-    int m_bNoFallDamage = 0;
-    int m_bKeepEnergy = 0;
-    int m_bDoorPass = 0;
-    uint64_t m_nDoorPassStart = 0;
+    PlayState play_;
 
-    // Message banner.
-    std::string m_szBannerText;
-    float m_fBannerTimer = 0.0f;
-    int m_bBannerVisible = 0;
-    int m_bBannerSoundPending = 1;
+    Banner banner_;
 
     int m_nSelectedSaveSlot = -1;
-
-    ActionMenu* m_pCurrentMenu = nullptr;
-
-    // Teleporting: the destination's own rectangle while it plays over the pad.
-    Rect m_TeleportDestRect;
 };
 
 }  // namespace tavrel

@@ -10,6 +10,7 @@
 #include "actors/MenuAction.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/screens/Screens.h"
 #include "objects/holders/MultiItemHolder.h"
 #include "objects/holders/RiflePlace.h"
@@ -27,14 +28,14 @@ namespace gs = game_state;
 }  // namespace
 
 void GameEngine::SetCurrentActor(Actor* actor) {
-    m_pCurrentActor = actor;
+    play_.currentActor = actor;
     const ActionActor* usable = As<ActionActor>(actor);
-    m_pCurrentMenu = usable ? usable->GetMenu() : nullptr;
+    play_.currentMenu = usable ? usable->GetMenu() : nullptr;
 }
 
 int GameEngine::InitActionMenu() {
     InputEngine& input = *m_pInputEngine;
-    ActionActor* usable = As<ActionActor>(m_pCurrentActor);
+    ActionActor* usable = As<ActionActor>(play_.currentActor);
     if (!usable) {
         // Nothing to operate any more: the menu closes.
         m_pPlayer->SetState(PlayerState::Walking);
@@ -42,12 +43,12 @@ int GameEngine::InitActionMenu() {
     }
     ActionActor& actor = *usable;
     if (input.IsKeyDown(DIK_UP)) {
-        if (m_pCurrentMenu)
-            m_pCurrentMenu->SelectPrevious();
+        if (play_.currentMenu)
+            play_.currentMenu->SelectPrevious();
         Sleep(150);
     } else if (input.IsKeyDown(DIK_DOWN)) {
-        if (m_pCurrentMenu)
-            m_pCurrentMenu->SelectNext();
+        if (play_.currentMenu)
+            play_.currentMenu->SelectNext();
         Sleep(150);
     } else if (input.IsKeyDown(DIK_RETURN)) {
         int ended = 0;
@@ -56,19 +57,19 @@ int GameEngine::InitActionMenu() {
             return result;
         m_pPlayer->SetState(PlayerState::Walking);
         Sleep(200);
-        if (m_pCurrentMenu)
-            m_pCurrentMenu->ResetSelection();
+        if (play_.currentMenu)
+            play_.currentMenu->ResetSelection();
     } else if (input.IsKeyDown(DIK_ESCAPE)) {
-        if (m_pCurrentMenu)
-            m_pCurrentMenu->ResetSelection();
-        m_pCurrentActor = nullptr;
+        if (play_.currentMenu)
+            play_.currentMenu->ResetSelection();
+        play_.currentActor = nullptr;
         Sleep(100);
         m_pPlayer->SetState(PlayerState::Walking);
     }
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     if (!BlitOrExit(-1, nullptr, nullptr, 0))
         return 0;
-    return m_pCurrentMenu ? m_pCurrentMenu->Draw(gfx) : 1;
+    return play_.currentMenu ? play_.currentMenu->Draw(gfx) : 1;
 }
 
 int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
@@ -94,8 +95,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             }
             break;
         case MenuAction::UseItem:
-            m_bUseMode = 1;
-            if (!InitInventory()) {
+            if (!m_pScreens->inventory.Init(1)) {
                 RequestExit("InitInventory failed");
                 ended = 1;
                 return 0;
@@ -139,8 +139,8 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             break;
         case MenuAction::SpecialMove:
             // The car's ride runs in the play frame.
-            m_bSpecialAction = 1;
-            if (m_nLevel == 25)
+            play_.specialAction = 1;
+            if (level_rules::RideActivatesTargets(m_nLevel))
                 ActivateTargets(&actor);
             break;
         default:
@@ -157,7 +157,7 @@ void GameEngine::TakeHeldItems(ActionActor& actor) {
         if (!holder)
             return;
         GiveItemsNamed(holder->GetItemName());
-        if (m_nLevel == 18 && m_nLevelPart == 2) {
+        if (level_rules::HasVasePlaces(m_nLevel, m_nLevelPart)) {
             ActivateTargets(holder);
             holder->SetItemName("");
         }

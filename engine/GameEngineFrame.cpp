@@ -39,7 +39,7 @@ void GameEngine::RunFrame() {
     }
     const bool playing = m_nGameState == gs::kPlaying || m_nGameState == gs::kTeleporting;
     if (playing) {
-        if (m_bBannerVisible && !DrawMessageBanner())
+        if (banner_.visible && !DrawMessageBanner())
             return;
         if (!DrawStatusBar(m_pPlayer ? m_pPlayer->GetEnergy() : 100.0f))
             return;
@@ -48,7 +48,7 @@ void GameEngine::RunFrame() {
         m_pGraphicsEngine->Flip();
     m_pFrameTimer->Tick();
     if (playing && m_pPlayer && m_pPlayer->IsDead()) {
-        if (InitGameOver())
+        if (m_pScreens->end.InitGameOver())
             StopPartSounds();
         else
             RequestExit("InitGameOver failed");
@@ -67,33 +67,33 @@ void GameEngine::OnStateEntered() {
 }
 
 void GameEngine::ShowBanner(std::string_view text, int withSound) {
-    m_szBannerText.assign(text.substr(0, 255));
-    m_fBannerTimer = 0.0f;
-    m_bBannerVisible = 1;
-    m_bBannerSoundPending = withSound;
+    banner_.text.assign(text.substr(0, 255));
+    banner_.timer = 0.0f;
+    banner_.visible = 1;
+    banner_.soundPending = withSound;
 }
 
 int GameEngine::DrawMessageBanner() {
-    if (m_bSoundOn && m_fBannerTimer == 0.0f && m_bBannerSoundPending) {
-        m_pSoundEngine->Play(m_nPickItemSoundID, 0);
-        m_bBannerSoundPending = 0;
+    if (m_bSoundOn && banner_.timer == 0.0f && banner_.soundPending) {
+        m_pSoundEngine->Play(shared_.pickItemSound, 0);
+        banner_.soundPending = 0;
     }
-    m_fBannerTimer += m_pFrameTimer->GetFrameTime();
-    if (m_fBannerTimer > 5.0f) {
-        m_fBannerTimer = 0.0f;
-        m_bBannerVisible = 0;
+    banner_.timer += m_pFrameTimer->GetFrameTime();
+    if (banner_.timer > 5.0f) {
+        banner_.timer = 0.0f;
+        banner_.visible = 0;
     }
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    const int w = gfx.GetSurfaceWidth(m_nItemPickedBackSurfID);
-    const int h = gfx.GetSurfaceHeight(m_nItemPickedBackSurfID);
+    const int w = gfx.GetSurfaceWidth(shared_.itemPickedBack);
+    const int h = gfx.GetSurfaceHeight(shared_.itemPickedBack);
     Rect dest{(640 - w) / 2, 40, (640 - w) / 2 + w, 40 + h};
-    if (!BlitOrExit(m_nItemPickedBackSurfID, nullptr, &dest, 0))
+    if (!BlitOrExit(shared_.itemPickedBack, nullptr, &dest, 0))
         return 0;
     const ColorRef colour = gfx.GetTextColor();
     gfx.SetTextColor(Rgb(255, 0, 0));
     Size size;
-    gfx.GetTextExtent(&size, m_szBannerText);
-    if (!gfx.DrawText(m_szBannerText, (640 - size.cx) / 2, 47, -1))
+    gfx.GetTextExtent(&size, banner_.text);
+    if (!gfx.DrawText(banner_.text, (640 - size.cx) / 2, 47, -1))
         RequestExit("DrawText failed");
     gfx.SetTextColor(colour);
     return 1;
@@ -102,14 +102,14 @@ int GameEngine::DrawMessageBanner() {
 int GameEngine::DrawStatusBar(float energy) {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     Rect title{0, 0, 640, 38};
-    if (!BlitOrExit(m_nTitleSurfID, nullptr, &title, 0))
+    if (!BlitOrExit(shared_.title, nullptr, &title, 0))
         return 0;
     const int digits[2] = {m_nLevel / 10, m_nLevel % 10};
     for (int i = 0; i < 2; ++i) {
         const int d = digits[i];
         Rect source{15 * d, 0, 15 * d + 15, 20};
         Rect dest{190 + 20 * i, 12, 205 + 20 * i, 32};
-        if (!BlitOrExit(m_nTitleElementsSurfID, &source, &dest, 1))
+        if (!BlitOrExit(shared_.titleElements, &source, &dest, 1))
             return 0;
     }
     // A restored or developer-set energy can be far above 100: pips past the
@@ -123,12 +123,12 @@ int GameEngine::DrawStatusBar(float energy) {
     for (int i = 0; i < pips && i < kPipsOnScreen; ++i) {
         Rect source{250, 0, 260, 14};
         Rect dest{420 + 10 * i, 14, 430 + 10 * i, 28};
-        if (!BlitOrExit(m_nTitleElementsSurfID, &source, &dest, 1))
+        if (!BlitOrExit(shared_.titleElements, &source, &dest, 1))
             return 0;
     }
     Rect face = energy >= 50.0f ? Rect{150, 0, 200, 32} : Rect{200, 0, 250, 32};
     Rect faceDest{546, 4, 596, 36};
-    if (!gfx.BlitToBack(m_nTitleElementsSurfID, &face, &faceDest, 1)) {
+    if (!gfx.BlitToBack(shared_.titleElements, &face, &faceDest, 1)) {
         RequestExit("BlitToBlack failed");
         return 0;
     }
@@ -139,15 +139,15 @@ void GameEngine::RunLoadLevelState() {
     StopPartSounds();
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     gfx.ClearScreen();
-    m_nLoadingSurfID = LoadPicture("loading.jpg");
-    if (m_nLoadingSurfID < 0) {
+    shared_.loading = LoadPicture("loading.jpg");
+    if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return;
     }
-    const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
-    const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
+    const int w = gfx.GetSurfaceWidth(shared_.loading);
+    const int h = gfx.GetSurfaceHeight(shared_.loading);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(m_nLoadingSurfID, nullptr, &dest, 0))
+    if (!BlitOrExit(shared_.loading, nullptr, &dest, 0))
         return;
     gfx.Flip();
     UnloadLevel();

@@ -15,10 +15,6 @@ int32_t* GameEngine::FoodCounter(int food) {
     return food >= 0 && food < 3 ? counters[food] : nullptr;
 }
 
-int GameEngine::InitInventory() {
-    return m_pScreens->inventory.Init(m_bUseMode);
-}
-
 // The two lists move together: a pair is added whole or not at all.
 int GameEngine::AddItemToInventory(int part, int index) {
     const ListNode<int32_t>* p = m_InventoryPartList.GetHead();

@@ -11,6 +11,7 @@
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
 #include "engine/RefusedActor.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/screens/Screens.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
@@ -91,18 +92,17 @@ int GameEngine::LoadLevel(int level, int restore) {
 
     m_pFrameTimer->Start(kFramesPerSecond);
     if (m_bSoundOn)
-        m_pSoundEngine->Play(m_nStartLevelSoundID, 0);
-    m_bEnteringLevel = restore ? 0 : 1;
+        m_pSoundEngine->Play(shared_.startLevelSound, 0);
+    play_.entering = restore ? 0 : 1;
     if (!restore) {
-        m_bEnteringReverse = 0;
-        m_fEnteringFrame = 0.0f;
-        m_fEnteringDelay = kEnteringDelay;
+        play_.enteringReverse = 0;
+        play_.enteringFrame = 0.0f;
+        play_.enteringDelay = kEnteringDelay;
     }
-    if (level == kLastLevel) {
-        // The last level's pads may have freed the shared sheet with the previous level.
-        m_nEnteringLevelSurfID = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
-        if (m_nEnteringLevelSurfID < 0 ||
-            !m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
+    if (level_rules::ReloadsEnteringSheet(level)) {
+        shared_.enteringLevel = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
+        if (shared_.enteringLevel < 0 ||
+            !m_pGraphicsEngine->UseColorKey(shared_.enteringLevel, kTopLeftColor))
             return 0;
     }
     log.Write("Loading level OK.\n");
@@ -112,24 +112,12 @@ int GameEngine::LoadLevel(int level, int restore) {
 }
 
 void GameEngine::ResetPlayState() {
-    m_bOnRope = 0;
-    m_bOnLadder = 0;
-    m_fFallDistance = 0.0f;
-    m_fHeadBumpTimer = 0.0f;
-    m_fOrderLockTimer = 0.0f;
+    play_.ResetForLevel();
     m_pScreens->inventory.ForgetCombineItem();
-    m_bBannerVisible = 0;
-    m_bOnPlatform = 0;
-    m_pPlatform = nullptr;
+    banner_.visible = 0;
     m_bAmbientLoop = 0;
     m_fAmbientTimer = 0.0f;
-    m_bDevKeysHeld = 0;
-    m_bDevKeyH = 0;
-    m_bDevKeyL = 0;
-    m_bNoFallDamage = 0;
     m_pScreens->puzzleHost.ForgetSolveKey();
-    m_bDoorPass = 0;
-    m_bKeepEnergy = 0;
 }
 
 int GameEngine::LevelLoadFailed(std::string_view line) {
@@ -167,7 +155,7 @@ int GameEngine::ReadLevelMenus(ByteStream& file, int restore) {
             return LevelLoadFailed("Menu->Serialize failed.\n");
         if (restore)
             continue;
-        menu->SetBackground(m_nActionMenuSurfID);
+        menu->SetBackground(shared_.actionMenu);
         if (!m_ActionMenuList.AddNode(std::move(menu)))
             return LevelLoadFailed("Can't add Node.\n");
     }
@@ -283,8 +271,8 @@ void GameEngine::ReleaseActorSounds(Actor& actor) {
 
 int GameEngine::StartNewGame() {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
-    m_nEnteringLevelSurfID = gfx.LoadSurface(nullptr, "entering_level.png");
-    if (m_nEnteringLevelSurfID < 0 || !gfx.UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor))
+    shared_.enteringLevel = gfx.LoadSurface(nullptr, "entering_level.png");
+    if (shared_.enteringLevel < 0 || !gfx.UseColorKey(shared_.enteringLevel, kTopLeftColor))
         return 0;
     if (m_pPlayer) {
         m_pPlayer->SetEnergy(100.0f);
@@ -293,15 +281,15 @@ int GameEngine::StartNewGame() {
         m_pPlayer->SetSoundEnabled(m_bSoundOn);
     }
     gfx.ClearScreen();
-    m_nLoadingSurfID = gfx.LoadSurface(nullptr, "loading.jpg");
-    if (m_nLoadingSurfID < 0) {
+    shared_.loading = gfx.LoadSurface(nullptr, "loading.jpg");
+    if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return 0;
     }
-    const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
-    const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
+    const int w = gfx.GetSurfaceWidth(shared_.loading);
+    const int h = gfx.GetSurfaceHeight(shared_.loading);
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(m_nLoadingSurfID, nullptr, &centred, 0))
+    if (!BlitOrExit(shared_.loading, nullptr, &centred, 0))
         return 0;
     gfx.Flip();
     return LoadLevel(1, 0);
@@ -341,8 +329,8 @@ void GameEngine::UnloadLevel() {
     m_ActionMenuList.Clear();
     m_InventoryPartList.Clear();
     m_InventoryActorList.Clear();
-    m_pCurrentActor = nullptr;
-    m_pLastTouchSwitch = nullptr;
+    play_.currentActor = nullptr;
+    play_.lastTouchSwitch = nullptr;
     m_nLevelPartCount = 0;
 }
 

@@ -115,15 +115,15 @@ int GameEngine::LoadGame() {
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     gfx.ClearScreen();
     m_pLog->Write("Loading game...\n");
-    m_nLoadingSurfID = LoadPicture("loading.jpg");
-    if (m_nLoadingSurfID < 0) {
+    shared_.loading = LoadPicture("loading.jpg");
+    if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return 0;
     }
-    const int w = gfx.GetSurfaceWidth(m_nLoadingSurfID);
-    const int h = gfx.GetSurfaceHeight(m_nLoadingSurfID);
+    const int w = gfx.GetSurfaceWidth(shared_.loading);
+    const int h = gfx.GetSurfaceHeight(shared_.loading);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!gfx.BlitToBack(m_nLoadingSurfID, nullptr, &dest, 0)) {
+    if (!gfx.BlitToBack(shared_.loading, nullptr, &dest, 0)) {
         m_pLog->Write("BlitToBack failed.\n");
         return 0;
     }
@@ -132,8 +132,8 @@ int GameEngine::LoadGame() {
     // Everything is read and checked aside; the running game takes it only
     // once the whole file has proved sound.
     const std::set<SurfID> before = LoadedSurfaces(gfx);
-    const SavedGameReader reader{
-        &gfx, m_pSoundEngine.get(), m_bSoundOn, m_nActionMenuSurfID, m_pLog.get(), m_szProgramDir};
+    const SavedGameReader reader{&gfx,         m_pSoundEngine.get(), m_bSoundOn, shared_.actionMenu,
+                                 m_pLog.get(), m_szProgramDir};
     SavedGame game;
     game.hero = std::make_unique<Player>();
     game.hero->SetSoundEnabled(m_bSoundOn);

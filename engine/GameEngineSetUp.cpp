@@ -9,8 +9,8 @@
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 #include "engine/GameEngine.h"
-#include "engine/LevelSetUpTable.h"
 #include "engine/RefusedActor.h"
+#include "engine/levels/LevelSetUpTable.h"
 #include "platform/Log.h"
 #include "platform/SoundEngine.h"
 

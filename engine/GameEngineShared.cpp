@@ -30,18 +30,18 @@ int GameEngine::InitGame() {
 
     const SharedPicture pictures[] = {
         {"hand.png", &m_pScreens->kit.hand, kTopLeftColor, "Can't load 'hand.png' file.\n"},
-        {"qmark.png", &m_nQmarkSurfID, kWhite, "Can't load the 'qmark.bmp' file.\n"},
-        {"action_menu.jpg", &m_nActionMenuSurfID, kNoKey,
+        {"qmark.png", &shared_.qmark, kWhite, "Can't load the 'qmark.bmp' file.\n"},
+        {"action_menu.jpg", &shared_.actionMenu, kNoKey,
          "Can't load the 'action_menu.jpg' file.\n"},
-        {"itempicked_back.jpg", &m_nItemPickedBackSurfID, kNoKey,
+        {"itempicked_back.jpg", &shared_.itemPickedBack, kNoKey,
          "Can't load 'itempicked_back.jpg' file.\n"},
-        {"gtitle.jpg", &m_nTitleSurfID, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
-        {"gtitle_elements.png", &m_nTitleElementsSurfID, kWhite,
+        {"gtitle.jpg", &shared_.title, kNoKey, "Can't load 'gtitle.jpg' file.\n"},
+        {"gtitle_elements.png", &shared_.titleElements, kWhite,
          "Can't load 'gtitle_elements.png' file.\n"},
         {"select.png", &m_pScreens->kit.select, kWhite, "Can't load 'select.png' file.\n"},
         {"ok.png", &m_pScreens->kit.ok, kTopLeftColor, nullptr},
         {"goback.png", &m_pScreens->kit.goBack, kTopLeftColor, nullptr},
-        {"entering_level.png", &m_nEnteringLevelSurfID, kTopLeftColor, nullptr},
+        {"entering_level.png", &shared_.enteringLevel, kTopLeftColor, nullptr},
         {"milk.png", &m_pScreens->kit.milk, kTopLeftColor, nullptr},
         {"cake.png", &m_pScreens->kit.cake, kTopLeftColor, nullptr},
         {"hamburger.png", &m_pScreens->kit.hamburger, kTopLeftColor, nullptr},
@@ -57,7 +57,7 @@ int GameEngine::InitGame() {
             return 0;
         }
     }
-    if (!InitMainMenu())
+    if (!m_pScreens->mainMenu.Init())
         return 0;
 
     if (m_bSoundOn) {
@@ -69,11 +69,11 @@ int GameEngine::InitGame() {
         const SharedSound sounds[] = {
             {"s_bang.wav", &menu.hover},
             {"click.wav", &menu.click},
-            {"select.wav", &m_nSelectSoundID},
-            {"pickitem.wav", &m_nPickItemSoundID},
-            {"startlevel.wav", &m_nStartLevelSoundID},
+            {"select.wav", &shared_.selectSound},
+            {"pickitem.wav", &shared_.pickItemSound},
+            {"startlevel.wav", &shared_.startLevelSound},
             {"mainmenu.wav", &menu.mainMenu},
-            {"teleport.wav", &m_nTeleportSoundID},
+            {"teleport.wav", &shared_.teleportSound},
         };
         for (const SharedSound& sound : sounds) {
             int& id = *sound.id;
@@ -94,9 +94,9 @@ int GameEngine::InitGame() {
 }
 
 int GameEngine::ReloadEnteringLevelPicture() {
-    m_nEnteringLevelSurfID = LoadPicture("entering_level.png");
-    return m_nEnteringLevelSurfID >= 0 &&
-                   m_pGraphicsEngine->UseColorKey(m_nEnteringLevelSurfID, kTopLeftColor)
+    shared_.enteringLevel = LoadPicture("entering_level.png");
+    return shared_.enteringLevel >= 0 &&
+                   m_pGraphicsEngine->UseColorKey(shared_.enteringLevel, kTopLeftColor)
                ? 1
                : 0;
 }
@@ -127,10 +127,6 @@ int GameEngine::LoadSoundFile(std::string_view name) {
 
 void GameEngine::FreePicture(int& id) {
     m_pScreens->kit.FreePicture(id);
-}
-
-void GameEngine::ReleaseSoundId(int& id) {
-    m_pScreens->kit.ReleaseSound(id);
 }
 
 void GameEngine::PlaySoundOnce(int id) {

@@ -29,12 +29,12 @@ unsigned SecondsSinceEpoch(const UtcTime& t) {
 }  // namespace
 
 int GameEngine::CreateGfx() {
-    if (!m_bRunning)
+    if (!window_.running)
         return 0;
     m_pLog->Write("Creating GFX...\n");
     m_pGraphicsEngine = std::make_unique<GraphicsEngine>(*m_pLog, backends_.presenter);
     m_pLog->Write("Initializing GFX...\n");
-    if (!m_pGraphicsEngine->Init(m_bFullscreen, 640, 480, 16)) {
+    if (!m_pGraphicsEngine->Init(window_.fullscreen, 640, 480, 16)) {
         m_pLog->Write("GFX init failed.\n");
         return 0;
     }
@@ -51,7 +51,7 @@ int GameEngine::CreateGfx() {
 }
 
 int GameEngine::CreateInput() {
-    if (!m_bRunning)
+    if (!window_.running)
         return 0;
     m_pLog->Write("Creating Input...\n");
     m_pInputEngine = std::make_unique<InputEngine>();
@@ -67,7 +67,7 @@ int GameEngine::CreateInput() {
 }
 
 int GameEngine::CreateSfx() {
-    if (!m_bRunning)
+    if (!window_.running)
         return -1;
     m_pLog->Write("Creating SFX...\n");
     m_pSoundEngine = std::make_unique<SoundEngine>(*m_pLog, backends_.audio);
@@ -133,7 +133,7 @@ void GameEngine::KillInput() {
 }
 
 void GameEngine::Shutdown() {
-    if (!m_bRunning)
+    if (!window_.running)
         return;
     m_pLog->Write("Shutting down the game...\n");
     UnloadLevel();
@@ -143,7 +143,7 @@ void GameEngine::Shutdown() {
     m_pPlayer.reset();
     m_pLog->Write("Exiting game...\n");
     m_pLog->Close();
-    m_bRunning = 0;
+    window_.running = 0;
     OnWindowDestroyed();
 }
 

@@ -17,7 +17,7 @@
 namespace tavrel {
 
 void GameEngine::InTeleporting() {
-    ActionActor* pad = As<ActionActor>(m_pCurrentActor);
+    ActionActor* pad = As<ActionActor>(play_.currentActor);
     TeleportDest* dest = pad ? FindTeleportDest(*pad, *this) : nullptr;
     if (!dest) {
         RequestExit("TeleportDest is NULL");
@@ -26,12 +26,12 @@ void GameEngine::InTeleporting() {
     if (dest->IsFinished()) {
         if (!dest->IsBackward()) {
             // Arrived: play resumes next frame.
-            m_pCurrentActor = nullptr;
+            play_.currentActor = nullptr;
             m_nGameState = game_state::kPlaying;
             return;
         }
         // Departed: the sparkle goes back to its own place and the hero with it.
-        const Rect& r = m_TeleportDestRect;
+        const Rect& r = play_.teleportDestRect;
         dest->SetRect(r.left, r.top, r.right, r.bottom);
         dest->Play(0);
         dest->ClearFinished();

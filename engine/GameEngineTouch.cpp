@@ -13,35 +13,19 @@ namespace tavrel {
 PlayContext GameEngine::MakePlayContext() {
     return PlayContext{.engine = *this,
                        .hero = *m_pPlayer,
+                       .state = play_,
                        .level = m_nLevel,
                        .part = m_nLevelPart,
                        .soundOn = m_bSoundOn,
-                       .currentActor = m_pCurrentActor,
-                       .currentMenu = m_pCurrentMenu,
-                       .lastTouchSwitch = m_pLastTouchSwitch,
-                       .onLadder = m_bOnLadder,
-                       .onRope = m_bOnRope,
-                       .onPlatform = m_bOnPlatform,
-                       .platform = m_pPlatform,
-                       .platformLeft = m_PlatformPos.left,
-                       .platformTop = m_PlatformPos.top,
-                       .jumpProgress = m_fJumpProgress,
-                       .jumpHeight = m_fJumpHeight,
-                       .fallDistance = m_fFallDistance,
-                       .teleportDestRect = m_TeleportDestRect,
-                       .keepEnergy = m_bKeepEnergy,
-                       .doorPass = m_bDoorPass,
                        .levelBounds = m_LevelBounds,
-                       .selectSound = m_nSelectSoundID,
-                       .orderLockTimer = m_fOrderLockTimer,
-                       .specialAction = m_bSpecialAction};
+                       .selectSound = shared_.selectSound};
 }
 
 void GameEngine::CollidePlayerWithActors() {
     Player& hero = *m_pPlayer;
-    m_bOnRope = 0;
-    m_bOnLadder = 0;
-    m_pCurrentActor = nullptr;
+    play_.onRope = 0;
+    play_.onLadder = 0;
+    play_.currentActor = nullptr;
     PlayContext play = MakePlayContext();
     int position = 0;
     while (position != -1) {
@@ -89,8 +73,8 @@ void GameEngine::CollidePlayerWithActors() {
 void GameEngine::AfterTouchPass() {
     Player& hero = *m_pPlayer;
     const int state = hero.GetState();
-    if ((state == PlayerState::OnLadder && !m_bOnLadder) ||
-        (state == PlayerState::OnRope && !m_bOnRope))
+    if ((state == PlayerState::OnLadder && !play_.onLadder) ||
+        (state == PlayerState::OnRope && !play_.onRope))
         hero.SetState(PlayerState::Walking);
 
     // He keeps pushing only while something lies one pixel ahead of him.
@@ -105,12 +89,12 @@ void GameEngine::AfterTouchPass() {
     }
 
     // A touch switch acts when he steps off it.
-    if (m_pLastTouchSwitch) {
+    if (play_.lastTouchSwitch) {
         const Rect r = hero.GetRect();
-        if (!m_pLastTouchSwitch->Intersects(r.left, r.top, r.right, r.bottom)) {
-            if (m_pLastTouchSwitch->Activate(&hero) == 1)
-                ActivateTargets(m_pLastTouchSwitch);
-            m_pLastTouchSwitch = nullptr;
+        if (!play_.lastTouchSwitch->Intersects(r.left, r.top, r.right, r.bottom)) {
+            if (play_.lastTouchSwitch->Activate(&hero) == 1)
+                ActivateTargets(play_.lastTouchSwitch);
+            play_.lastTouchSwitch = nullptr;
         }
     }
 }

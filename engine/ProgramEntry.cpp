@@ -7,7 +7,7 @@ namespace tavrel {
 
 std::optional<int> StartProgram(GameEngine& engine, const std::optional<std::string>& programDir) {
     engine.SetWindow();
-    engine.SetFullscreen(1);
+    engine.Window().fullscreen = 1;
     if (!programDir)
         return -1;
     engine.SetProgramDir(*programDir);
@@ -30,8 +30,8 @@ std::optional<int> StartProgram(GameEngine& engine, const std::optional<std::str
         engine.ShowError("Game initialization failed.");
         return 0;
     }
-    engine.SetActive(1);
-    engine.SetRenderEnabled(1);
+    engine.Window().active = 1;
+    engine.Window().renderEnabled = 1;
     return std::nullopt;
 }
 
@@ -42,12 +42,12 @@ void DispatchWindowEvent(GameEngine& engine, const Event& event) {
             break;
         case EventType::Minimized:
         case EventType::FocusLost:
-            engine.SetActive(0);
+            engine.Window().active = 0;
             engine.UnacquireInput();
             break;
         case EventType::Restored:
         case EventType::FocusGained:
-            engine.SetActive(1);
+            engine.Window().active = 1;
             engine.AcquireInput();
             break;
         case EventType::KeyDown:
@@ -66,13 +66,13 @@ int RunMessageLoop(GameEngine& engine, EventSource& events) {
             Event event;
             if (events.Poll(event))
                 DispatchWindowEvent(engine, event);
-        } else if (engine.IsActive() && engine.IsRenderEnabled()) {
+        } else if (engine.Window().active && engine.Window().renderEnabled) {
             engine.RunFrame();
         } else {
             events.Wait();
         }
-        if (engine.IsQuitPosted())
-            return engine.GetQuitCode();
+        if (engine.Window().quitPosted)
+            return engine.Window().quitCode;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "objects/switches/LightSwitches.h"
 #include "platform/Log.h"
 
@@ -86,12 +87,12 @@ void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, 
             text = "Door opened";
             break;
         case at::Lamps:
-            if (m_nLevel == 1 || m_nLevel == 18 || m_nLevel == 24)
+            if (level_rules::LampsHaveBanner(m_nLevel))
                 text = "One lamp is activated";
             break;
         case at::MotorMover:
-            text = m_nLevel == 8 ? "Drawbridge opened" : "Transporter activated";
-            show = !(m_nLevel == 25 && m_nLevelPart == 4);
+            text = level_rules::MoverBanner(m_nLevel);
+            show = level_rules::MoverBannerShown(m_nLevel, m_nLevelPart);
             break;
         case at::Strip:
             text = "Strip direction changed";
@@ -108,7 +109,7 @@ void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, 
     if (show)
         ShowBanner(text, 0);
     else
-        m_szBannerText = text;
+        banner_.text = text;
 }
 
 }  // namespace tavrel

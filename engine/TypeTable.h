@@ -85,8 +85,11 @@ inline constexpr uint32_t kSlowFall = 1u << 14;
 }  // namespace type_flag
 
 // One row per type id; every rule the engine has for a type stands here, so a
-// new class adds its row and nothing else in the engine. A null column means
-// no class or no rule.
+// new class adds its row and nothing else in this table's sense (a class the
+// level set-ups build is also named in their class list in
+// engine/levels/LevelSetUpTable.cpp, and a touch or pass rule that needs the
+// engine's state is a function of engine/touch/ or ActorPassRules). A null
+// column means no class or no rule.
 struct TypeRow {
     int type = -1;
     const char* name = "";          // the class the id names (the plain one where shared)

@@ -66,6 +66,12 @@ struct Header {
     size_t paletteAt = 0;
     size_t paletteEntry = 4;
     uint32_t masks[4] = {0, 0, 0, 0};
+    uint32_t pixelsAt = 0;
+};
+
+struct Palette {
+    std::array<uint32_t, 256> argb{};
+    uint32_t colours = 0;
 };
 
 bool Fail(std::string& why, const char* text) {
@@ -122,16 +128,10 @@ bool DecodeRle(std::span<const uint8_t> data, size_t at, bool four, int width, i
     }
 }
 
-}  // namespace
-
-bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
-    out = Bitmap();
-    Reader in(data);
-    if (data.size() < 26 || data[0] != 'B' || data[1] != 'M')
-        return Fail(why, "no BMP picture");
-    const uint32_t pixelsAt = in.U32(10);
+// The file and info headers: the old core header or one of 40 bytes or more.
+bool ReadHeader(Reader& in, Header& h, std::string& why) {
+    h.pixelsAt = in.U32(10);
     const uint32_t infoSize = in.U32(14);
-    Header h;
     if (infoSize == 12) {  // the old core header
         h.width = in.U16(18);
         h.height = in.U16(20);
@@ -156,6 +156,73 @@ bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
     if (in.Bad() || !in.Has(14, infoSize))
         return Fail(why, "truncated BMP");
     h.paletteAt = 14 + size_t{infoSize} + (infoSize == 40 && h.compression == kBitFields ? 12 : 0);
+    return true;
+}
+
+// One plain pixel of a row: a palette index, three bytes, or four by masks or not.
+// False for an index outside the palette.
+bool PlainPixel(const Header& h, const uint8_t* src, int x, const Palette& palette,
+                const std::array<Channel, 4>& masks, uint32_t& argb) {
+    if (h.bits == 1 || h.bits == 4 || h.bits == 8) {
+        const int perByte = 8 / h.bits;
+        const uint8_t byte = src[x / perByte];
+        const int shift = 8 - h.bits * (x % perByte + 1);
+        const uint32_t index = (byte >> shift) & ((1u << h.bits) - 1);
+        if (index >= palette.colours)
+            return false;
+        argb = palette.argb[index];
+    } else if (h.bits == 24) {
+        const uint8_t* p = src + x * 3;
+        argb = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+    } else if (h.compression == kBitFields) {
+        const uint8_t* p = src + x * 4;
+        const uint32_t v =
+            uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+        const auto& [r, g, b, a] = masks;
+        argb = uint32_t{h.masks[3] ? a.Get(v) : uint8_t{0xFF}} << 24 | uint32_t{r.Get(v)} << 16 |
+               uint32_t{g.Get(v)} << 8 | b.Get(v);
+    } else {
+        const uint8_t* p = src + x * 4;
+        argb = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+    }
+    return true;
+}
+
+// Plain rows, bottom to top unless the height was negative.
+bool DecodeRows(std::span<const uint8_t> data, const Header& h, size_t stride,
+                const Palette& palette, Bitmap& out, std::string& why) {
+    const std::array<Channel, 4> masks = {Channel(h.masks[0]), Channel(h.masks[1]),
+                                          Channel(h.masks[2]), Channel(h.masks[3])};
+    const bool topDown = h.height < 0;
+    const int width = out.GetWidth(), height = out.GetHeight();
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* src = data.data() + h.pixelsAt + stride * row;
+        uint8_t* dst = out.Row(topDown ? row : height - 1 - row);
+        for (int x = 0; x < width; ++x, dst += 4) {
+            uint32_t argb = 0;
+            if (!PlainPixel(h, src, x, palette, masks, argb)) {
+                out = Bitmap();
+                return Fail(why, "BMP index outside the palette");
+            }
+            dst[0] = static_cast<uint8_t>(argb);
+            dst[1] = static_cast<uint8_t>(argb >> 8);
+            dst[2] = static_cast<uint8_t>(argb >> 16);
+            dst[3] = static_cast<uint8_t>(argb >> 24);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
+    out = Bitmap();
+    Reader in(data);
+    if (data.size() < 26 || data[0] != 'B' || data[1] != 'M')
+        return Fail(why, "no BMP picture");
+    Header h;
+    if (!ReadHeader(in, h, why))
+        return false;
     const bool topDown = h.height < 0;
     const int64_t rows = topDown ? -h.height : h.height;
     if (h.width < 1 || rows < 1 || h.width > kMaxPictureSide || rows > kMaxPictureSide)
@@ -170,78 +237,39 @@ bool DecodeBmp(std::span<const uint8_t> data, Bitmap& out, std::string& why) {
     if (!ok)
         return Fail(why, "unsupported BMP");
 
-    std::array<uint32_t, 256> palette{};
-    uint32_t colours = 0;
+    Palette palette;
     if (paletted) {
         const uint32_t most = 1u << h.bits;
-        colours = h.colours == 0 || h.colours > most ? most : h.colours;
-        if (!in.Has(h.paletteAt, size_t{colours} * h.paletteEntry))
+        palette.colours = h.colours == 0 || h.colours > most ? most : h.colours;
+        if (!in.Has(h.paletteAt, size_t{palette.colours} * h.paletteEntry))
             return Fail(why, "BMP palette outside the file");
-        for (uint32_t i = 0; i < colours; ++i) {
+        for (uint32_t i = 0; i < palette.colours; ++i) {
             const uint8_t* p = data.data() + h.paletteAt + i * h.paletteEntry;
-            palette[i] = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+            palette.argb[i] = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
         }
     }
-    if (pixelsAt >= data.size())
+    if (h.pixelsAt >= data.size())
         return Fail(why, "BMP pixels outside the file");
     // Plain rows must all be in the file before a picture of their size is
     // made; runs may leave the rest of a picture black, so those are not.
     const bool runs = h.compression == kRle8 || h.compression == kRle4;
     const size_t stride = (static_cast<size_t>(width) * h.bits + 31) / 32 * 4;
-    if (!runs && !in.Has(pixelsAt, stride * height))
+    if (!runs && !in.Has(h.pixelsAt, stride * height))
         return Fail(why, "truncated BMP");
     if (!out.Create(width, height))
         return Fail(why, "bad BMP size");
+    if (!runs)
+        return DecodeRows(data, h, stride, palette, out, why);
 
-    if (runs) {
-        // Pixels no run reaches are opaque black: one row is made, then copied.
-        for (int x = 0; x < width; ++x)
-            out.SetPixel(x, 0, 0xFF000000u);
-        for (int y = 1; y < height; ++y)
-            std::memcpy(out.Row(y), out.Row(0), static_cast<size_t>(width) * 4);
-        if (!DecodeRle(data, pixelsAt, h.compression == kRle4, width, height, palette, colours,
-                       out)) {
-            out = Bitmap();
-            return Fail(why, "corrupt BMP run");
-        }
-        return true;
-    }
-
-    const Channel r(h.masks[0]), g(h.masks[1]), b(h.masks[2]), a(h.masks[3]);
-    for (int row = 0; row < height; ++row) {
-        const uint8_t* src = data.data() + pixelsAt + stride * row;
-        const int y = topDown ? row : height - 1 - row;
-        uint8_t* dst = out.Row(y);
-        for (int x = 0; x < width; ++x, dst += 4) {
-            uint32_t argb = 0;
-            if (paletted) {
-                const int perByte = 8 / h.bits;
-                const uint8_t byte = src[x / perByte];
-                const int shift = 8 - h.bits * (x % perByte + 1);
-                const uint32_t index = (byte >> shift) & ((1u << h.bits) - 1);
-                if (index >= colours) {
-                    out = Bitmap();
-                    return Fail(why, "BMP index outside the palette");
-                }
-                argb = palette[index];
-            } else if (h.bits == 24) {
-                const uint8_t* p = src + x * 3;
-                argb = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-            } else if (h.compression == kBitFields) {
-                const uint8_t* p = src + x * 4;
-                const uint32_t v = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                                   uint32_t{p[3]} << 24;
-                argb = uint32_t{h.masks[3] ? a.Get(v) : uint8_t{0xFF}} << 24 |
-                       uint32_t{r.Get(v)} << 16 | uint32_t{g.Get(v)} << 8 | b.Get(v);
-            } else {
-                const uint8_t* p = src + x * 4;
-                argb = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-            }
-            dst[0] = static_cast<uint8_t>(argb);
-            dst[1] = static_cast<uint8_t>(argb >> 8);
-            dst[2] = static_cast<uint8_t>(argb >> 16);
-            dst[3] = static_cast<uint8_t>(argb >> 24);
-        }
+    // Pixels no run reaches are opaque black: one row is made, then copied.
+    for (int x = 0; x < width; ++x)
+        out.SetPixel(x, 0, 0xFF000000u);
+    for (int y = 1; y < height; ++y)
+        std::memcpy(out.Row(y), out.Row(0), static_cast<size_t>(width) * 4);
+    if (!DecodeRle(data, h.pixelsAt, h.compression == kRle4, width, height, palette.argb,
+                   palette.colours, out)) {
+        out = Bitmap();
+        return Fail(why, "corrupt BMP run");
     }
     return true;
 }

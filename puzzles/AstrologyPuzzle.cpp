@@ -46,6 +46,8 @@ const SwapLayout kLayout = {.background = "l20_astrologyback.jpg",
 
 }  // namespace
 
-AstrologyPuzzle::AstrologyPuzzle() : SwapPuzzle(kLayout) {}
+AstrologyPuzzle::AstrologyPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 }  // namespace tavrel

@@ -7,6 +7,9 @@ namespace tavrel {
 // Level 20: twelve blue stones go onto the star-sign board in number order.
 class AstrologyPuzzle : public SwapPuzzle {
   public:
+    static constexpr ActorId<AstrologyPuzzle> kId{ActorType::AssembleWindow,
+                                                  ActorKind::AstrologyPuzzle};
+
     AstrologyPuzzle();
 };
 

@@ -50,6 +50,7 @@ constexpr int kGoalCell[4] = {Cell(1, 9), Cell(3, 9), Cell(6, 5), Cell(6, 6)};
 }  // namespace
 
 BallsPuzzle::BallsPuzzle() {
+    SetIdentity(kId);
     arrows_.fill(-1);
     LayOut();
 }

@@ -12,6 +12,8 @@ namespace tavrel {
 // it. Reset lays the board out again.
 class BallsPuzzle : public AssembleWindow {
   public:
+    static constexpr ActorId<BallsPuzzle> kId{ActorType::AssembleWindow, ActorKind::BallsPuzzle};
+
     static constexpr int kRows = 7;
     static constexpr int kColumns = 10;
     static constexpr int kBlocked = -1;

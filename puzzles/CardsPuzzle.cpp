@@ -36,7 +36,9 @@ const SwapLayout kLayout = {.background = "l25_acardsback.jpg",
 
 }  // namespace
 
-CardsPuzzle::CardsPuzzle() : SwapPuzzle(kLayout) {}
+CardsPuzzle::CardsPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 int CardsPuzzle::OnItemUsed() {
     return MenuAction::None;

@@ -45,7 +45,9 @@ constexpr DoorPlace kLevel25Door = {19, {460, 310, 473, 361}};
 
 }  // namespace
 
-CodedDoorPuzzle::CodedDoorPuzzle() : KeypadPuzzle(kLayout) {}
+CodedDoorPuzzle::CodedDoorPuzzle() : KeypadPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 int CodedDoorPuzzle::SetUp(GraphicsEngine* gfx, SoundEngine* sfx, int reload) {
     if (gfx && !LoadWindowImages(*gfx, sfx))

@@ -8,6 +8,9 @@ namespace tavrel {
 // pixel a frame, until 17 pixels of it are left; it guards nothing else.
 class CodedDoorPuzzle : public KeypadPuzzle {
   public:
+    static constexpr ActorId<CodedDoorPuzzle> kId{ActorType::AssembleWindow,
+                                                  ActorKind::CodedDoorPuzzle};
+
     // What is left of the door once it has risen.
     static constexpr int kOpenHeight = 17;
 

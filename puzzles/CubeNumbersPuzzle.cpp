@@ -50,7 +50,9 @@ const SwapLayout kLayout = {.background = "l5_numbersback.jpg",
 
 }  // namespace
 
-CubeNumbersPuzzle::CubeNumbersPuzzle() : SwapPuzzle(kLayout) {}
+CubeNumbersPuzzle::CubeNumbersPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 // A cube sits inside its place, narrower on the wide board places.
 int CubeNumbersPuzzle::DrawPiece(GraphicsEngine& gfx, int piece, int place, const Rect& where) {

@@ -7,6 +7,9 @@ namespace tavrel {
 // Level 5: nine number cubes go onto a 3 x 3 board so that the columns count up.
 class CubeNumbersPuzzle : public SwapPuzzle {
   public:
+    static constexpr ActorId<CubeNumbersPuzzle> kId{ActorType::AssembleWindow,
+                                                    ActorKind::CubeNumbersPuzzle};
+
     CubeNumbersPuzzle();
 
   protected:

@@ -55,7 +55,9 @@ const StockLayout kLayout = {.background = "l8_flagsback.jpg",
 
 }  // namespace
 
-FlagsPuzzle::FlagsPuzzle() : StockPuzzle(kLayout) {}
+FlagsPuzzle::FlagsPuzzle() : StockPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 // Nothing of it shows in the level.
 int FlagsPuzzle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

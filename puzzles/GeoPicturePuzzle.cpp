@@ -42,6 +42,8 @@ const SwapLayout kLayout = {.background = "l25_ageoback.jpg",
 
 }  // namespace
 
-GeoPicturePuzzle::GeoPicturePuzzle() : SwapPuzzle(kLayout) {}
+GeoPicturePuzzle::GeoPicturePuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 }  // namespace tavrel

@@ -31,6 +31,7 @@ constexpr const char* kSignFiles[9] = {"l12_virgo.bmp",     "l12_saritarius.bmp"
 }  // namespace
 
 HoroscopePuzzle::HoroscopePuzzle() {
+    SetIdentity(kId);
     signs_.fill(-1);
     PlaceAtStart();
 }

@@ -11,6 +11,9 @@ namespace tavrel {
 // sign moves only into a free place next to it. Reset lays them out again.
 class HoroscopePuzzle : public AssembleWindow {
   public:
+    static constexpr ActorId<HoroscopePuzzle> kId{ActorType::AssembleWindow,
+                                                  ActorKind::HoroscopePuzzle};
+
     static constexpr int kSigns = 9;
     static constexpr int kPlaces = 10;  // 1 to 9 the board row by row, 10 left of place 4
 

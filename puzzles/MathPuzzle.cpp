@@ -52,6 +52,7 @@ constexpr const char* kHint = "The numbers follow each other in a logical way.";
 }  // namespace
 
 MathPuzzle::MathPuzzle() {
+    SetIdentity(kId);
     for (auto& box : boxes_)
         box.fill(kEmpty);
 }

@@ -12,6 +12,8 @@ namespace tavrel {
 // with all four right it opens what it guards. Its menu also gives a hint.
 class MathPuzzle : public AssembleWindow {
   public:
+    static constexpr ActorId<MathPuzzle> kId{ActorType::AssembleWindow, ActorKind::MathPuzzle};
+
     static constexpr int kBoxes = 4;
     static constexpr int kEmpty = kNoDigit;
 

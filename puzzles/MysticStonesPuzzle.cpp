@@ -44,7 +44,9 @@ const SwapLayout kLayout = {.background = "l4_mysticback.jpg",
 
 }  // namespace
 
-MysticStonesPuzzle::MysticStonesPuzzle() : SwapPuzzle(kLayout) {}
+MysticStonesPuzzle::MysticStonesPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 // Nothing of it shows in the level.
 int MysticStonesPuzzle::Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) {

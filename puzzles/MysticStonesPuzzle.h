@@ -12,6 +12,9 @@ namespace tavrel {
 // closes the window with the mystic stone.
 class MysticStonesPuzzle : public SwapPuzzle {
   public:
+    static constexpr ActorId<MysticStonesPuzzle> kId{ActorType::AssembleWindow,
+                                                     ActorKind::MysticStonesPuzzle};
+
     MysticStonesPuzzle();
 
     int Update(GraphicsEngine& gfx, SoundEngine& sfx, FrameTimer& timer) override;

@@ -37,6 +37,8 @@ const SwapLayout kLayout = {.background = "l23_tavrelpicback.jpg",
 
 }  // namespace
 
-PortraitPuzzle::PortraitPuzzle() : SwapPuzzle(kLayout) {}
+PortraitPuzzle::PortraitPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 }  // namespace tavrel

@@ -44,7 +44,9 @@ const SwapLayout kLayout = {.background = "l15_signcoverback.jpg",
 
 }  // namespace
 
-SignCoverPuzzle::SignCoverPuzzle() : SwapPuzzle(kLayout) {}
+SignCoverPuzzle::SignCoverPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 // The balls are alike: each sign needs one, whichever.
 bool SignCoverPuzzle::IsSolved() const {

@@ -7,6 +7,9 @@ namespace tavrel {
 // Level 15: eight balls must cover the eight marked signs of a 6 x 4 board, in any order.
 class SignCoverPuzzle : public SwapPuzzle {
   public:
+    static constexpr ActorId<SignCoverPuzzle> kId{ActorType::AssembleWindow,
+                                                  ActorKind::SignCoverPuzzle};
+
     SignCoverPuzzle();
 
   protected:

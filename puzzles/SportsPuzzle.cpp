@@ -43,6 +43,8 @@ const SwapLayout kLayout = {.background = "l22_sportsback.jpg",
 
 }  // namespace
 
-SportsPuzzle::SportsPuzzle() : SwapPuzzle(kLayout) {}
+SportsPuzzle::SportsPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 }  // namespace tavrel

@@ -38,7 +38,9 @@ const StockLayout kLayout = {.background = "l2_trophyplace.jpg",
 
 }  // namespace
 
-TrophyPuzzle::TrophyPuzzle() : StockPuzzle(kLayout) {}
+TrophyPuzzle::TrophyPuzzle() : StockPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 int TrophyPuzzle::ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) {
     if (hotSpot == 0)

@@ -7,6 +7,8 @@ namespace tavrel {
 // Level 2: three carried trophies go onto three pedestals, trophy k onto pedestal k.
 class TrophyPuzzle : public StockPuzzle {
   public:
+    static constexpr ActorId<TrophyPuzzle> kId{ActorType::AssembleWindow, ActorKind::TrophyPuzzle};
+
     TrophyPuzzle();
 
     int ClickHotSpot(int hotSpot, SoundEngine& sfx, int forceSolve) override;

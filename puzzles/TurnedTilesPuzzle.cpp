@@ -28,6 +28,7 @@ bool Inside(const Rect& r, int x, int y) {
 }  // namespace
 
 RotatePiecesPuzzle::RotatePiecesPuzzle() {
+    SetIdentity(kId);
     LayOut();
 }
 

@@ -12,6 +12,9 @@ namespace tavrel {
 // every piece lies near its home the right way up.
 class RotatePiecesPuzzle : public AssembleWindow {
   public:
+    static constexpr ActorId<RotatePiecesPuzzle> kId{ActorType::AssembleWindow,
+                                                     ActorKind::RotatePiecesPuzzle};
+
     static constexpr int kPieces = 6;
 
     RotatePiecesPuzzle();

@@ -43,6 +43,8 @@ const SwapLayout kLayout = {.background = "l10_wordpuzzleback.jpg",
 
 }  // namespace
 
-WordPuzzle::WordPuzzle() : SwapPuzzle(kLayout) {}
+WordPuzzle::WordPuzzle() : SwapPuzzle(kLayout) {
+    SetIdentity(kId);
+}
 
 }  // namespace tavrel

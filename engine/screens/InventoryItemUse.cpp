@@ -11,6 +11,7 @@
 #include "actors/ItemOrder.h"
 #include "actors/MenuAction.h"
 #include "engine/GameState.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/screens/InventoryScreen.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/Screens.h"
@@ -94,7 +95,7 @@ void InventoryScreen::UseSelectedItem() {
         const int type = target.GetType();
         if (needed == 1 || usedCount_ == needed || type == ActorType::RiflePlace ||
             type == ActorType::Car ||
-            (kit_.host.GetLevel() == 18 && kit_.host.GetLevelPart() == 2)) {
+            level_rules::HasVasePlaces(kit_.host.GetLevel(), kit_.host.GetLevelPart())) {
             CompleteItemUse(target, *item);
         }
         // One item fills one place in the list; the player uses the next one.
@@ -103,7 +104,8 @@ void InventoryScreen::UseSelectedItem() {
 }
 
 void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
-    const bool level18Holder = kit_.host.GetLevel() == 18 && kit_.host.GetLevelPart() == 2;
+    const bool level18Holder =
+        level_rules::HasVasePlaces(kit_.host.GetLevel(), kit_.host.GetLevelPart());
     if (level18Holder) {
         if (ItemHolder* holder = As<ItemHolder>(target))
             holder->SetItemName(item.GetName());
@@ -129,7 +131,8 @@ void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
         }
     }
     // The level-18 vase places and the level-7 magnet give theirs through their menus.
-    if (!level18Holder && !(kit_.host.GetLevel() == 7 && kit_.host.GetLevelPart() == 0)) {
+    if (!level18Holder &&
+        !level_rules::HasMagnetHolder(kit_.host.GetLevel(), kit_.host.GetLevelPart())) {
         const int type = target.GetType();
         if (type == ActorType::ItemHolder || type == ActorType::Shop) {
             if (const ItemHolder* holder = As<ItemHolder>(target))

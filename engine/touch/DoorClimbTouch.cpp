@@ -4,6 +4,7 @@
 #include "actors/ActorType.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/climbing/LadderPlace.h"
 #include "objects/doors/DoorEx.h"
@@ -28,7 +29,7 @@ bool WhollyInside(const TouchTurn& turn, PlayContext& play) {
 
 void TouchDoor(TouchTurn& turn, PlayContext& play) {
     // The developer key W walks him through every door.
-    if (play.doorPass)
+    if (play.state.doorPass)
         return;
     ActionActor* door = As<ActionActor>(turn.object);
     if (!door)
@@ -46,7 +47,8 @@ void TouchDoor(TouchTurn& turn, PlayContext& play) {
         return;
     }
     // Level 19's door comes down on the head of a hero standing or walking under it.
-    if (const DoorEx* ex = As<DoorEx>(turn.object); ex && play.level == 19) {
+    if (const DoorEx* ex = As<DoorEx>(turn.object);
+        ex && level_rules::DoorFallsOnHead(play.level)) {
         const bool afoot = turn.heroState == ps::Idle || turn.heroState == ps::Walking;
         if (afoot && OnHisHead(turn.side) && !ex->IsOpen()) {
             play.hero.TakeDamage(100.0f, &turn.object);
@@ -60,10 +62,10 @@ void TouchLadder(TouchTurn& turn, PlayContext& play) {
     // Standing on its top, or wholly on it. Each ladder decides afresh, so of
     // two the later in the list has the last word.
     if (turn.side == RectSide::Bottom || WhollyInside(turn, play)) {
-        play.onLadder = 1;
+        play.state.onLadder = 1;
         return;
     }
-    play.onLadder = 0;
+    play.state.onLadder = 0;
     if (turn.heroState == ps::OnLadder)
         play.hero.SetState(ps::Walking);
 }
@@ -78,7 +80,7 @@ void TouchLadderPlace(TouchTurn& turn, PlayContext& play) {
 }
 
 void TouchRope(TouchTurn& turn, PlayContext& play) {
-    play.onRope = 1;
+    play.state.onRope = 1;
     const Rect& h = turn.hero;
     const Rect& o = turn.obj;
     if (turn.heroState == ps::OnRope) {
@@ -91,7 +93,7 @@ void TouchRope(TouchTurn& turn, PlayContext& play) {
     }
     // He takes it only from below its top, with the rope inside his body.
     if (h.top < o.top || o.left <= h.left || o.left >= h.right - 5)
-        play.onRope = 0;
+        play.state.onRope = 0;
 }
 
 }  // namespace tavrel

@@ -128,7 +128,7 @@ void TouchHazard(TouchTurn& turn, PlayContext& play) {
         return;
     const float energy = hero.GetEnergy();
     turn.object.Touch(&hero, play.engine.GetFrameTimer());
-    if (play.keepEnergy && KeepsEnergyAgainst(turn.type)) {
+    if (play.state.keepEnergy && KeepsEnergyAgainst(turn.type)) {
         hero.SetEnergy(energy);
         hero.SetDead(0);
     }

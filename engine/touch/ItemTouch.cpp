@@ -6,6 +6,7 @@
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/screens/Screens.h"
 #include "engine/touch/TouchRules.h"
 #include "platform/SoundEngine.h"
 #include "platform/TextCompare.h"
@@ -48,12 +49,12 @@ void TouchExitPad(TouchTurn& turn, PlayContext& play) {
     const int32_t* part = ActionActor::GetListEntry(pad.GetTargetPartList(), 0);
     const int32_t* actor = ActionActor::GetListEntry(pad.GetTargetActorList(), 0);
     if (!part || !actor) {
-        if (!engine.InitCongratulations())
+        if (!engine.GetScreens().end.InitLevelCompleted())
             engine.RequestExit("InitCongratulations failed");
         turn.endPass = true;
         return;
     }
-    play.currentActor = &pad;
+    play.state.currentActor = &pad;
     TeleportDest* dest = FindTeleportDest(pad, engine);
     if (!dest) {
         engine.RequestExit("TeleportDest not found");
@@ -64,11 +65,11 @@ void TouchExitPad(TouchTurn& turn, PlayContext& play) {
     // state puts the destination back in its place for the arrival.
     dest->ClearFinished();
     dest->Play(1);
-    play.teleportDestRect = dest->GetRect();
+    play.state.teleportDestRect = dest->GetRect();
     dest->SetRect(o.left, o.top, o.right, o.bottom);
     if (play.soundOn)
         engine.GetSoundEngine()->Play(pad.GetSound1(), 0);
-    play.fallDistance = 0.0f;
+    play.state.fallDistance = 0.0f;
     engine.SetGameState(game_state::kTeleporting);
     turn.position = -1;
 }

@@ -4,6 +4,7 @@
 // little. He hangs from a transporter that reaches his head.
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
+#include "engine/levels/LevelRules.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/Transporter.h"
@@ -69,6 +70,75 @@ bool SentBackIfCrushed(Back where, TouchTurn& turn, PlayContext& play) {
     return true;
 }
 
+// What a lift's touch turn knows of the lift and of the side he meets it by.
+struct LiftHit {
+    Lift& lift;
+    bool vertical;
+    bool horizontal;
+    bool moving;
+    int s;  // his state as the turn began
+    int dx;
+    float push;    // his way out sideways by the overlap
+    float beside;  // his left edge just beside the lift
+    Back aside;
+};
+
+// Equal overlaps push him aside or block him; down only where the vertical
+// overlap is strictly less.
+void TouchTopCorner(const LiftHit& l, TouchTurn& turn, PlayContext& play) {
+    if (l.horizontal && l.moving && SentBackIfCrushed(l.aside, turn, play))
+        return;
+    if (l.s == ps::Jumping) {
+        if (turn.dyT < l.dx) {
+            turn.y += static_cast<float>(turn.dyT);
+            play.hero.SetState(ps::Falling);
+        } else {
+            turn.x += l.push;
+        }
+    } else if (l.s == ps::Falling) {
+        turn.x += l.push;
+    } else if (l.s == ps::OnLadder) {
+        turn.y += static_cast<float>(turn.dyT);
+    } else if (l.dx <= turn.dyT || !l.vertical || !l.moving) {
+        Block(turn, play);
+    } else {
+        SendBack(Back::OverHead, turn, play);
+    }
+}
+
+void TouchBottomCorner(const LiftHit& l, TouchTurn& turn, PlayContext& play) {
+    Player& hero = play.hero;
+    const bool airborne = l.s == ps::Falling || l.s == ps::Jumping;
+    if (l.s == ps::Idle || l.s == ps::Walking) {
+        turn.x += l.push;
+    } else if (airborne && turn.dyB < l.dx) {
+        // He lands on its corner.
+        turn.y -= static_cast<float>(turn.dyB);
+        hero.SetState(ps::Walking);
+        if (l.s == ps::Falling)
+            play.engine.ApplyFallDamage();
+        if (l.vertical && l.lift.GetDirection() == 1) {
+            Ride(l.lift, play);
+        } else if (l.vertical && l.moving && Crushed(turn, play)) {
+            SendBack(Back::UnderFeet, turn, play);
+            const Rect& h = turn.hero;
+            hero.SetRect(h.left, h.top, h.right, h.bottom);
+            turn.writeBack = 0;
+        }
+    } else if (airborne) {
+        if (l.vertical) {
+            turn.x += l.push;
+        } else if (!l.moving) {
+            Block(turn, play);
+        } else if (!SentBackIfCrushed(l.aside, turn, play)) {
+            turn.x = l.beside;
+        }
+    } else {
+        hero.SetState(ps::Walking);
+        turn.y -= static_cast<float>(turn.dyB);
+    }
+}
+
 }  // namespace
 
 void TouchLift(TouchTurn& turn, PlayContext& play) {
@@ -76,24 +146,25 @@ void TouchLift(TouchTurn& turn, PlayContext& play) {
     Lift* lift = As<Lift>(turn.object);
     if (!lift)
         return;
-    const bool vertical = lift->GetMotionAxis() == 2;
-    const bool horizontal = lift->GetMotionAxis() == 1;
-    const bool moving = !lift->IsPaused();
-    const int s = turn.heroState;
-    const bool airborne = s == ps::Falling || s == ps::Jumping;
     const Rect& o = turn.obj;
     const bool right = OnHisRight(turn.side);
     const int dx = right ? turn.dxR : turn.dxL;
-    const float push = right ? -static_cast<float>(dx) : static_cast<float>(dx);
-    const float beside = static_cast<float>(right ? o.left - 18 : o.right + 1);
-    const Back aside = right ? Back::ToRight : Back::ToLeft;
+    const LiftHit l{.lift = *lift,
+                    .vertical = lift->GetMotionAxis() == 2,
+                    .horizontal = lift->GetMotionAxis() == 1,
+                    .moving = !lift->IsPaused(),
+                    .s = turn.heroState,
+                    .dx = dx,
+                    .push = right ? -static_cast<float>(dx) : static_cast<float>(dx),
+                    .beside = static_cast<float>(right ? o.left - 18 : o.right + 1),
+                    .aside = right ? Back::ToRight : Back::ToLeft};
 
     switch (turn.side) {
         case RectSide::Top:  // the lift over his head
-            if (s == ps::Jumping || s == ps::OnLadder) {
+            if (l.s == ps::Jumping || l.s == ps::OnLadder) {
                 hero.SetState(ps::Falling);
                 turn.y = static_cast<float>(o.bottom + 1);
-            } else if (vertical && moving) {
+            } else if (l.vertical && l.moving) {
                 SendBack(Back::OverHead, turn, play);
             } else {
                 Block(turn, play);
@@ -101,72 +172,26 @@ void TouchLift(TouchTurn& turn, PlayContext& play) {
             break;
         case RectSide::TopRight:
         case RectSide::TopLeft:
-            if (horizontal && moving && SentBackIfCrushed(aside, turn, play))
-                break;
-            // Equal overlaps push him aside or block him; down only where the
-            // vertical overlap is strictly less.
-            if (s == ps::Jumping) {
-                if (turn.dyT < dx) {
-                    turn.y += static_cast<float>(turn.dyT);
-                    hero.SetState(ps::Falling);
-                } else {
-                    turn.x += push;
-                }
-            } else if (s == ps::Falling) {
-                turn.x += push;
-            } else if (s == ps::OnLadder) {
-                turn.y += static_cast<float>(turn.dyT);
-            } else if (dx <= turn.dyT || !vertical || !moving) {
-                Block(turn, play);
-            } else {
-                SendBack(Back::OverHead, turn, play);
-            }
+            TouchTopCorner(l, turn, play);
             break;
         case RectSide::Right:
         case RectSide::Left:
-            if (vertical) {
-                turn.x = beside;
-            } else if (!moving) {
+            if (l.vertical) {
+                turn.x = l.beside;
+            } else if (!l.moving) {
                 Block(turn, play);
-            } else if (!SentBackIfCrushed(aside, turn, play)) {
-                turn.x = beside;
+            } else if (!SentBackIfCrushed(l.aside, turn, play)) {
+                turn.x = l.beside;
             }
             break;
         case RectSide::BottomRight:
         case RectSide::BottomLeft:
-            if (s == ps::Idle || s == ps::Walking) {
-                turn.x += push;
-            } else if (airborne && turn.dyB < dx) {
-                // He lands on its corner.
-                turn.y -= static_cast<float>(turn.dyB);
-                hero.SetState(ps::Walking);
-                if (s == ps::Falling)
-                    play.engine.ApplyFallDamage();
-                if (vertical && lift->GetDirection() == 1) {
-                    Ride(*lift, play);
-                } else if (vertical && moving && Crushed(turn, play)) {
-                    SendBack(Back::UnderFeet, turn, play);
-                    const Rect& h = turn.hero;
-                    hero.SetRect(h.left, h.top, h.right, h.bottom);
-                    turn.writeBack = 0;
-                }
-            } else if (airborne) {
-                if (vertical) {
-                    turn.x += push;
-                } else if (!moving) {
-                    Block(turn, play);
-                } else if (!SentBackIfCrushed(aside, turn, play)) {
-                    turn.x = beside;
-                }
-            } else {
-                hero.SetState(ps::Walking);
-                turn.y -= static_cast<float>(turn.dyB);
-            }
+            TouchBottomCorner(l, turn, play);
             break;
         case RectSide::Bottom:  // he stands on it
-            if (s == ps::Falling)
+            if (l.s == ps::Falling)
                 play.engine.ApplyFallDamage();
-            if (vertical && lift->GetDirection() == 1)
+            if (l.vertical && lift->GetDirection() == 1)
                 Ride(*lift, play);
             hero.SetState(ps::Walking);
             StandOn(turn);
@@ -188,7 +213,7 @@ void TouchTransporter(TouchTurn& turn, PlayContext& play) {
         // Centred under it, his top on its bottom edge, so he keeps touching it.
         turn.x = static_cast<float>(o.left) + static_cast<float>(o.Width() - Player::kWidth) / 2.0f;
         turn.y = static_cast<float>(o.bottom);
-        if (play.level == 9 && !carrier->IsEnabled())
+        if (level_rules::CarrierStartsWhenHung(play.level) && !carrier->IsEnabled())
             carrier->SetEnabled(1);
     } else if (turn.side == RectSide::TopRight || turn.side == RectSide::TopLeft) {
         const int dx = turn.side == RectSide::TopRight ? turn.dxR : turn.dxL;

@@ -62,8 +62,8 @@ void TouchSpring(TouchTurn& turn, PlayContext& play) {
         return;
     }
     // Landing on it: the play frame makes him rise its bounce height.
-    play.jumpProgress = 0.0f;
-    play.jumpHeight = static_cast<float>(spring->GetBounceHeight());
+    play.state.jumpProgress = 0.0f;
+    play.state.jumpHeight = static_cast<float>(spring->GetBounceHeight());
     spring->Touch(&play.hero, play.engine.GetFrameTimer());
     play.hero.SetState(ps::Jumping);
     turn.y = static_cast<float>(turn.obj.top - 32);

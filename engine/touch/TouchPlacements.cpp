@@ -41,10 +41,10 @@ void StandOn(TouchTurn& turn) {
 
 void Ride(Actor& platform, PlayContext& play) {
     const Rect o = platform.GetRect();
-    play.onPlatform = 1;
-    play.platform = &platform;
-    play.platformLeft = o.left;
-    play.platformTop = o.top;
+    play.state.onPlatform = 1;
+    play.state.platform = &platform;
+    play.state.platformLeft = o.left;
+    play.state.platformTop = o.top;
 }
 
 void Block(TouchTurn& turn, PlayContext& play) {
@@ -53,15 +53,15 @@ void Block(TouchTurn& turn, PlayContext& play) {
 }
 
 void OfferObject(ActionActor& object, std::string_view missingMenu, PlayContext& play) {
-    play.currentActor = &object;
-    play.currentMenu = object.GetMenu();
-    if (!play.currentMenu)
+    play.state.currentActor = &object;
+    play.state.currentMenu = object.GetMenu();
+    if (!play.state.currentMenu)
         play.engine.RequestExit(missingMenu);
 }
 
 void ReleaseObject(PlayContext& play) {
-    play.currentActor = nullptr;
-    play.currentMenu = nullptr;
+    play.state.currentActor = nullptr;
+    play.state.currentMenu = nullptr;
 }
 
 }  // namespace tavrel

@@ -11,7 +11,8 @@
 #include "actors/MenuItem.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
-#include "engine/PileFoot.h"
+#include "engine/levels/LevelRules.h"
+#include "engine/levels/PileFoot.h"
 #include "engine/touch/TouchRules.h"
 #include "objects/fire/MeltingIce.h"
 #include "objects/machines/Car.h"
@@ -38,9 +39,8 @@ void TouchUsable(TouchTurn& turn, PlayContext& play) {
     const RectSide s = turn.side;
     const bool toggle = turn.type == at::ToggleActor;
     const bool chain = turn.type == at::MagnetChain;
-    // These levels' toggles can be worked from one side only.
-    const bool leftOnly = toggle && play.level == 13;
-    const bool rightOnly = toggle && play.level == 19 && play.part == 0;
+    const bool leftOnly = toggle && level_rules::TogglesFromLeftOnly(play.level);
+    const bool rightOnly = toggle && level_rules::TogglesFromRightOnly(play.level, play.part);
     const int active = object.IsActive();
 
     if (active) {
@@ -112,11 +112,11 @@ void TouchSwitch(TouchTurn& turn, PlayContext& play) {
         return;
     }
     // Standing on it fires it once; stepping off is handled after the pass.
-    if (play.lastTouchSwitch == &trigger)
+    if (play.state.lastTouchSwitch == &trigger)
         return;
     trigger.GetMenuAction();
     play.engine.ActivateTargets(&trigger);
-    play.lastTouchSwitch = &trigger;
+    play.state.lastTouchSwitch = &trigger;
 }
 
 void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
@@ -154,8 +154,8 @@ void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
         }
         window.SetSelectSound(play.selectSound);
         if (matches > 0 && matches == accepted.GetCount()) {
-            if (!play.currentMenu ||
-                !play.currentMenu->ChangeMenuItemState(0, MenuItemState::Enabled)) {
+            if (!play.state.currentMenu ||
+                !play.state.currentMenu->ChangeMenuItemState(0, MenuItemState::Enabled)) {
                 engine.RequestExit("ChangeMenuItemState failed");
                 turn.endPass = true;
                 return;
@@ -164,8 +164,9 @@ void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
     }
 
     // The puzzles that lock doors stop him, solved or not.
-    const bool door = play.level == 3 ||
-                      (play.level == 25 && EqualNoCase(window.GetBitmapName(), "door_keyL.png"));
+    const bool door = level_rules::PuzzlesLockDoors(play.level) ||
+                      (level_rules::KeypadLocksDoor(play.level) &&
+                       EqualNoCase(window.GetBitmapName(), level_rules::kLockingKeypadPicture));
     if (!door)
         return;
     if (OnHisRight(turn.side) || OnHisLeft(turn.side))

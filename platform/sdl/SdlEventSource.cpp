@@ -2,7 +2,51 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace tavrel {
+
+namespace {
+
+// The window's changes the game hears of; none for the others.
+std::optional<EventType> WindowEventType(uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return EventType::Quit;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return EventType::Minimized;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return EventType::Restored;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return EventType::FocusGained;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return EventType::FocusLost;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The game's number of a mouse button: left 0, right 1, middle 2, the first
+// extra one 3; none for the others.
+std::optional<int> MouseButtonCode(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 SdlEventSource::SdlEventSource() {
     started_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
@@ -22,28 +66,10 @@ bool SdlEventSource::Translate(const SDL_Event& in, Event& out) {
             out.type = EventType::Quit;
             break;
         case SDL_WINDOWEVENT:
-            switch (in.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    out.type = EventType::Quit;
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    out.type = EventType::Minimized;
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    out.type = EventType::Restored;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    out.type = EventType::FocusGained;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    out.type = EventType::FocusLost;
-                    break;
-                default:
-                    return false;
-            }
+            if (const auto type = WindowEventType(in.window.event))
+                out.type = *type;
+            else
+                return false;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -70,22 +96,10 @@ bool SdlEventSource::Translate(const SDL_Event& in, Event& out) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            switch (in.button.button) {
-                case SDL_BUTTON_LEFT:
-                    out.code = 0;
-                    break;
-                case SDL_BUTTON_RIGHT:
-                    out.code = 1;
-                    break;
-                case SDL_BUTTON_MIDDLE:
-                    out.code = 2;
-                    break;
-                case SDL_BUTTON_X1:
-                    out.code = 3;
-                    break;
-                default:
-                    return false;
-            }
+            if (const auto code = MouseButtonCode(in.button.button))
+                out.code = *code;
+            else
+                return false;
             out.type = in.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseButtonDown
                                                       : EventType::MouseButtonUp;
             break;

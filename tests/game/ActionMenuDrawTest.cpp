@@ -54,10 +54,11 @@ TEST_F(ActionMenuDraw, EntriesShowTheirStatesLineByLine) {
 
 TEST_F(ActionMenuDraw, WideEntriesBreakAtTheirLastFittingSpace) {
     std::string wide = "Open";
-    while (Width(wide) <= 180)
+    while (Width(wide) <= 180 && wide.size() < 400)
         wide += " the";
+    ASSERT_GT(Width(wide), 180);
     std::string solid = "W";
-    while (Width(solid) <= 180)
+    while (Width(solid) <= 180 && solid.size() < 400)
         solid += "W";
     ASSERT_GT(Width(solid), 180);
 

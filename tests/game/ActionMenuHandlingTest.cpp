@@ -166,7 +166,7 @@ TEST_F(ActionMenuHandlingTest, AHeldItemIsTakenAndHidden) {
     EXPECT_EQ(Carried(), Names({"Coin"}));
     EXPECT_EQ(At<Item>(coin)->IsTaken(), 1);
     EXPECT_EQ(At<Item>(coin)->IsHidden(), 1);
-    EXPECT_EQ(Engine().GetBannerText(), "Coin");
+    EXPECT_EQ(Engine().GetBanner().text, "Coin");
     EXPECT_EQ(At<ItemHolder>(chest)->IsActive(), 0);
     EXPECT_EQ(Hero()->GetState(), PlayerState::Walking);
 }

@@ -61,6 +61,7 @@ TEST(ExplosionSheet, SixteenCellsInFourRowsForOneAndAHalfSeconds) {
     int cells = 0;
     std::vector<Rect> sources;
     while (e.Advance(0.1f)) {
+        ASSERT_LT(cells, 100) << "the sheet never ends";
         ++cells;
         sources.push_back(e.Source());
     }

@@ -9,6 +9,7 @@
 #include "GameTestSupport.h"
 #include "actors/ActorType.h"
 #include "actors/Player.h"
+#include "engine/LevelFile.h"
 #include "playthrough/RoomPlay.h"
 #include "tools/lib/SampleLevels.h"
 
@@ -47,7 +48,9 @@ TEST(DangerSample, FloorDangersCostTheWalkingHeroALittleAndTheOthersNothing) {
     for (int level = 1; level <= 13; ++level) {
         SCOPED_TRACE(level);
         float lowest = 100.0f;
-        while (game.Engine().GetLevel() == level && game.State() == gs::kPlaying) {
+        for (int rooms = 0; game.Engine().GetLevel() == level && game.State() == gs::kPlaying;
+             ++rooms) {
+            ASSERT_LT(rooms, 2 * kMaxLevelParts) << "the level's pads lead round in a circle";
             // A room closed by more than walking is opened as the play-through opens it.
             if (const test::RoomPlay* room =
                     test::FindRoomPlay(level, game.Engine().GetLevelPart())) {

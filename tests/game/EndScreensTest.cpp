@@ -3,6 +3,7 @@
 
 #include "GameTestSupport.h"
 #include "actors/ActionMenu.h"
+#include "engine/screens/Screens.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
@@ -22,7 +23,7 @@ TEST(LevelCompleted, IsDrawnOnceHeldThreeSecondsThenTheNextLevelLoads) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
     const int level = game.Engine().GetLevel();
-    ASSERT_TRUE(game.Engine().InitCongratulations());
+    ASSERT_TRUE(game.Engine().GetScreens().end.InitLevelCompleted());
     EXPECT_EQ(game.State(), game_state::kLevelCompleted);
     const int shown = game.FramesShown();
     game.Step();
@@ -42,7 +43,7 @@ TEST(LevelCompleted, IsDrawnOnceHeldThreeSecondsThenTheNextLevelLoads) {
 TEST(GameOver, IsDrawnOnceWithItsSoundAndHeldThreeSeconds) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
-    ASSERT_TRUE(game.Engine().InitGameOver());
+    ASSERT_TRUE(game.Engine().GetScreens().end.InitGameOver());
     EXPECT_EQ(game.State(), game_state::kGameOver);
     const int shown = game.FramesShown();
     game.Step();
@@ -59,8 +60,8 @@ TEST(EndScreens, AMissingPictureFailsItsStart) {
         GameDriver game(GameDriverOptions().LeaveOut(name));
         ASSERT_TRUE(StartAtMainMenu(game));
         const bool completed = std::string(name) == "congratulations.bmp";
-        EXPECT_FALSE(completed ? game.Engine().InitCongratulations()
-                               : game.Engine().InitGameOver());
+        EXPECT_FALSE(completed ? game.Engine().GetScreens().end.InitLevelCompleted()
+                               : game.Engine().GetScreens().end.InitGameOver());
         EXPECT_EQ(game.State(), game_state::kMainMenu);
     }
 }
@@ -69,17 +70,17 @@ TEST(EndScreens, AMissingSoundFailsOnlyWithSoundOn) {
     GameDriver silent(GameDriverOptions().NoSoundDevice().LeaveOut("congratulations.wav"));
     ASSERT_TRUE(StartAtMainMenu(silent));
     ASSERT_FALSE(silent.Engine().IsSoundOn());
-    EXPECT_TRUE(silent.Engine().InitCongratulations());
+    EXPECT_TRUE(silent.Engine().GetScreens().end.InitLevelCompleted());
     GameDriver game(GameDriverOptions().LeaveOut("gameover.wav"));
     ASSERT_TRUE(StartAtMainMenu(game));
     ASSERT_TRUE(game.Engine().IsSoundOn());
-    EXPECT_FALSE(game.Engine().InitGameOver());
+    EXPECT_FALSE(game.Engine().GetScreens().end.InitGameOver());
 }
 
 // Runs the game-over screen through to the restart question.
 void ReachRestartQuestion(GameDriver& game) {
     ASSERT_TRUE(StartAtMainMenu(game));
-    ASSERT_TRUE(game.Engine().InitGameOver());
+    ASSERT_TRUE(game.Engine().GetScreens().end.InitGameOver());
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kRestartMenu; }, 120));
     ASSERT_NE(game.Engine().GetCurrentMenu(), nullptr);
 }

@@ -209,7 +209,7 @@ TEST_P(KeypadWindow, OpenedByClickingItsCode) {
     const int own = c.level == 5 ? bearing : c.variant == 1 ? silver : golden;
     ASSERT_EQ(Engine().GetInventoryCount(), 1);
     EXPECT_EQ(Engine().GetItemFromInventory(0), At<Item>(own));
-    EXPECT_EQ(Engine().GetBannerText(), c.reward);
+    EXPECT_EQ(Engine().GetBanner().text, c.reward);
     game.Step(3);
     EXPECT_EQ(Engine().GetInventoryCount(), 1);
     // Open, it shows the right half of its picture: the empty inside.
@@ -296,7 +296,7 @@ TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {
     ASSERT_EQ(a.LoadLevel(3, 0), 1) << first.LogText();
     // The level's set-up made the door last of the first part; it stands in his way here.
     const int doorAt = a.GetActors(0).GetCount() - 1;
-    auto* made = dynamic_cast<CodedDoorPuzzle*>(a.GetActors(0).At(doorAt));
+    auto* made = As<CodedDoorPuzzle>(a.GetActors(0).At(doorAt));
     ASSERT_NE(made, nullptr);
     made->SetRect(kDoorRect.left, kDoorRect.top, kDoorRect.right, kDoorRect.bottom);
     CodedDoorPuzzle& door = *made;

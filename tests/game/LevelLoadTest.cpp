@@ -171,7 +171,7 @@ TEST_F(LevelLoadTest, NewGameLoadsLevelOneWithItsRoomMenusAndHero) {
     EXPECT_EQ(engine().GetPlayer()->GetEnergy(), 100.0f);
     EXPECT_EQ(engine().IsEnteringLevel(), 1);
     if (engine().IsHelpAvailable()) {
-        EXPECT_EQ(engine().GetBannerText(), "Press F1 for help");
+        EXPECT_EQ(engine().GetBanner().text, "Press F1 for help");
     }
 
     const std::string log = game_.LogText();

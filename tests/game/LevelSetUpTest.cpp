@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -14,8 +15,8 @@
 #include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetUpTable.h"
 #include "engine/PuzzleRegistry.h"
+#include "engine/levels/LevelSetUpTable.h"
 #include "objects/terrain/InvisibleWall.h"
 #include "platform/SoundEngine.h"
 #include "tools/lib/GameDriver.h"
@@ -445,6 +446,110 @@ TEST(LevelSetUp, TheAmbientSoundsLoopOrPlayEveryTwentyFiveSeconds) {
     game.game.StepSeconds(20.0);
     EXPECT_FALSE(anyPlaying());
     EXPECT_TRUE(game.game.StepUntil(anyPlaying, 30 * 8));
+}
+
+// The ambient table and the first ten levels' set-up rows as the game fixes
+// them: the sounds and their mode, and each object's class, level, menu and part.
+TEST(LevelSetUp, TheTablesHoldTheGamesAmbientSoundsAndFirstSetUpRows) {
+    struct AmbientCase {
+        int level;
+        std::array<const char*, 3> sounds;
+        AmbientMode mode;
+    };
+    constexpr AmbientMode loop = AmbientMode::Loop, once = AmbientMode::Once,
+                          three = AmbientMode::OnceOneOfThree;
+    const AmbientCase ambients[] = {
+        {1, {"l1_snd.wav"}, once},
+        {2, {"l2_snd.wav"}, loop},
+        {3, {"l3_snd.wav"}, loop},
+        {4, {"l4_snd.wav"}, loop},
+        {5, {"l5_snd.wav"}, loop},
+        {7, {"l4_snd.wav"}, loop},
+        {8, {"l8_snd1.wav", "l8_snd2.wav", "l8_snd3.wav"}, three},
+        {12, {"l5_snd.wav"}, loop},
+        {13, {"l13_snd1.wav", "l13_snd2.wav", "l13_snd3.wav"}, three},
+        {14, {"l14_snd.wav"}, loop},
+        {15, {"l15_snd.wav"}, loop},
+        {17, {"l2_snd.wav"}, loop},
+        {18, {"l18_snd.wav"}, loop},
+        {21, {"l3_snd.wav"}, loop},
+        {22, {"l1_snd.wav", "l22_snd.wav", "l8_snd2.wav"}, three},
+        {23, {"l14_snd.wav"}, loop},
+        {24, {"l13_snd1.wav", "l13_snd2.wav", "l13_snd3.wav"}, three},
+        {25, {"l5_snd.wav"}, loop},
+    };
+    for (int level = 1; level <= kLastLevel; ++level) {
+        const auto c = std::find_if(std::begin(ambients), std::end(ambients),
+                                    [&](const AmbientCase& a) { return a.level == level; });
+        const AmbientRow* row = AmbientFor(level);
+        if (c == std::end(ambients)) {
+            EXPECT_EQ(row, nullptr) << level;
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << level;
+        EXPECT_EQ(row->mode, c->mode) << level;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(std::string(row->sounds[i] ? row->sounds[i] : ""),
+                      std::string(c->sounds[i] ? c->sounds[i] : ""))
+                << level << "/" << i;
+    }
+
+    struct RowCase {
+        int level;
+        int number;
+        const char* type;
+        int levelSet;  // 0: not set
+        SetUpMenu menu;
+        int menuNumber;
+        int part;
+    };
+    constexpr SetUpMenu none = SetUpMenu::None, own = SetUpMenu::OwnId, nth = SetUpMenu::Number;
+    const RowCase rows[] = {
+        {1, 1, "Lamps", 0, none, 0, 1},
+        {1, 2, "MetalBridge", 0, own, 0, 1},
+        {2, 1, "TrophyPuzzle", 0, own, 0, 2},
+        {2, 2, "Fire", 0, none, 0, 1},
+        {3, 1, "CodedDoorPuzzle", 3, own, 0, 1},
+        {3, 2, "RotatePiecesPuzzle", 0, own, 0, 2},
+        {4, 1, "MysticStonesPuzzle", 0, own, 0, 2},
+        {4, 2, "DoorExplosion", 0, own, 0, 2},
+        {4, 3, "GasClouds", 0, nth, 5, 1},
+        {5, 1, "CubeNumbersPuzzle", 0, own, 0, 2},
+        {5, 2, "SwitchCubeLevel5", 0, own, 0, 2},
+        {5, 3, "GravelHole", 0, none, 0, 1},
+        {5, 4, "LadderPlace", 5, own, 0, 1},
+        {5, 5, "SafePuzzle", 5, own, 0, 2},
+        {7, 1, "RopeLadder", 0, none, 0, 1},
+        {7, 2, "GravelPile", 7, own, 0, 2},
+        {7, 3, "Magnet", 0, own, 0, 1},
+        {8, 1, "FlagsPuzzle", 0, own, 0, 2},
+        {8, 2, "Water", 0, none, 0, 1},
+        {9, 1, "BigBall", 0, none, 0, 2},
+        {10, 1, "WordPuzzle", 0, own, 0, 1},
+        {10, 2, "LightSwitches", 0, none, 0, 3},
+        {10, 3, "SlidingDoor", 0, none, 0, 2},
+        {10, 4, "Gun", 0, own, 0, 4},
+        {10, 5, "MeltingIce", 0, own, 0, 4},
+    };
+    for (int level = 1; level <= 10; ++level) {
+        const auto count = std::count_if(std::begin(rows), std::end(rows),
+                                         [&](const RowCase& r) { return r.level == level; });
+        EXPECT_EQ(SetUpRowsOf(level).size(), static_cast<size_t>(count)) << level;
+    }
+    for (const RowCase& c : rows) {
+        const std::span<const SetUpRow> of = SetUpRowsOf(c.level);
+        ASSERT_GE(of.size(), static_cast<size_t>(c.number)) << c.level << "#" << c.number;
+        const SetUpRow& row = of[static_cast<size_t>(c.number - 1)];
+        const std::string where = std::to_string(c.level) + "#" + std::to_string(c.number);
+        EXPECT_EQ(row.number, c.number) << where;
+        EXPECT_STREQ(row.type->name, c.type) << where;
+        EXPECT_EQ(row.levelSet, c.levelSet) << where;
+        EXPECT_EQ(row.menu, c.menu) << where;
+        if (c.menu == nth) {
+            EXPECT_EQ(row.menuNumber, c.menuNumber) << where;
+        }
+        EXPECT_EQ(row.part, c.part) << where;
+    }
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ class MachineHolderPlayTest : public OperateTest {
         OpenMenuOf(position);
         ActionMenu* menu = Engine().GetCurrentMenu();
         ASSERT_NE(menu, nullptr);
-        while (menu->GetSelection() != entry) {
+        // Down walks the enabled entries once round; a disabled one is never reached.
+        for (int presses = 0; menu->GetSelection() != entry; ++presses) {
+            ASSERT_LT(presses, menu->GetItemCount()) << "entry " << entry << " cannot be selected";
             game.TapKey(DIK_DOWN);
-            ASSERT_LT(menu->GetSelection(), menu->GetItemCount());
         }
         game.TapKey(DIK_RETURN);
     }
@@ -213,7 +214,7 @@ TEST_F(MachineHolderPlayTest, TheRackGivesBackEitherWeaponHiddenAndTakesTheOther
     EXPECT_EQ(At<RiflePlace>(rack)->GetWeapon(), RiflePlace::kShotgun);
     ASSERT_NO_FATAL_FAILURE(Choose(rack, 1));
     EXPECT_EQ(Carried(), Names({"Rifle", "Shutgun"}));
-    EXPECT_EQ(Engine().GetBannerText(), "Shutgun");
+    EXPECT_EQ(Engine().GetBanner().text, "Shutgun");
 }
 
 // The agreement opens the two deals; the valuables buy the cash, and the cash
@@ -253,7 +254,7 @@ TEST_F(MachineHolderPlayTest, TheShopsDealsInOrderEachGivingItsItemHidden) {
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_EQ(Carried(), Names({"Arkam Key"}));
     EXPECT_EQ(At<Item>(key)->IsHidden(), 1);
-    EXPECT_EQ(Engine().GetBannerText(), "Arkam Key");
+    EXPECT_EQ(Engine().GetBanner().text, "Arkam Key");
 }
 
 struct MultiCase {

@@ -210,8 +210,10 @@ TEST_F(MovingPlatformTest, ItHumsWhileMovingAndKnocksAtTheEnds) {
         EXPECT_EQ(sfx.IsPlaying(p->GetSound2()), 1) << type;
         sfx.Stop(p->GetSound2());
         p->SetListenerPos(600, 470);  // far away
-        while (p->IsPaused())
+        for (int frame = 0; p->IsPaused(); ++frame) {
+            ASSERT_LT(frame, 30 * 60) << type << " stays paused";
             Run(*p, 1.0 / 30.0, 30.0);
+        }
         Run(*p, 0.2, 30.0);
         EXPECT_EQ(p->IsPaused(), 0) << type;
         EXPECT_EQ(sfx.IsPlaying(p->GetSound1()), 0) << type;

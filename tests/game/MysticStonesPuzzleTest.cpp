@@ -34,8 +34,10 @@ void Arrange(MysticStonesPuzzle& p, Clicker& click, int leaveTurned) {
         if (p.GetTurn(i) == 0)
             continue;
         click(Place(i + 3));
-        while (p.GetTurn(i) != 0)
+        for (int press = 0; p.GetTurn(i) != 0; ++press) {
+            ASSERT_LT(press, 4) << "stone " << i << " never turns upright";
             click(kRotate);
+        }
         click(Place(i + 3));
     }
 }
@@ -56,8 +58,10 @@ TEST(MysticStonesPuzzle, OkMarksItSolvedOnlyUprightAndTakeItGivesTheStone) {
     EXPECT_EQ(click(1), AssembleResult::Stay);
     EXPECT_EQ(p.IsMarkedSolved(), 0) << "one tile still turned";
     click(Place(9));
-    while (p.GetTurn(6) != 0)
+    for (int press = 0; p.GetTurn(6) != 0; ++press) {
+        ASSERT_LT(press, 4) << "the stone never turns upright";
         click(kRotate);
+    }
     EXPECT_EQ(p.GetSelection(), 7) << "the turned tile stays picked";
     click.Paused();
     EXPECT_EQ(click(1), AssembleResult::Stay);

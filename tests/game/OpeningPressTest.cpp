@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "OperateRoom.h"
+#include "engine/screens/Screens.h"
 
 namespace tavrel {
 namespace {
@@ -77,7 +78,7 @@ TEST(OpeningPress, AHeldOpeningPressNeverClosesTheScreen) {
         {"the restart question, Return held through the game over",
          [](Room& t) {
              ASSERT_TRUE(StartAtMainMenu(t.game));
-             ASSERT_TRUE(t.game.Engine().InitGameOver());
+             ASSERT_TRUE(t.game.Engine().GetScreens().end.InitGameOver());
              t.game.HoldKey(DIK_RETURN);
              ASSERT_TRUE(t.game.StepUntil([&] { return t.game.State() == gs::kRestartMenu; }, 120));
          },

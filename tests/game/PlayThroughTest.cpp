@@ -67,7 +67,12 @@ void EmptyHolder(GameDriver& game, MultiItemHolder& holder) {
 // holder of several items on his way is emptied first. Returns the state and
 // how many holders he emptied.
 int WalkRight(GameDriver& game, int* emptied = nullptr) {
-    for (;;) {
+    // A room holds a few holders at most; one that is never emptied fails here.
+    for (int holders = 0;; ++holders) {
+        if (holders > 8) {
+            ADD_FAILURE() << "he keeps meeting holders on his way";
+            return game.State();
+        }
         game.HoldKey(DIK_RIGHT);
         game.StepUntil([&] { return game.State() != gs::kPlaying || HolderAtHand(game); }, 30 * 40);
         game.ReleaseKey(DIK_RIGHT);

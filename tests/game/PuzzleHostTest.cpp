@@ -153,8 +153,10 @@ void DragAndTurn(PuzzleHost& host, AssembleWindow& w) {
         ASSERT_EQ(p.GetY(i), ty);
         if (i == 5)
             host.Spot(1);  // one piece still turned: not yet
-        while (p.GetTurn(i) != 0)
+        for (int press = 0; p.GetTurn(i) != 0; ++press) {
+            ASSERT_LT(press, 4) << "piece " << i << " never turns upright";
             host.Spot(2);
+        }
     }
     host.Spot(1);
 }
@@ -170,8 +172,10 @@ void StonesHomeAndTake(PuzzleHost& host, AssembleWindow& w) {
         if (p.GetTurn(i) == 0)
             continue;
         host.Spot(p.GetPlace(i) + 4);
-        while (p.GetTurn(i) != 0)
+        for (int press = 0; p.GetTurn(i) != 0; ++press) {
+            ASSERT_LT(press, 4) << "tile " << i << " never turns upright";
             host.Spot(2);
+        }
         host.Spot(p.GetPlace(i) + 4);  // the picked tile again: put down
         ASSERT_EQ(p.GetSelection(), 0);
     }

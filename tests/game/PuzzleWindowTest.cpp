@@ -179,7 +179,7 @@ TEST_F(OperateTest, GoBackClosesAndARewardIsHandedOverOnce) {
     EXPECT_EQ(Engine().GetItemFromInventory(0), At<Item>(reward));
     EXPECT_EQ(Engine().GetItemFromInventory(1), At<Item>(second));
     EXPECT_EQ(At<Item>(second)->IsTaken(), 1);
-    EXPECT_EQ(Engine().GetBannerText(), "Golden key");
+    EXPECT_EQ(Engine().GetBanner().text, "Golden key");
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), closed) << "a reward activates nothing";
     EXPECT_EQ(puzzle->GetHighlightedHotSpot(), 1);
 }

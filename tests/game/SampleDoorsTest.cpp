@@ -153,7 +153,7 @@ TEST_F(SampleDoorsTest, LevelTwosSecondRoomIsClimbedUpToTheLedgeAndDownTheRope) 
     EXPECT_EQ(door->IsOpen(), 0);
     game.HoldKey(DIK_RIGHT);
     ASSERT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 600));
-    EXPECT_EQ(Engine().GetBannerText(), "Door opened");
+    EXPECT_EQ(Engine().GetBanner().text, "Door opened");
     EXPECT_TRUE(WalkThrough(*door)) << game.LogText();
 }
 

@@ -114,7 +114,7 @@ TEST_F(SampleOperateTest, TheShelfGivesItsFruitsWhichRestoreEnergy) {
     EXPECT_EQ(game.State(), gs::kPlaying);
     ASSERT_EQ(e.GetInventoryCount(), 1);
     EXPECT_EQ(Carried(0)->GetName(), "Fruits");
-    EXPECT_EQ(e.GetBannerText(), "Fruits");
+    EXPECT_EQ(e.GetBanner().text, "Fruits");
     e.GetPlayer()->SetEnergy(30.0f);
     game.Step();
     game.TapKey(kInventoryKey);

@@ -13,7 +13,7 @@
 #include "engine/ActorFactory.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
-#include "engine/LevelSetUpTable.h"
+#include "engine/levels/LevelSetUpTable.h"
 #include "objects/doors/Door.h"
 #include "objects/switches/Lamps.h"
 #include "platform/KeyCodes.h"

@@ -204,6 +204,44 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
     EXPECT_EQ(second.LogText().find("Requesting exit"), std::string::npos);
 }
 
+// A carried entry is written actor index first, then part, each an int16, and
+// read back the same way: an item whose index and part differ shows a swap.
+TEST(SaveGame, ACarriedItemIsSavedActorIndexFirstThenPart) {
+    GameDriver first;
+    ASSERT_TRUE(StartNewGame(first));
+    GameEngine& a = first.Engine();
+    int part = -1, index = -1;
+    for (int p = 0; p < a.GetLevelPartCount() && part < 0; ++p)
+        for (int k = 0; k < a.GetActors(p).GetCount(); ++k) {
+            const Actor* swapped = k < a.GetLevelPartCount() ? a.GetActor(k, p) : nullptr;
+            if (k != p && a.GetActor(p, k)->GetType() == ActorType::Item &&
+                (!swapped || swapped->GetType() != ActorType::Item)) {
+                part = p;
+                index = k;
+                break;
+            }
+        }
+    ASSERT_GE(part, 0) << "the level holds no item to tell the fields apart";
+    const Layout layout = LayoutOf(a);
+    a.GetActor(part, index)->SetHidden(1);
+    ASSERT_EQ(a.AddItemToInventory(part, index), 1);
+    a.SetSelectedSaveSlot(3);
+    ASSERT_EQ(a.SaveGame(), 1);
+    const Bytes saved = ReadAll(SaveSlotPath(first.Dir(), 3));
+    ASSERT_GE(saved.size(), layout.inventory + 4);
+    const auto word = [&](size_t at) { return saved[at] | saved[at + 1] << 8; };
+    EXPECT_EQ(word(layout.inventory - 2), 1);
+    EXPECT_EQ(word(layout.inventory), index);
+    EXPECT_EQ(word(layout.inventory + 2), part);
+
+    GameDriver second(GameDriverOptions().WithFile("s3.sav", AsString(saved)));
+    ASSERT_TRUE(StartAtMainMenu(second));
+    LoadThroughScreen(second, 3);
+    ASSERT_EQ(second.State(), game_state::kPlaying) << second.LogText();
+    EXPECT_EQ(second.Engine().GetInventoryParts(), (std::vector<int>{part}));
+    EXPECT_EQ(second.Engine().GetInventoryActors(), (std::vector<int>{index}));
+}
+
 TEST(SaveGame, TheSaveScreenOpensFromPlayAndCancelGoesBackWithoutAPause) {
     GameDriver game;
     ASSERT_TRUE(StartNewGame(game));

@@ -88,7 +88,7 @@ TEST(PlayFrame, ABannerWaitsOutsidePlayThenShowsForFiveSecondsOverTheStatusBar) 
     ASSERT_TRUE(StartAtMainMenu(game));
     game.Engine().ShowBanner("Door opened", 0);
     game.Step(60);  // the menu does not run the banner's clock
-    EXPECT_TRUE(game.Engine().IsBannerVisible());
+    EXPECT_TRUE(game.Engine().GetBanner().visible);
     game.Engine().GetScreens().mainMenu.Release();
     game.Engine().SetGameState(game_state::kPlaying);  // as a level start would
     game.Step();
@@ -97,9 +97,9 @@ TEST(PlayFrame, ABannerWaitsOutsidePlayThenShowsForFiveSecondsOverTheStatusBar) 
         EXPECT_TRUE(Near(game.Pixel(425 + 10 * pip, 20), 0xD02020, 8)) << pip;
     EXPECT_GT(CountNear(game, 140, 40, 500, 70, 0xFF0000, 8), 20);  // the red banner text
     game.StepSeconds(4.8);
-    EXPECT_TRUE(game.Engine().IsBannerVisible());
+    EXPECT_TRUE(game.Engine().GetBanner().visible);
     game.StepSeconds(0.3);
-    EXPECT_FALSE(game.Engine().IsBannerVisible());
+    EXPECT_FALSE(game.Engine().GetBanner().visible);
 }
 
 // Energy far above 100 (a developer key, a restored game) must not walk

@@ -146,8 +146,9 @@ TEST_F(SwitchCubeTest, Level24DialSetsTheSwitchesAndOnlyItsOpenModeLetsTheBallTh
     cube.GetMenuAction();  // no new ball while it explodes
     EXPECT_EQ(cube.IsBallMoving(), 0);
     Run(cube, 2.0);
-    while (cube.GetMode() != SwitchCubeLevel24::OpenMode())
+    for (int turn = 0; turn < 12 && cube.GetMode() != SwitchCubeLevel24::OpenMode(); ++turn)
         cube.Activate(nullptr);
+    ASSERT_EQ(cube.GetMode(), SwitchCubeLevel24::OpenMode()) << "the cube never turns open";
     cube.GetMenuAction();
     Run(cube, 20.0, [&] { return cube.IsActivatePending() != 0; });
     EXPECT_EQ(cube.IsActivatePending(), 1);
@@ -250,8 +251,9 @@ TEST_F(SwitchCubePlayTest, ALevel24BallStopsAndExplodesAtAnActorInItsWay) {
     menu.AddItem("Fire", MenuItemState::Enabled);
     menu.ResetSelection();
     cube.SetMenu(&menu);
-    while (cube.GetMode() != SwitchCubeLevel24::OpenMode())
+    for (int turn = 0; turn < 12 && cube.GetMode() != SwitchCubeLevel24::OpenMode(); ++turn)
         cube.Activate(nullptr);
+    ASSERT_EQ(cube.GetMode(), SwitchCubeLevel24::OpenMode()) << "the cube never turns open";
     cube.GetMenuAction();
     game_.StepUntil([&] { return !cube.IsBallMoving(); }, 200);
     EXPECT_EQ(cube.IsExploding(), 1);

@@ -189,10 +189,10 @@ TEST_F(TargetActivationTest, BannersByTargetType) {
         // A banner with its sound still to play: showing a new one clears the sound.
         engine().ShowBanner("before", 1);
         engine().ActivateTargets(&source);
-        EXPECT_EQ(engine().GetBannerText(), *c.text ? c.text : "before")
+        EXPECT_EQ(engine().GetBanner().text, *c.text ? c.text : "before")
             << c.type << " level " << c.level;
-        EXPECT_EQ(engine().IsBannerVisible(), 1) << c.type;
-        EXPECT_EQ(engine().IsBannerSoundPending(), c.shown ? 0 : 1) << c.type;
+        EXPECT_EQ(engine().GetBanner().visible, 1) << c.type;
+        EXPECT_EQ(engine().GetBanner().soundPending, c.shown ? 0 : 1) << c.type;
     }
 }
 

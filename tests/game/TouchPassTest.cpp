@@ -83,7 +83,7 @@ TEST(TouchPass, TwoItemsTouchedInOneFrameAreBothTakenTheLaterNamedInTheBanner) {
         EXPECT_TRUE(At<Item>(game, i).IsTaken()) << i;
         EXPECT_TRUE(At<Item>(game, i).IsHidden()) << i;
     }
-    EXPECT_EQ(game.Engine().GetBannerText(), "Fruits");
+    EXPECT_EQ(game.Engine().GetBanner().text, "Fruits");
     EXPECT_EQ(game.Engine().GetInventoryCount(), 2);
     // Taken and hidden, they are never touched again.
     game.Step(5);
@@ -103,7 +103,7 @@ TEST(TouchPass, FoodWhateverItsCaseIsCountedAndNeverCarried) {
     EXPECT_EQ(game.Engine().GetFood(1), 1);
     EXPECT_EQ(game.Engine().GetFood(2), 1);
     EXPECT_EQ(game.Engine().GetInventoryCount(), 0);
-    EXPECT_EQ(game.Engine().GetBannerText(), "Milk");
+    EXPECT_EQ(game.Engine().GetBanner().text, "Milk");
 }
 
 TEST(TouchPass, AnExitPadActsOnlyWhenHeStandsWhollyOnItAndThenEndsThePass) {

@@ -61,8 +61,10 @@ class TurnedTilesTest : public OperateTest {
         FAIL() << "piece " << piece << " is covered";
     }
     void TurnTo(int turn) {
-        while (p.GetTurn(p.GetSelection()) != turn)
+        for (int press = 0; p.GetTurn(p.GetSelection()) != turn; ++press) {
+            ASSERT_LT(press, 4) << "the piece never reaches turn " << turn;
             p.ClickHotSpot(kRotate, *sfx, 0);
+        }
     }
 
     GraphicsEngine* gfx = nullptr;

@@ -79,8 +79,8 @@ void GameDriver::SeedRandom(unsigned seed) {
 std::optional<int> GameDriver::ExitCode() const {
     if (startExit_)
         return startExit_;
-    if (engine_->IsQuitPosted())
-        return engine_->GetQuitCode();
+    if (engine_->Window().quitPosted)
+        return engine_->Window().quitCode;
     return std::nullopt;
 }
 
@@ -91,11 +91,11 @@ void GameDriver::Step(int frames) {
         Event event;
         while (events_.Poll(event)) {
             DispatchWindowEvent(*engine_, event);
-            if (engine_->IsQuitPosted())
+            if (engine_->Window().quitPosted)
                 return;
         }
         clock_.AdvanceSeconds(frameTime_);
-        if (!engine_->IsActive() || !engine_->IsRenderEnabled())
+        if (!engine_->Window().active || !engine_->Window().renderEnabled)
             continue;
         engine_->RunFrame();
         // The device thread would have pulled one frame's worth of sound meanwhile.

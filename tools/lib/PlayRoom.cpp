@@ -24,15 +24,15 @@ bool PlayRoom::Enter(GameEngine& e, RoomSpec room) {
         return false;
     e.m_pPlayer->SetState(room.heroState);
     e.m_pPlayer->SetEnergy(100.0f);
-    e.m_pCurrentActor = nullptr;
-    e.m_pLastTouchSwitch = nullptr;  // it was one of the actors just freed
+    e.play_.currentActor = nullptr;
+    e.play_.lastTouchSwitch = nullptr;  // it was one of the actors just freed
     // As a level load would; a ride of the room before must not freeze him either.
     e.ResetPlayState();
-    e.m_bSpecialAction = 0;
-    e.m_bEnteringLevel = room.entering ? 1 : 0;
-    e.m_bEnteringReverse = 0;
-    e.m_fEnteringFrame = 0.0f;
-    e.m_fEnteringDelay = room.entering ? 2.0f : 0.0f;
+    e.play_.specialAction = 0;
+    e.play_.entering = room.entering ? 1 : 0;
+    e.play_.enteringReverse = 0;
+    e.play_.enteringFrame = 0.0f;
+    e.play_.enteringDelay = room.entering ? 2.0f : 0.0f;
     e.m_nGameState = game_state::kPlaying;
     return true;
 }

@@ -29,31 +29,31 @@ class PlayRoom {
     // False when the background or the hero cannot be loaded.
     static bool Enter(GameEngine& engine, RoomSpec room);
 
-    static float FallDistance(const GameEngine& e) { return e.m_fFallDistance; }
-    static void SetFallDistance(GameEngine& e, float pixels) { e.m_fFallDistance = pixels; }
-    static float HeadBumpTimer(const GameEngine& e) { return e.m_fHeadBumpTimer; }
-    static float JumpProgress(const GameEngine& e) { return e.m_fJumpProgress; }
-    static float JumpHeight(const GameEngine& e) { return e.m_fJumpHeight; }
+    static float FallDistance(const GameEngine& e) { return e.play_.fallDistance; }
+    static void SetFallDistance(GameEngine& e, float pixels) { e.play_.fallDistance = pixels; }
+    static float HeadBumpTimer(const GameEngine& e) { return e.play_.headBumpTimer; }
+    static float JumpProgress(const GameEngine& e) { return e.play_.jumpProgress; }
+    static float JumpHeight(const GameEngine& e) { return e.play_.jumpHeight; }
     // The object carrying him, null when none does.
     static Actor* Platform(const GameEngine& e) {
-        return e.m_bOnPlatform ? e.m_pPlatform : nullptr;
+        return e.play_.onPlatform ? e.play_.platform : nullptr;
     }
-    static int NoFallDamage(const GameEngine& e) { return e.m_bNoFallDamage; }
-    static int KeepEnergy(const GameEngine& e) { return e.m_bKeepEnergy; }
-    static int DoorPass(const GameEngine& e) { return e.m_bDoorPass; }
-    static void SetDoorPass(GameEngine& e, int on) { e.m_bDoorPass = on; }
-    static int Entering(const GameEngine& e) { return e.m_bEnteringLevel; }
+    static int NoFallDamage(const GameEngine& e) { return e.play_.noFallDamage; }
+    static int KeepEnergy(const GameEngine& e) { return e.play_.keepEnergy; }
+    static int DoorPass(const GameEngine& e) { return e.play_.doorPass; }
+    static void SetDoorPass(GameEngine& e, int on) { e.play_.doorPass = on; }
+    static int Entering(const GameEngine& e) { return e.play_.entering; }
     static const Rect& Bounds(const GameEngine& e) { return e.m_LevelBounds; }
     static NodeList<Actor>& Actors(GameEngine& e) { return e.m_ActorLists[e.m_nLevelPart]; }
-    static void SetCurrentActor(GameEngine& e, Actor* a) { e.m_pCurrentActor = a; }
+    static void SetCurrentActor(GameEngine& e, Actor* a) { e.play_.currentActor = a; }
     static void SetLevel(GameEngine& e, int level) { e.m_nLevel = level; }
     static void SetLevelPart(GameEngine& e, int part) { e.m_nLevelPart = part; }
-    static Actor* CurrentActor(const GameEngine& e) { return e.m_pCurrentActor; }
+    static Actor* CurrentActor(const GameEngine& e) { return e.play_.currentActor; }
     static void Place(GameEngine& e, float x, float y) { e.PlacePlayer(x, y); }
     // Before the object he rides is taken away.
     static void LeavePlatform(GameEngine& e) {
-        e.m_bOnPlatform = 0;
-        e.m_pPlatform = nullptr;
+        e.play_.onPlatform = 0;
+        e.play_.platform = nullptr;
     }
 };
 

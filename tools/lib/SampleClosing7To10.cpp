@@ -110,7 +110,7 @@ void CloseLevel7(LevelData& data) {
     LevelPartData& hook = data.parts[0];
     hook.background = "room_magnet.jpg";
     for (auto& actor : hook.actors)
-        if (auto* key = dynamic_cast<Item*>(actor.get()); key && key->GetName() == "Key") {
+        if (auto* key = As<Item>(actor.get()); key && key->GetName() == "Key") {
             PlaceActor(*key, kFishedKey, key->GetBitmapName());
             key->SetHidden(1);
         }
@@ -143,7 +143,7 @@ void CloseLevel8(LevelData& data) {
     pool.background = "room_pool.jpg";
     pool.walls.push_back(kPoolShelf);
     for (auto& actor : pool.actors)
-        if (auto* flag = dynamic_cast<Item*>(actor.get()); flag && flag->GetName() == "Flag 9")
+        if (auto* flag = As<Item>(actor.get()); flag && flag->GetName() == "Flag 9")
             PlaceActor(*flag, kPoolFlag, flag->GetBitmapName());
     AddLadder(pool, kPoolLadder);
     // Last of the room: the water, the set-up's one object here, follows it.

@@ -254,7 +254,7 @@ std::unique_ptr<ActionMenu> Menu(MenuKind kind) {
 SavePoint* FindSavePoint(LevelData& data) {
     for (LevelPartData& part : data.parts)
         for (auto& actor : part.actors)
-            if (auto* save = dynamic_cast<SavePoint*>(actor.get()))
+            if (auto* save = As<SavePoint>(actor.get()))
                 return save;
     return nullptr;
 }
@@ -395,10 +395,10 @@ void MoveSpots(int level, int part, LevelPartData& room) {
         if (s.level != level || s.part != part)
             continue;
         for (auto& actor : room.actors) {
-            const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
-            const bool arrival = dynamic_cast<TeleportDest*>(actor.get()) != nullptr &&
-                                 !actor->GetBitmapName().empty();
-            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const bool pad = As<Teleport>(actor.get()) != nullptr;
+            const bool arrival =
+                As<TeleportDest>(actor.get()) != nullptr && !actor->GetBitmapName().empty();
+            const auto* item = As<Item>(actor.get());
             const bool named = item && item->GetName() == s.item;
             if ((s.spot == Spot::Pad && pad) || (s.spot == Spot::Arrival && arrival) ||
                 (s.spot == Spot::Item && named)) {
@@ -421,7 +421,7 @@ void AddSetUpRooms(int level, LevelData& data) {
     while (static_cast<int>(data.parts.size()) < wanted) {
         const int index = static_cast<int>(data.parts.size());
         for (auto& actor : data.parts.back().actors)
-            if (auto* pad = dynamic_cast<Teleport*>(actor.get());
+            if (auto* pad = As<Teleport>(actor.get());
                 pad && pad->GetTargetPartList().GetCount() == 0)
                 pad->AddTarget(index + 1, 1);
         data.parts.push_back(SampleRoomPart(index));
@@ -523,9 +523,9 @@ void RaiseRooms(int level, LevelData& data) {
         }
         for (auto& actor : room.actors) {
             const Rect a = actor->GetRect();
-            if (a.bottom < kSampleFloorTop - 10 || dynamic_cast<Ladder*>(actor.get()))
+            if (a.bottom < kSampleFloorTop - 10 || As<Ladder>(actor.get()))
                 continue;
-            const bool pad = dynamic_cast<Teleport*>(actor.get()) != nullptr;
+            const bool pad = As<Teleport>(actor.get()) != nullptr;
             const bool stepped = r.stepLeft > 0 && a.left >= r.stepLeft;
             const int top = pad && r.shelf.Width() > 0 ? r.shelf.top
                             : stepped                  ? r.stepTop
@@ -597,8 +597,7 @@ void AddPortraitBoxes(LevelPartData& room) {
 void AimLevers(int part, LevelPartData& room) {
     const int lock = static_cast<int>(room.actors.size()) + 2;
     for (auto& actor : room.actors)
-        if (auto* lever = dynamic_cast<Trigger*>(actor.get());
-            lever && lever->GetMenuID() == kLeverMenu)
+        if (auto* lever = As<Trigger>(actor.get()); lever && lever->GetMenuID() == kLeverMenu)
             lever->AddTarget(part, lock);
 }
 
@@ -608,7 +607,7 @@ void AimLevers(int part, LevelPartData& room) {
 void AimLockSwitches(int part, LevelPartData& room, int nth) {
     const int lock = static_cast<int>(room.actors.size()) + nth;
     for (auto& actor : room.actors)
-        if (auto* plate = dynamic_cast<Trigger*>(actor.get()))
+        if (auto* plate = As<Trigger>(actor.get()))
             plate->AddTarget(part, lock);
 }
 
@@ -754,7 +753,7 @@ void AddOpeners(int level, LevelData& data) {
                 "item_torch.png");
         // The chest holds the chain's end: unlocked, it blocks the chain, the
         // first object the set-up appends to the room.
-        if (auto* chest = dynamic_cast<ActionActor*>(rooms[0].actors[1].get()))
+        if (auto* chest = As<ActionActor>(rooms[0].actors[1].get()))
             chest->AddTarget(1, static_cast<int>(rooms[0].actors.size()) + 1);
     } else if (level == 23 && rooms.size() >= 3) {
         // The floor takes the fluid first, then the match.
@@ -787,10 +786,10 @@ void ClearLadderFeet(LevelData& data) {
     for (size_t p = 0; p + 1 < data.parts.size(); ++p) {
         std::vector<Rect> feet;
         for (const auto& actor : data.parts[p].actors)
-            if (dynamic_cast<const Ladder*>(actor.get()))
+            if (As<Ladder>(actor.get()))
                 feet.push_back(actor->GetRect());
         for (auto& actor : data.parts[p].actors) {
-            const auto* item = dynamic_cast<const Item*>(actor.get());
+            const auto* item = As<Item>(actor.get());
             const Rect r = actor->GetRect();
             const auto onFoot = [&](const Rect& l) {
                 return r.left < l.right && l.left < r.right && r.bottom == l.bottom;
@@ -825,6 +824,48 @@ void AddSetUpPlaces(int level, LevelData& data) {
     AddClosing12To15(level, data);
     ClearLadderFeet(data);
 }
+
+namespace {
+
+// Each raised room's picture: its walls and ladders as the level holds them,
+// its name, its wall marks and, in the last level's lock room, the lock's order.
+void AddRaisedRoomPictures(std::vector<SampleFile>& files) {
+    for (const RaisedRoom& r : kRaisedRooms) {
+        constexpr int kTop = kRoomPictureTop;
+        // The name on the wall under a raised floor, clear of what stands on it.
+        const int lowest = std::max(r.floorTop, r.stepTop);
+        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
+        // The room's walls and ladders as the level holds them, the set-up ways' included.
+        const LevelData level = SampleLevel(r.level);
+        const LevelPartData& part = level.parts[r.part - 1];
+        SampleCanvas room =
+            SampleRoomPicture(part.walls, LaddersOf(part), kRoomColours[(r.part - 1) % 3],
+                              "ROOM " + std::to_string(r.part), at);
+        auto label = [&](int left, int top, int right, int bottom, const std::string& text,
+                         int scale) {
+            room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
+        };
+        for (const WallMark& m : r.marks) {
+            if (m.rect.Width() <= 0)
+                continue;
+            const Rect k{m.rect.left, m.rect.top - kTop, m.rect.right, m.rect.bottom - kTop};
+            room.Fill(k.left, k.top, k.right, k.bottom, 0xE0D8B0);
+            room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
+            room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
+        }
+        if (r.level == 25 && r.part == 6) {
+            // The order the lock expects, painted under its switches.
+            const std::span<const int> order = OrderLock::ExpectedOrder(25);
+            for (size_t turn = 0; turn < order.size(); ++turn) {
+                const Rect z = OrderLock::Zone(25, order[turn]);
+                label(z.left, 110, z.right, 140, std::to_string(turn + 1), 2);
+            }
+        }
+        AddPicture(files, RaisedRoomPicture(r), room);
+    }
+}
+
+}  // namespace
 
 void AddSetUpPictures(std::vector<SampleFile>& files) {
     // A lamp, stretched into each 17 x 18 cell it lights.
@@ -868,39 +909,7 @@ void AddSetUpPictures(std::vector<SampleFile>& files) {
     }
     AddPicture(files, "item_torch.png", SampleCanvas::KeyedBox(20, 20, 0x3060E0, "W"));
     AddPicture(files, "setup_sign.png", SampleCanvas::KeyedBox(16, 24, 0xC8B070, "?"));
-    for (const RaisedRoom& r : kRaisedRooms) {
-        constexpr int kTop = kRoomPictureTop;
-        // The name on the wall under a raised floor, clear of what stands on it.
-        const int lowest = std::max(r.floorTop, r.stepTop);
-        const int at = lowest < kSampleFloorTop ? lowest + 40 : 230;
-        // The room's walls and ladders as the level holds them, the set-up ways' included.
-        const LevelData level = SampleLevel(r.level);
-        const LevelPartData& part = level.parts[r.part - 1];
-        SampleCanvas room =
-            SampleRoomPicture(part.walls, LaddersOf(part), kRoomColours[(r.part - 1) % 3],
-                              "ROOM " + std::to_string(r.part), at);
-        auto label = [&](int left, int top, int right, int bottom, const std::string& text,
-                         int scale) {
-            room.Label(left, top - kTop, right, bottom - kTop, text, 0xF0F0E0, scale);
-        };
-        for (const WallMark& m : r.marks) {
-            if (m.rect.Width() <= 0)
-                continue;
-            const Rect k{m.rect.left, m.rect.top - kTop, m.rect.right, m.rect.bottom - kTop};
-            room.Fill(k.left, k.top, k.right, k.bottom, 0xE0D8B0);
-            room.Outline(k.left, k.top, k.right, k.bottom, kGold, 1);
-            room.Label(k.left + 1, k.top + 1, k.right - 1, k.bottom - 1, m.label, 0x202020, 1);
-        }
-        if (r.level == 25 && r.part == 6) {
-            // The order the lock expects, painted under its switches.
-            const std::span<const int> order = OrderLock::ExpectedOrder(25);
-            for (size_t turn = 0; turn < order.size(); ++turn) {
-                const Rect z = OrderLock::Zone(25, order[turn]);
-                label(z.left, 110, z.right, 140, std::to_string(turn + 1), 2);
-            }
-        }
-        AddPicture(files, RaisedRoomPicture(r), room);
-    }
+    AddRaisedRoomPictures(files);
     AddPicture(files, "item_feather.png", SampleCanvas::KeyedBox(20, 20, 0xF0F0F0, "F"));
     AddClosing7To10Pictures(files);
     for (int i = 1; i <= 4; ++i)

@@ -11,6 +11,7 @@
 #include "actors/Item.h"
 #include "actors/Teleport.h"
 #include "objects/climbing/Ladder.h"
+#include "objects/climbing/RopeLadder.h"
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleEncoding.h"
 #include "tools/lib/SampleLevels.h"
@@ -305,7 +306,7 @@ void LowerFloor(LevelPartData& room, int top) {
         const Rect a = actor->GetRect();
         if (a.bottom < kFloorTop - 10 || a.bottom > kFloorTop + 4)
             continue;
-        if (dynamic_cast<Ladder*>(actor.get())) {
+        if (As<Ladder>(actor.get())) {
             actor->SetRect(a.left, a.top, a.right, a.bottom + dy);
             continue;
         }
@@ -361,7 +362,7 @@ void AddSetUpWays(int level, LevelData& data) {
             room.walls.push_back(c.walk);
         if (c.pad.Width() > 0)
             for (auto& actor : room.actors)
-                if (dynamic_cast<Teleport*>(actor.get()))
+                if (As<Teleport>(actor.get()))
                     PlaceActor(*actor, c.pad, actor->GetBitmapName());
         if (SharedPicture(room, c.part))
             room.background = WaysPicture(level, c.part);
@@ -420,7 +421,8 @@ void AddSetUpWayPictures(std::vector<SampleFile>& files) {
 std::vector<Rect> LaddersOf(const LevelPartData& room) {
     std::vector<Rect> ladders;
     for (const auto& actor : room.actors)
-        if (dynamic_cast<const Ladder*>(actor.get()))
+        // A rope ladder is a ladder here too.
+        if (As<Ladder>(actor.get()) || As<RopeLadder>(actor.get()))
             ladders.push_back(actor->GetRect());
     return ladders;
 }

@@ -175,6 +175,81 @@ void EncodeRleRow(const uint8_t* idx, int width, bool four, std::vector<uint8_t>
     out.push_back(0);
 }
 
+// The file header with its sizes left 0, the info (or core) header and the palette.
+void PutBmpHeaders(std::vector<uint8_t>& out, int w, int h, const BmpOptions& o,
+                   const std::vector<uint32_t>& palette, bool paletted) {
+    const uint32_t infoSize = o.coreHeader ? 12 : 40;
+    const size_t entry = o.coreHeader ? 3 : 4;
+    out.push_back('B');
+    out.push_back('M');
+    PutU32(out, 0);  // file size, set when the pixels are in
+    PutU32(out, 0);
+    PutU32(out, 0);  // pixel offset, set after the palette
+    PutU32(out, infoSize);
+    if (o.coreHeader) {
+        PutU16(out, static_cast<uint32_t>(w));
+        PutU16(out, static_cast<uint32_t>(h));
+        PutU16(out, 1);
+        PutU16(out, static_cast<uint32_t>(o.bits));
+    } else {
+        PutU32(out, static_cast<uint32_t>(w));
+        PutU32(out, static_cast<uint32_t>(o.topDown ? -h : h));
+        PutU16(out, 1);
+        PutU16(out, static_cast<uint32_t>(o.bits));
+        PutU32(out, o.rle ? (o.bits == 8 ? 1u : 2u) : 0u);
+        PutU32(out, 0);  // image size
+        PutU32(out, 2835);
+        PutU32(out, 2835);
+        PutU32(out, static_cast<uint32_t>(palette.size()));
+        PutU32(out, 0);
+    }
+    for (const uint32_t p : palette) {
+        out.push_back(B(p));
+        out.push_back(G(p));
+        out.push_back(R(p));
+        if (entry == 4)
+            out.push_back(0);
+    }
+    // A core header's palette is always full size.
+    if (o.coreHeader && paletted)
+        for (size_t i = palette.size(); i < (size_t{1} << o.bits); ++i)
+            for (size_t k = 0; k < entry; ++k)
+                out.push_back(0);
+}
+
+// The pixel rows, run-length coded or each padded to four bytes.
+void PutBmpPixels(std::vector<uint8_t>& out, const Image& image, const BmpOptions& o,
+                  const std::vector<uint8_t>& idx, bool paletted) {
+    const int w = image.width, h = image.height;
+    if (o.rle) {
+        for (int row = 0; row < h; ++row)
+            EncodeRleRow(idx.data() + static_cast<size_t>(h - 1 - row) * w, w, o.bits == 4, out);
+        out.push_back(0);
+        out.push_back(1);
+    } else {
+        const size_t stride = (static_cast<size_t>(w) * o.bits + 31) / 32 * 4;
+        for (int row = 0; row < h; ++row) {
+            const int y = o.topDown ? row : h - 1 - row;
+            std::vector<uint8_t> line(stride, 0);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = image.At(x, y);
+                if (paletted) {
+                    const int perByte = 8 / o.bits;
+                    const int shift = 8 - o.bits * (x % perByte + 1);
+                    line[x / perByte] |=
+                        static_cast<uint8_t>(idx[static_cast<size_t>(y) * w + x] << shift);
+                } else if (o.bits == 24) {
+                    line[x * 3] = B(p), line[x * 3 + 1] = G(p), line[x * 3 + 2] = R(p);
+                } else {
+                    line[x * 4] = B(p), line[x * 4 + 1] = G(p), line[x * 4 + 2] = R(p),
+                             line[x * 4 + 3] = A(p);
+                }
+            }
+            out.insert(out.end(), line.begin(), line.end());
+        }
+    }
+}
+
 }  // namespace
 
 void Image::Fill(int left, int top, int right, int bottom, uint32_t argb) {
@@ -284,72 +359,10 @@ std::vector<uint8_t> EncodeBmp(const Image& image, const BmpOptions& o) {
     if (paletted && !BuildPalette(image, size_t{1} << o.bits, palette, idx))
         return out;
 
-    const uint32_t infoSize = o.coreHeader ? 12 : 40;
-    const size_t entry = o.coreHeader ? 3 : 4;
-    out.push_back('B');
-    out.push_back('M');
-    PutU32(out, 0);  // file size, set below
-    PutU32(out, 0);
-    PutU32(out, 0);  // pixel offset, set below
-    PutU32(out, infoSize);
-    if (o.coreHeader) {
-        PutU16(out, static_cast<uint32_t>(w));
-        PutU16(out, static_cast<uint32_t>(h));
-        PutU16(out, 1);
-        PutU16(out, static_cast<uint32_t>(o.bits));
-    } else {
-        PutU32(out, static_cast<uint32_t>(w));
-        PutU32(out, static_cast<uint32_t>(o.topDown ? -h : h));
-        PutU16(out, 1);
-        PutU16(out, static_cast<uint32_t>(o.bits));
-        PutU32(out, o.rle ? (o.bits == 8 ? 1u : 2u) : 0u);
-        PutU32(out, 0);  // image size
-        PutU32(out, 2835);
-        PutU32(out, 2835);
-        PutU32(out, static_cast<uint32_t>(palette.size()));
-        PutU32(out, 0);
-    }
-    for (const uint32_t p : palette) {
-        out.push_back(B(p));
-        out.push_back(G(p));
-        out.push_back(R(p));
-        if (entry == 4)
-            out.push_back(0);
-    }
-    // A core header's palette is always full size.
-    if (o.coreHeader && paletted)
-        for (size_t i = palette.size(); i < (size_t{1} << o.bits); ++i)
-            for (size_t k = 0; k < entry; ++k)
-                out.push_back(0);
+    PutBmpHeaders(out, w, h, o, palette, paletted);
     SetU32(out, 10, static_cast<uint32_t>(out.size()));
 
-    if (o.rle) {
-        for (int row = 0; row < h; ++row)
-            EncodeRleRow(idx.data() + static_cast<size_t>(h - 1 - row) * w, w, o.bits == 4, out);
-        out.push_back(0);
-        out.push_back(1);
-    } else {
-        const size_t stride = (static_cast<size_t>(w) * o.bits + 31) / 32 * 4;
-        for (int row = 0; row < h; ++row) {
-            const int y = o.topDown ? row : h - 1 - row;
-            std::vector<uint8_t> line(stride, 0);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t p = image.At(x, y);
-                if (paletted) {
-                    const int perByte = 8 / o.bits;
-                    const int shift = 8 - o.bits * (x % perByte + 1);
-                    line[x / perByte] |=
-                        static_cast<uint8_t>(idx[static_cast<size_t>(y) * w + x] << shift);
-                } else if (o.bits == 24) {
-                    line[x * 3] = B(p), line[x * 3 + 1] = G(p), line[x * 3 + 2] = R(p);
-                } else {
-                    line[x * 4] = B(p), line[x * 4 + 1] = G(p), line[x * 4 + 2] = R(p),
-                             line[x * 4 + 3] = A(p);
-                }
-            }
-            out.insert(out.end(), line.begin(), line.end());
-        }
-    }
+    PutBmpPixels(out, image, o, idx, paletted);
     SetU32(out, 2, static_cast<uint32_t>(out.size()));
     return out;
 }

@@ -14,7 +14,7 @@ void PlayLevel02Room2(GameDriver& game) {
     GameEngine& engine = game.Engine();
     const TrophyPuzzle* pedestals = nullptr;
     for (Actor& actor : engine.GetActors(1))
-        if (const auto* p = dynamic_cast<const TrophyPuzzle*>(&actor))
+        if (const auto* p = As<TrophyPuzzle>(&actor))
             pedestals = p;
     ASSERT_NE(pedestals, nullptr);
     const Door* door = As<Door>(engine.GetActor(1, 36));

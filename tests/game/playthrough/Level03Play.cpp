@@ -37,7 +37,7 @@ void PlayLevel03Room2(GameDriver& game) {
     RotatePiecesPuzzle* board = nullptr;
     const Ladder* ladder = nullptr;
     for (Actor& actor : engine.GetActors(1)) {
-        if (auto* p = dynamic_cast<RotatePiecesPuzzle*>(&actor))
+        if (auto* p = As<RotatePiecesPuzzle>(&actor))
             board = p;
         if (const Ladder* l = As<Ladder>(actor))
             ladder = l;
@@ -76,8 +76,10 @@ void PlayLevel03Room2(GameDriver& game) {
         const int ty = (kNumbers[i].top + kNumbers[i].bottom) / 2;
         DragInWindow(game, px, py, tx - board->GetX(i), ty - board->GetY(i));
         ASSERT_EQ(board->GetSelection(), i);
-        while (board->GetTurn(i) != 0)
+        for (int press = 0; board->GetTurn(i) != 0; ++press) {
+            ASSERT_LT(press, 4) << "piece " << i << " never turns upright";
             ClickHotSpot(game, 2);  // the turn button
+        }
     }
     ClickHotSpot(game, 1);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 30));

@@ -75,7 +75,7 @@ void PlayLevel04Room2(GameDriver& game) {
     for (Actor& actor : engine.GetActors(1)) {
         if (const DoorExplosion* d = As<DoorExplosion>(actor))
             door = d;
-        if (const auto* m = dynamic_cast<const MysticStonesPuzzle*>(&actor))
+        if (const auto* m = As<MysticStonesPuzzle>(&actor))
             stones = m;
         if (const Ladder* l = As<Ladder>(actor))
             ladders.push_back(l);

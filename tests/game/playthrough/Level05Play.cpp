@@ -53,11 +53,11 @@ void PlayLevel05Room2(GameDriver& game) {
     const SafePuzzle* safe = nullptr;
     const SwitchCubeLevel5* cube = nullptr;
     for (Actor& actor : engine.GetActors(1)) {
-        if (auto* p = dynamic_cast<CubeNumbersPuzzle*>(&actor))
+        if (auto* p = As<CubeNumbersPuzzle>(&actor))
             board = p;
-        if (const auto* s = dynamic_cast<const SafePuzzle*>(&actor))
+        if (const auto* s = As<SafePuzzle>(&actor))
             safe = s;
-        if (const auto* c = dynamic_cast<const SwitchCubeLevel5*>(&actor))
+        if (const auto* c = As<SwitchCubeLevel5>(&actor))
             cube = c;
     }
     ASSERT_NE(board, nullptr);

@@ -54,9 +54,9 @@ void LightTheLamps(GameDriver& game) {
     std::vector<const Ladder*> ladders;
     std::vector<const Trigger*> plates;
     for (Actor& a : engine.GetActors(2)) {
-        if (const auto* l = dynamic_cast<const Ladder*>(&a))
+        if (const auto* l = As<Ladder>(&a))
             ladders.push_back(l);
-        if (const auto* t = dynamic_cast<const Trigger*>(&a))
+        if (const auto* t = As<Trigger>(&a))
             plates.push_back(t);
     }
     ASSERT_EQ(ladders.size(), 4u);
@@ -107,7 +107,7 @@ void ThawAndFire(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const Ladder*> ladders;
     for (Actor& a : engine.GetActors(3))
-        if (const auto* l = dynamic_cast<const Ladder*>(&a))
+        if (const auto* l = As<Ladder>(&a))
             ladders.push_back(l);
     ASSERT_EQ(ladders.size(), 3u);
     const Rect toStep = ladders[0]->GetRect();

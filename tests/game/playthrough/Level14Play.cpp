@@ -50,7 +50,7 @@ void PlayLevel14ThirdRoom(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const Ladder*> ladders;
     for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (const Ladder* l = dynamic_cast<const Ladder*>(&a))
+        if (const Ladder* l = As<Ladder>(&a))
             ladders.push_back(l);
     const ExtinguishableFire* fire = FirstInRoom<ExtinguishableFire>(game);
     ASSERT_TRUE(ladders.size() == 2 && fire);

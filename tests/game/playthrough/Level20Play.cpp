@@ -80,7 +80,7 @@ void PlayLevel20BoardAndClocks(GameDriver& game) {
     Player& hero = *engine.GetPlayer();
     std::vector<ClockPuzzle*> clocks;
     for (Actor& a : engine.GetActors(2))
-        if (auto* clock = dynamic_cast<ClockPuzzle*>(&a))
+        if (auto* clock = As<ClockPuzzle>(&a))
             clocks.push_back(clock);
     ASSERT_EQ(clocks.size(), 3u);
     const Door* lampsDoor = As<Door>(engine.GetActor(2, 9));  // the lamps' target

@@ -83,7 +83,7 @@ void PlayLevel22Sports(GameDriver& game) {
     Player& hero = *engine.GetPlayer();
     std::vector<const GolfBall*> balls;  // the golf ball, then the toy
     for (Actor& a : engine.GetActors(1))
-        if (const auto* b = dynamic_cast<const GolfBall*>(&a))
+        if (const auto* b = As<GolfBall>(&a))
             balls.push_back(b);
     ASSERT_EQ(balls.size(), 2u);
     const Ladder* ladder = nullptr;

@@ -34,7 +34,7 @@ void PlayLevel23Portrait(GameDriver& game) {
     GameEngine& engine = game.Engine();
     PortraitPuzzle* portrait = nullptr;
     for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (auto* p = dynamic_cast<PortraitPuzzle*>(&a))
+        if (auto* p = As<PortraitPuzzle>(&a))
             portrait = p;
     ASSERT_NE(portrait, nullptr);
     ASSERT_NE(portrait->GetMenu(), nullptr);

@@ -45,9 +45,9 @@ void PlayLevel25Castle(GameDriver& game) {
     std::vector<CastlePicturePuzzle*> castles;
     HeavyBall* heavy = nullptr;
     for (Actor& a : engine.GetActors(0)) {
-        if (auto* c = dynamic_cast<CastlePicturePuzzle*>(&a))
+        if (auto* c = As<CastlePicturePuzzle>(&a))
             castles.push_back(c);
-        if (auto* h = dynamic_cast<HeavyBall*>(&a))
+        if (auto* h = As<HeavyBall>(&a))
             heavy = h;
     }
     ASSERT_EQ(castles.size(), 2u);
@@ -93,7 +93,7 @@ void PlayLevel25Safes(GameDriver& game) {
     std::vector<const SafePuzzle*> safes;
     const Ladder* ladder = nullptr;
     for (Actor& a : engine.GetActors(engine.GetLevelPart())) {
-        if (const auto* s = dynamic_cast<const SafePuzzle*>(&a))
+        if (const auto* s = As<SafePuzzle>(&a))
             safes.push_back(s);
         if (const Ladder* l = As<Ladder>(a))
             ladder = l;
@@ -172,9 +172,9 @@ void PlayLevel25Geo(GameDriver& game) {
     std::vector<const ComputerPuzzle*> computers;
     const CodedDoorPuzzle* door = nullptr;
     for (Actor& a : engine.GetActors(3)) {
-        if (const auto* c = dynamic_cast<const ComputerPuzzle*>(&a))
+        if (const auto* c = As<ComputerPuzzle>(&a))
             computers.push_back(c);
-        if (const auto* d = dynamic_cast<const CodedDoorPuzzle*>(&a))
+        if (const auto* d = As<CodedDoorPuzzle>(&a))
             door = d;
     }
     ASSERT_EQ(computers.size(), 2u);

@@ -68,7 +68,7 @@ void WaitForDoor(GameDriver& game, int part, int actor);
 template <class T>
 T* FindInPart(GameEngine& engine, int part) {
     for (Actor& a : engine.GetActors(part))
-        if (T* found = dynamic_cast<T*>(&a))
+        if (T* found = As<T>(&a))
             return found;
     return nullptr;
 }
@@ -115,7 +115,7 @@ template <class T>
 T* FirstInRoom(GameDriver& game) {
     GameEngine& engine = game.Engine();
     for (Actor& a : engine.GetActors(engine.GetLevelPart()))
-        if (T* t = dynamic_cast<T*>(&a))
+        if (T* t = As<T>(&a))
             return t;
     return nullptr;
 }

@@ -11,7 +11,7 @@
 //   part           the level part (from 1) it is appended to
 //   group          rows built together
 //   messages       out of memory, own set-up failed, menu missing, append failed
-#include "engine/LevelSetUpTable.h"
+#include "engine/levels/LevelSetUpTable.h"
 
 #include <algorithm>
 #include <type_traits>
