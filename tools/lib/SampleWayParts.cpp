@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "objects/climbing/Ladder.h"
+#include "objects/climbing/RopeLadder.h"
 #include "tools/lib/SampleDoorLevels.h"
 #include "tools/lib/SampleLevels.h"
 #include "tools/lib/SampleRoomPicture.h"
@@ -65,8 +66,8 @@ SampleCanvas WaysRoomPicture(const LevelPartData& room, int part,
     std::vector<Rect> objects(setUpObjects.begin(), setUpObjects.end());
     for (const auto& actor : room.actors) {
         const Rect r = actor->GetRect();
-        if (!actor->IsHidden() && r.Width() > 0 && r.Height() > 0 &&
-            !dynamic_cast<const Ladder*>(actor.get()))
+        if (!actor->IsHidden() && r.Width() > 0 && r.Height() > 0 && !As<Ladder>(actor.get()) &&
+            !As<RopeLadder>(actor.get()))
             objects.push_back(r);
     }
     const std::string label = "ROOM " + std::to_string(part);
