@@ -145,22 +145,45 @@ void BM_LoadLevelWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevelWarm)->Unit(benchmark::kMillisecond);
 
+// Reads the whole file into `bytes`, kept between runs as a game's buffer would be.
+bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::fseek(file, 0, SEEK_END);
+    bytes.resize(static_cast<size_t>(std::ftell(file)));
+    std::fseek(file, 0, SEEK_SET);
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(got);
+    benchmark::DoNotOptimize(bytes.data());
+    return true;
+}
+
+// Decodes each picture from the cache directory; false (and the run skipped) on the first that
+// fails.
+bool DecodeEach(benchmark::State& state, const std::string& cache,
+                const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        Bitmap picture;
+        std::string why;
+        if (!DecodePictureFile(cache + name, picture, why)) {
+            state.SkipWithError(("cannot decode " + name + ": " + why).c_str());
+            return false;
+        }
+        benchmark::DoNotOptimize(picture);
+    }
+    return true;
+}
+
 void BM_ReadLevelBytes(benchmark::State& state) {
     Fixture& f = Shared();
     std::vector<unsigned char> bytes;
     for (auto _ : state) {
-        std::FILE* file = std::fopen(f.path.c_str(), "rb");
-        if (!file) {
+        if (!ReadWhole(f.path, bytes)) {
             state.SkipWithError("no level file");
             break;
         }
-        std::fseek(file, 0, SEEK_END);
-        bytes.resize(static_cast<size_t>(std::ftell(file)));
-        std::fseek(file, 0, SEEK_SET);
-        const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        benchmark::DoNotOptimize(got);
-        benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
@@ -313,26 +336,14 @@ void BM_ReadAndDecodeSampleLevels(benchmark::State& state) {
     for (auto _ : state) {
         pictures = 0;
         for (int level = 1; level <= kLastLevel; ++level) {
-            std::FILE* file = std::fopen(s.LevelPath(level).c_str(), "rb");
-            if (!file) {
+            if (!ReadWhole(s.LevelPath(level), bytes)) {
                 state.SkipWithError("no level file");
                 return;
             }
-            std::fseek(file, 0, SEEK_END);
-            bytes.resize(static_cast<size_t>(std::ftell(file)));
-            std::fseek(file, 0, SEEK_SET);
-            benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
-            std::fclose(file);
-            for (const std::string& name : s.pictures[static_cast<size_t>(level - 1)]) {
-                Bitmap picture;
-                std::string why;
-                if (!DecodePictureFile(cache + name, picture, why)) {
-                    state.SkipWithError(("cannot decode " + name + ": " + why).c_str());
-                    return;
-                }
-                benchmark::DoNotOptimize(picture);
-                ++pictures;
-            }
+            const std::vector<std::string>& names = s.pictures[static_cast<size_t>(level - 1)];
+            if (!DecodeEach(state, cache, names))
+                return;
+            pictures += names.size();
         }
     }
     state.counters["levels"] = kLastLevel;
@@ -388,25 +399,12 @@ void BM_ReadAndDecodeFirstLevel(benchmark::State& state) {
     const std::string& cache = gfx.GetCacheDir();
     std::vector<unsigned char> bytes;
     for (auto _ : state) {
-        std::FILE* file = std::fopen(level.c_str(), "rb");
-        if (!file) {
+        if (!ReadWhole(level, bytes)) {
             state.SkipWithError("no level file");
             return;
         }
-        std::fseek(file, 0, SEEK_END);
-        bytes.resize(static_cast<size_t>(std::ftell(file)));
-        std::fseek(file, 0, SEEK_SET);
-        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
-        std::fclose(file);
-        for (const std::string& name : names) {
-            Bitmap picture;
-            std::string why;
-            if (!DecodePictureFile(cache + name, picture, why)) {
-                state.SkipWithError(("cannot decode " + name + ": " + why).c_str());
-                return;
-            }
-            benchmark::DoNotOptimize(picture);
-        }
+        if (!DecodeEach(state, cache, names))
+            return;
     }
     state.counters["pictures"] = static_cast<double>(names.size());
 }

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "platform/KeyCodes.h"
@@ -27,6 +31,18 @@ inline int CountNear(const GameDriver& game, int left, int top, int right, int b
         for (int x = left; x < right; ++x)
             n += Near(game.Pixel(x, y), rgb, tolerance);
     return n;
+}
+
+// A file's bytes, and a file written whole with `bytes`.
+inline std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // Starts the game and skips the intro: the main menu is up.

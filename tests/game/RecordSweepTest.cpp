@@ -36,6 +36,8 @@ namespace {
 
 namespace gs = game_state;
 using Bytes = std::vector<uint8_t>;
+using test::ReadAll;
+using test::WriteAll;
 
 constexpr int kLastTypeId = 89;
 constexpr int kPlayFrames = 300;
@@ -101,17 +103,6 @@ class TypedActor : public Actor {
   public:
     explicit TypedActor(int type) { type_ = type; }
 };
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes RecordOf(Actor& actor) {
     MemoryStream out;
