@@ -77,8 +77,10 @@ void TouchMotorMover(TouchTurn& turn, PlayContext& play) {
         return;
     }
     Player& hero = play.hero;
+    // A mover is offered only with a menu: movers may carry none (the sample
+    // levels' do), and a file naming none must not end the game.
     if (MotorMover* mover = As<MotorMover>(turn.object);
-        mover && mover->IsActive() &&
+        mover && mover->IsActive() && mover->GetMenu() &&
         hero.GetOutsideSide(o.left, o.top, o.right, o.bottom) == RectSide::None) {
         OfferObject(*mover, "menu not found", play);
     }

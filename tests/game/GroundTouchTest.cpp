@@ -193,6 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"motor mover, level 4, wholly in it",
              [](ActionMenu& m) { return Mover(kMover4, &m); }, 4, 310, 268, kIdle, kRight, 310,
              268, kIdle, false, true, 0, kMover4.left, false},
+        // The sample levels' movers, and any a file holds, may have no menu:
+        // then nothing is offered, and the game goes on.
+        Case{"motor mover, level 4, wholly in one without a menu",
+             [](ActionMenu&) { return Mover(kMover4, nullptr); }, 4, 310, 268, kIdle, kRight, 310,
+             268, kIdle, false, false, 0, kMover4.left, false},
         Case{"motor mover, level 21, on its surface",
              [](ActionMenu& m) { return Mover(kMover21, &m); }, 21, 305, 138 - 29, kWalk, kRight,
              305, 138 - 31, kWalk, true, false, 0, kMover21.left, false},
