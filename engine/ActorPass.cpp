@@ -25,7 +25,7 @@ bool IsSpentProjectile(Actor& a) {
 }  // namespace
 
 int GameEngine::RunActorPass(int teleporting) {
-    NodeList<Actor>& list = m_ActorLists[m_nLevelPart];
+    NodeList<Actor>& list = level_.actors[level_.part];
     GraphicsEngine& gfx = *m_pGraphicsEngine;
     SoundEngine& sfx = *m_pSoundEngine;
     FrameTimer& timer = *m_pFrameTimer;
@@ -46,7 +46,7 @@ int GameEngine::RunActorPass(int teleporting) {
                         : (row.flags & type_flag::kSkipInPlay) != 0) {
             continue;
         }
-        const bool hiddenLift = level_rules::RunsHiddenInCastle(m_nLevel, m_nLevelPart) &&
+        const bool hiddenLift = level_rules::RunsHiddenInCastle(level_.number, level_.part) &&
                                 (row.flags & type_flag::kRunsHiddenInCastle);
         if (actor->IsHidden() && !hiddenLift)
             continue;

@@ -88,17 +88,17 @@ void PlaceActor(Actor& a, float x, float y) {
 }  // namespace
 
 Actor* GameEngine::GetActor(int part, int index) {
-    if (part < 0 || part >= static_cast<int>(m_ActorLists.size()) || part >= m_nLevelPartCount) {
+    if (part < 0 || part >= static_cast<int>(level_.actors.size()) || part >= level_.partCount) {
         return nullptr;
     }
-    return m_ActorLists[part].At(index);
+    return level_.actors[part].At(index);
 }
 
 int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
     Actor* a = actor ? actor : m_pPlayer.get();
-    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
+    if (a && *position >= 0 && level_.part >= 0 && level_.part < kMaxLevelParts) {
         int i = 0;
-        for (auto* node = m_WallRectLists[m_nLevelPart].GetHead(); node;
+        for (auto* node = level_.walls[level_.part].GetHead(); node;
              node = node->GetNext(), ++i) {
             if (i < *position)
                 continue;
@@ -117,7 +117,7 @@ int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
 // The level-24 switch cube's rolling ball meets other actors with its own rectangle.
 bool GameEngine::RollingBallHits(const Actor& asker, const Actor& other) const {
     const SwitchCubeLevel24* cube =
-        level_rules::HasRollingBallCube(m_nLevel) ? As<SwitchCubeLevel24>(asker) : nullptr;
+        level_rules::HasRollingBallCube(level_.number) ? As<SwitchCubeLevel24>(asker) : nullptr;
     if (!cube || !cube->IsBallMoving() || other.GetType() == ActorType::SwitchCube)
         return false;
     const Rect b = cube->GetBallRect();
@@ -126,9 +126,9 @@ bool GameEngine::RollingBallHits(const Actor& asker, const Actor& other) const {
 
 Actor* GameEngine::GetNextActorHit(int* position, Actor* asker) {
     Actor* a = asker ? asker : m_pPlayer.get();
-    if (a && *position >= 0 && m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
+    if (a && *position >= 0 && level_.part >= 0 && level_.part < kMaxLevelParts) {
         int i = 0;
-        for (auto* node = m_ActorLists[m_nLevelPart].GetHead(); node; node = node->GetNext(), ++i) {
+        for (auto* node = level_.actors[level_.part].GetHead(); node; node = node->GetNext(), ++i) {
             if (i < *position)
                 continue;
             Actor* other = node->GetData();
@@ -331,11 +331,11 @@ void GameEngine::CheckPlayerSupport() {
         const RectSide side = SideAgainst(hero, a->GetRect());
         if (TypeRowFor(a->GetType()).flags & type_flag::kTouchedBySupportProbe)
             a->Touch(&hero, m_pFrameTimer.get());
-        if (HoldsHimUp(*a, side, hero, probe, m_nLevel, play_))
+        if (HoldsHimUp(*a, side, hero, probe, level_.number, play_))
             supported = true;
     }
-    if (hero.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
-                            m_LevelBounds.bottom) != RectSide::None) {
+    if (hero.GetOutsideSide(level_.bounds.left, level_.bounds.top, level_.bounds.right,
+                            level_.bounds.bottom) != RectSide::None) {
         supported = true;
     }
     if (!supported) {
@@ -367,7 +367,7 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
         const bool onTop = OnTop(side);
         switch (TypeRowFor(other->GetType()).actorSupport) {
             case ActorSupport::MotorMover:
-                if (level_rules::PushBoxStartsMover(m_nLevel) && actor.GetType() == at::PushBox &&
+                if (level_rules::PushBoxStartsMover(level_.number) && actor.GetType() == at::PushBox &&
                     side == RectSide::Bottom) {
                     other->Activate(&actor);
                 }
@@ -381,15 +381,15 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
                     supported = true;
                 break;
             case ActorSupport::OnTopInLevels23And24:
-                if (level_rules::InLevels23And24(m_nLevel) && onTop)
+                if (level_rules::InLevels23And24(level_.number) && onTop)
                     supported = true;
                 break;
             case ActorSupport::None:
                 break;
         }
     }
-    if (actor.GetOutsideSide(m_LevelBounds.left, m_LevelBounds.top, m_LevelBounds.right,
-                             m_LevelBounds.bottom) != RectSide::None) {
+    if (actor.GetOutsideSide(level_.bounds.left, level_.bounds.top, level_.bounds.right,
+                             level_.bounds.bottom) != RectSide::None) {
         supported = true;
     }
     PushBox* box = As<PushBox>(actor);
@@ -470,10 +470,10 @@ void GameEngine::CollideActorWithActors(Actor& actor) {
                 pressTrigger();
             }
         } else if (flags & type_flag::kPressesSwitchInLevel19) {
-            if (level_rules::PressesSwitchesInLevel19(m_nLevel, m_nLevelPart))
+            if (level_rules::PressesSwitchesInLevel19(level_.number, level_.part))
                 pressTrigger();
         } else if (flags & type_flag::kPushesBoxInLevels23And24) {
-            if (level_rules::InLevels23And24(m_nLevel) && actor.GetType() == at::PushBox) {
+            if (level_rules::InLevels23And24(level_.number) && actor.GetType() == at::PushBox) {
                 PushActorOut(actor, *other);
                 pushed = true;
             }

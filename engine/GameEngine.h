@@ -15,6 +15,7 @@
 #include "actors/Player.h"
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
+#include "engine/LoadedLevel.h"
 #include "engine/play/PlayState.h"
 #include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
@@ -131,16 +132,16 @@ class GameEngine : public ScreenHost {
 
     // Levels (GameEngineLevels.cpp).
     int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
-    int GetLevelPart() const override { return m_nLevelPart; }
-    int GetLevelPartCount() const { return m_nLevelPartCount; }
+    int GetLevelPart() const override { return level_.part; }
+    int GetLevelPartCount() const { return level_.partCount; }
     // The level's ambient sounds (-1: none) and whether sound 0 loops.
-    const std::array<int, 3>& GetAmbientSoundIDs() const { return m_nAmbientSoundID; }
-    int IsAmbientLoop() const { return m_bAmbientLoop; }
-    int GetLevelPartSurfID(int part) const { return m_nLevelPartSurfID[part]; }
-    const NodeList<Rect>& GetWallRects(int part) const { return m_WallRectLists[part]; }
+    const std::array<int, 3>& GetAmbientSoundIDs() const { return level_.ambientSoundID; }
+    int IsAmbientLoop() const { return level_.ambientLoop; }
+    int GetLevelPartSurfID(int part) const { return level_.partSurfID[part]; }
+    const NodeList<Rect>& GetWallRects(int part) const { return level_.walls[part]; }
     // A part's actors in list order; the set-ups append to it.
-    NodeList<Actor>& GetActors(int part) override { return m_ActorLists[part]; }
-    const NodeList<ActionMenu>& GetActionMenus() const { return m_ActionMenuList; }
+    NodeList<Actor>& GetActors(int part) override { return level_.actors[part]; }
+    const NodeList<ActionMenu>& GetActionMenus() const { return level_.menus; }
     int IsEnteringLevel() const { return play_.entering; }
 
     // The touch rules' choice of the object the action key operates; the
@@ -174,7 +175,7 @@ class GameEngine : public ScreenHost {
     };
     const Banner& GetBanner() const { return banner_; }
     // The level number the status bar shows and the screens load.
-    int GetLevel() const override { return m_nLevel; }
+    int GetLevel() const override { return level_.number; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
@@ -226,7 +227,7 @@ class GameEngine : public ScreenHost {
     void SetCurrentMenu(ActionMenu* menu) override { play_.currentMenu = menu; }
     void SetKeyBindings(const Keys& keys) override { m_nKeyBindings = keys; }
     void EnterLevel(int level) override {
-        m_nLevel = level;
+        level_.number = level;
         m_nGameState = game_state::kLoadLevel;
     }
 
@@ -336,18 +337,8 @@ class GameEngine : public ScreenHost {
     SharedAssets shared_;
 
     // Level.
-    int m_nLevel = 0;
-    int m_nLevelPartCount = 0;
-    int m_nLevelPart = 0;
-    std::array<int, kMaxLevelParts> m_nLevelPartSurfID = {-1, -1, -1, -1, -1, -1};
-    std::array<NodeList<Rect>, kMaxLevelParts> m_WallRectLists;
-    std::array<NodeList<Actor>, kMaxLevelParts> m_ActorLists;
-    NodeList<ActionMenu> m_ActionMenuList;
-    Rect m_LevelBounds = {17, 55, 629, 463};
+    LoadedLevel level_;
     std::unique_ptr<Player> m_pPlayer;
-    std::array<int, 3> m_nAmbientSoundID = {-1, -1, -1};
-    float m_fAmbientTimer = 0.0f;
-    int m_bAmbientLoop = 0;
 
     // Inventory.
     NodeList<int32_t> m_InventoryActorList;

@@ -140,7 +140,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
         case MenuAction::SpecialMove:
             // The car's ride runs in the play frame.
             play_.specialAction = 1;
-            if (level_rules::RideActivatesTargets(m_nLevel))
+            if (level_rules::RideActivatesTargets(level_.number))
                 ActivateTargets(&actor);
             break;
         default:
@@ -157,7 +157,7 @@ void GameEngine::TakeHeldItems(ActionActor& actor) {
         if (!holder)
             return;
         GiveItemsNamed(holder->GetItemName());
-        if (level_rules::HasVasePlaces(m_nLevel, m_nLevelPart)) {
+        if (level_rules::HasVasePlaces(level_.number, level_.part)) {
             ActivateTargets(holder);
             holder->SetItemName("");
         }

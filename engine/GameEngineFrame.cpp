@@ -104,7 +104,7 @@ int GameEngine::DrawStatusBar(float energy) {
     Rect title{0, 0, 640, 38};
     if (!BlitOrExit(shared_.title, nullptr, &title, 0))
         return 0;
-    const int digits[2] = {m_nLevel / 10, m_nLevel % 10};
+    const int digits[2] = {level_.number / 10, level_.number % 10};
     for (int i = 0; i < 2; ++i) {
         const int d = digits[i];
         Rect source{15 * d, 0, 15 * d + 15, 20};
@@ -151,7 +151,7 @@ void GameEngine::RunLoadLevelState() {
         return;
     gfx.Flip();
     UnloadLevel();
-    if (LoadLevel(m_nLevel, 0))
+    if (LoadLevel(level_.number, 0))
         m_nGameState = gs::kPlaying;
     else
         RequestExit("Can't load the level");

@@ -63,9 +63,9 @@ int GameEngine::FindInventoryEntry(const Item* item) {
 // it would stay drawn where it lay, and after the window has drawn it, in its
 // cell's place.
 void GameEngine::GiveItemsNamed(std::string_view name) {
-    for (int p = 0; p < static_cast<int>(m_ActorLists.size()); ++p) {
+    for (int p = 0; p < static_cast<int>(level_.actors.size()); ++p) {
         int index = 0;
-        for (Actor& actor : m_ActorLists[p]) {
+        for (Actor& actor : level_.actors[p]) {
             if (Item* found = As<Item>(actor); found && EqualNoCase(found->GetName(), name)) {
                 Item& item = *found;
                 item.SetTaken();
@@ -80,9 +80,9 @@ void GameEngine::GiveItemsNamed(std::string_view name) {
 }
 
 int GameEngine::FindFirstItemNamed(std::string_view name, int& part, int& index) {
-    for (int p = 0; p < static_cast<int>(m_ActorLists.size()); ++p) {
+    for (int p = 0; p < static_cast<int>(level_.actors.size()); ++p) {
         int i = 0;
-        for (Actor& actor : m_ActorLists[p]) {
+        for (Actor& actor : level_.actors[p]) {
             if (const Item* found = As<Item>(actor); found && EqualNoCase(found->GetName(), name)) {
                 part = p;
                 index = i;

@@ -34,13 +34,13 @@ constexpr float kEnteringDelay = 2.0f;
 int GameEngine::AddWallRect(int levelPart, int x1, int x2, int y1, int y2) {
     if (levelPart < 0 || levelPart >= kMaxLevelParts)
         return 0;
-    return m_WallRectLists[levelPart].AddNode(std::make_unique<Rect>(Rect{x1, y1, x2, y2}));
+    return level_.walls[levelPart].AddNode(std::make_unique<Rect>(Rect{x1, y1, x2, y2}));
 }
 
 int GameEngine::LoadLevel(int level, int restore) {
     Log& log = *m_pLog;
     if (!restore)
-        m_nLevelPart = 0;
+        level_.part = 0;
     log.Write("Loading level...\n");
     log.Write("Opening the level file...\n");
     FileStream file;
@@ -57,11 +57,11 @@ int GameEngine::LoadLevel(int level, int restore) {
     if (!ReadLevelMenus(file, restore))
         return 0;
 
-    m_nLevelPartCount = 0;
+    level_.partCount = 0;
     uint16_t parts = 0;
     if (!IoWord(file, 0, parts) || parts < 1 || parts > kMaxLevelParts)
         return LevelLoadFailed("Read error: level part nr.\n");
-    m_nLevelPartCount = parts;
+    level_.partCount = parts;
     for (int p = 0; p < parts; ++p) {
         if (!ReadLevelPart(file, level, p, restore))
             return 0;
@@ -74,7 +74,7 @@ int GameEngine::LoadLevel(int level, int restore) {
     if (!restore)
         m_pPlayer->SetState(PlayerState::Falling);
     m_pGraphicsEngine->ClearScreen();
-    m_nLevel = level;
+    level_.number = level;
     ResetPlayState();
     m_pPlayer->SetState(PlayerState::Walking);
     if (!restore) {
@@ -115,8 +115,8 @@ void GameEngine::ResetPlayState() {
     play_.ResetForLevel();
     m_pScreens->inventory.ForgetCombineItem();
     banner_.visible = 0;
-    m_bAmbientLoop = 0;
-    m_fAmbientTimer = 0.0f;
+    level_.ambientLoop = 0;
+    level_.ambientTimer = 0.0f;
     m_pScreens->puzzleHost.ForgetSolveKey();
 }
 
@@ -156,7 +156,7 @@ int GameEngine::ReadLevelMenus(ByteStream& file, int restore) {
         if (restore)
             continue;
         menu->SetBackground(shared_.actionMenu);
-        if (!m_ActionMenuList.AddNode(std::move(menu)))
+        if (!level_.menus.AddNode(std::move(menu)))
             return LevelLoadFailed("Can't add Node.\n");
     }
     return 1;
@@ -167,8 +167,8 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
     std::string background;
     if (!IoText(file, 0, background, 255))
         return LevelLoadFailed("Bitmap load failed: level part.\n");
-    m_nLevelPartSurfID[p] = m_pGraphicsEngine->LoadSurface(nullptr, background);
-    if (m_nLevelPartSurfID[p] < 0)
+    level_.partSurfID[p] = m_pGraphicsEngine->LoadSurface(nullptr, background);
+    if (level_.partSurfID[p] < 0)
         return LevelLoadFailed("Bitmap load failed: level part.\n");
 
     uint16_t walls = 0;
@@ -209,7 +209,7 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
             continue;
         }
         Actor* placed = actor.get();
-        if (!m_ActorLists[p].AddNode(std::move(actor)))
+        if (!level_.actors[p].AddNode(std::move(actor)))
             return LevelLoadFailed("Can't add Node.\n");
         if (!LinkMenu(*placed))
             return LevelLoadFailed("Can't connect actor with the menu.\n");
@@ -230,7 +230,7 @@ int GameEngine::LinkMenu(Actor& actor) {
         return 1;
     if (id < 0)
         return 0;
-    ActionMenu* menu = m_ActionMenuList.At(id - 1);
+    ActionMenu* menu = level_.menus.At(id - 1);
     if (!menu)
         return 0;
     user.SetMenu(menu);
@@ -239,9 +239,9 @@ int GameEngine::LinkMenu(Actor& actor) {
 
 // Every target a level names must be an actor of a loaded part.
 int GameEngine::CheckTargets() {
-    for (int p = 0; p < m_nLevelPartCount; ++p) {
+    for (int p = 0; p < level_.partCount; ++p) {
         int a = 0;
-        for (Actor& actor : m_ActorLists[p]) {
+        for (Actor& actor : level_.actors[p]) {
             ++a;
             ActionActor* usable = As<ActionActor>(actor);
             if (!usable)
@@ -251,7 +251,7 @@ int GameEngine::CheckTargets() {
             const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
             for (; part && index; part = part->GetNext(), index = index->GetNext()) {
                 const int tp = *part->GetData(), ta = *index->GetData();
-                if (tp < 1 || tp > m_nLevelPartCount || !GetActor(tp - 1, ta - 1)) {
+                if (tp < 1 || tp > level_.partCount || !GetActor(tp - 1, ta - 1)) {
                     return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," +
                                            std::to_string(a) + ") target not found.\n");
                 }
@@ -300,7 +300,7 @@ void GameEngine::UnloadLevel() {
     GraphicsEngine* gfx = m_pGraphicsEngine.get();
     SoundEngine* sfx = m_pSoundEngine.get();
     for (int p = 0; p < kMaxLevelParts; ++p) {
-        for (Actor& actor : m_ActorLists[p]) {
+        for (Actor& actor : level_.actors[p]) {
             if (gfx) {
                 SurfID surface = actor.GetSurface();
                 gfx->FreeSurface(surface);
@@ -312,38 +312,38 @@ void GameEngine::UnloadLevel() {
             if (ActionActor* usable = As<ActionActor>(actor))
                 usable->ClearLists();
         }
-        m_WallRectLists[p].Clear();
-        m_ActorLists[p].Clear();
+        level_.walls[p].Clear();
+        level_.actors[p].Clear();
         if (gfx)
-            gfx->FreeSurface(m_nLevelPartSurfID[p]);
-        m_nLevelPartSurfID[p] = -1;
+            gfx->FreeSurface(level_.partSurfID[p]);
+        level_.partSurfID[p] = -1;
     }
     if (m_bSoundOn && sfx) {
         if (m_pPlayer)
             m_pPlayer->ReleaseSounds(*sfx);
-        for (int& id : m_nAmbientSoundID)
+        for (int& id : level_.ambientSoundID)
             sfx->ReleaseSound(id);
     }
     if (m_bSoundOn)
-        m_nAmbientSoundID = {-1, -1, -1};
-    m_ActionMenuList.Clear();
+        level_.ambientSoundID = {-1, -1, -1};
+    level_.menus.Clear();
     m_InventoryPartList.Clear();
     m_InventoryActorList.Clear();
     play_.currentActor = nullptr;
     play_.lastTouchSwitch = nullptr;
-    m_nLevelPartCount = 0;
+    level_.partCount = 0;
 }
 
 void GameEngine::StopPartSounds() {
     if (!m_bSoundOn || !m_pSoundEngine)
         return;
     SoundEngine& sfx = *m_pSoundEngine;
-    if (m_nLevelPart >= 0 && m_nLevelPart < kMaxLevelParts) {
-        for (Actor& actor : m_ActorLists[m_nLevelPart])
+    if (level_.part >= 0 && level_.part < kMaxLevelParts) {
+        for (Actor& actor : level_.actors[level_.part])
             actor.StopSounds(sfx);
     }
-    if (sfx.IsPlaying(m_nAmbientSoundID[0]))
-        sfx.Stop(m_nAmbientSoundID[0]);
+    if (sfx.IsPlaying(level_.ambientSoundID[0]))
+        sfx.Stop(level_.ambientSoundID[0]);
 }
 
 }  // namespace tavrel

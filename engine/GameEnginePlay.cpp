@@ -25,8 +25,8 @@ int GameEngine::CreatePlayer(int left, int top) {
     if (!m_pPlayer)
         m_pPlayer = std::make_unique<Player>();
     m_pPlayer->SetSoundEnabled(m_bSoundOn);
-    m_pPlayer->SetLevel(m_nLevel);
-    m_pPlayer->SetLevelPart(m_nLevelPart + 1);
+    m_pPlayer->SetLevel(level_.number);
+    m_pPlayer->SetLevelPart(level_.part + 1);
     m_pPlayer->SetRect(left, top, left + Player::kWidth, top + Player::kHeight);
     return m_pPlayer->SetUp(m_pGraphicsEngine.get(), m_pSoundEngine.get());
 }

@@ -78,12 +78,12 @@ int GameEngine::SaveGame() {
 int GameEngine::WriteGame(ByteStream& out) {
     GraphicsEngine* gfx = m_pGraphicsEngine.get();
     SoundEngine* sfx = m_pSoundEngine.get();
-    if (!WriteShort(out, m_nLevel) || !WriteShort(out, m_nLevelPart) ||
+    if (!WriteShort(out, level_.number) || !WriteShort(out, level_.part) ||
         !m_pPlayer->Serialize(out, 1, gfx, sfx))
         return 0;
-    if (!WriteShort(out, m_ActionMenuList.GetCount()))
+    if (!WriteShort(out, level_.menus.GetCount()))
         return 0;
-    for (ActionMenu& menu : m_ActionMenuList)
+    for (ActionMenu& menu : level_.menus)
         if (!menu.Serialize(out, 1))
             return 0;
     const int carried = m_InventoryActorList.GetCount();
@@ -97,12 +97,12 @@ int GameEngine::WriteGame(ByteStream& out) {
     for (int32_t& count : food)
         if (!IoInt32(out, 1, count))
             return 0;
-    if (!WriteShort(out, m_nLevelPartCount))
+    if (!WriteShort(out, level_.partCount))
         return 0;
-    for (int p = 0; p < m_nLevelPartCount; ++p) {
-        if (!WriteShort(out, m_ActorLists[p].GetCount()))
+    for (int p = 0; p < level_.partCount; ++p) {
+        if (!WriteShort(out, level_.actors[p].GetCount()))
             return 0;
-        for (Actor& actor : m_ActorLists[p])
+        for (Actor& actor : level_.actors[p])
             if (!actor.Serialize(out, 1, gfx, sfx))
                 return 0;
     }
@@ -158,16 +158,16 @@ int GameEngine::LoadGame() {
         return 0;
     }
 
-    m_nLevel = game.level;
-    m_nLevelPart = game.levelPart;
+    level_.number = game.level;
+    level_.part = game.levelPart;
     m_pPlayer = std::move(game.hero);
-    m_ActionMenuList = std::move(game.menus);
+    level_.menus = std::move(game.menus);
     m_nMilk = game.milk;
     m_nCake = game.cake;
     m_nHamburger = game.hamburger;
-    m_nLevelPartCount = game.partCount;
+    level_.partCount = game.partCount;
     for (int p = 0; p < kMaxLevelParts; ++p)
-        m_ActorLists[p] = std::move(game.actors[p]);
+        level_.actors[p] = std::move(game.actors[p]);
     m_InventoryPartList.Clear();
     m_InventoryActorList.Clear();
     // The reader has dropped repeated pairs, so each one is appended as it
@@ -180,7 +180,7 @@ int GameEngine::LoadGame() {
             return 0;
         }
     }
-    if (!LoadLevel(m_nLevel, 1)) {
+    if (!LoadLevel(level_.number, 1)) {
         UnloadLevel();
         return 0;
     }

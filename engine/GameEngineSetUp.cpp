@@ -92,7 +92,7 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
     if (row.menu != SetUpMenu::None) {
         const int number =
             row.menu == SetUpMenu::OwnId && usable ? usable->GetMenuID() : row.menuNumber;
-        ActionMenu* menu = usable ? m_ActionMenuList.At(number - 1) : nullptr;
+        ActionMenu* menu = usable ? level_.menus.At(number - 1) : nullptr;
         if (!menu) {
             failed = row.menuMissing;
             return 0;
@@ -100,13 +100,13 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
         usable->SetMenu(menu);
     }
     // A part the level does not hold could never be reached, nor saved.
-    if (row.part < 1 || row.part > m_nLevelPartCount) {
+    if (row.part < 1 || row.part > level_.partCount) {
         if (!row.appendFailed)
             m_pLog->Write("Level part " + std::to_string(row.part) + " not found.\n");
         failed = row.appendFailed;
         return 0;
     }
-    NodeList<Actor>& list = m_ActorLists[row.part - 1];
+    NodeList<Actor>& list = level_.actors[row.part - 1];
     if (row.rect)
         object->SetRect(row.rect->left, row.rect->top, row.rect->right, row.rect->bottom);
     if (row.target.part > 0) {
@@ -135,12 +135,12 @@ int GameEngine::LoadAmbientSounds(int level) {
     for (size_t s = 0; s < ambient->sounds.size(); ++s) {
         if (!ambient->sounds[s])
             break;
-        m_nAmbientSoundID[s] = m_pSoundEngine ? m_pSoundEngine->LoadSound(ambient->sounds[s]) : -1;
-        if (m_nAmbientSoundID[s] == -1)
+        level_.ambientSoundID[s] = m_pSoundEngine ? m_pSoundEngine->LoadSound(ambient->sounds[s]) : -1;
+        if (level_.ambientSoundID[s] == -1)
             return SetUpFailed(ambient->loadFailed);
     }
-    m_bAmbientLoop = ambient->mode == AmbientMode::Loop ? 1 : 0;
-    m_fAmbientTimer = 0.0f;
+    level_.ambientLoop = ambient->mode == AmbientMode::Loop ? 1 : 0;
+    level_.ambientTimer = 0.0f;
     return 1;
 }
 

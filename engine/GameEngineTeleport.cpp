@@ -36,11 +36,11 @@ void GameEngine::InTeleporting() {
         dest->Play(0);
         dest->ClearFinished();
         const int targetPart = *ActionActor::GetListEntry(pad->GetTargetPartList(), 0) - 1;
-        if (targetPart != m_nLevelPart)
+        if (targetPart != level_.part)
             StopPartSounds();
         if (m_bSoundOn)
             m_pSoundEngine->Play(dest->GetSound1(), 0);
-        m_nLevelPart = targetPart;
+        level_.part = targetPart;
         const float x = static_cast<float>(r.left), y = static_cast<float>(r.top);
         Player& hero = *m_pPlayer;
         hero.SetState(PlayerState::Falling);
@@ -48,7 +48,7 @@ void GameEngine::InTeleporting() {
         hero.SetPosition(x, y);
     }
     Rect back{0, 38, 640, 480};
-    if (!BlitOrExit(m_nLevelPartSurfID[static_cast<size_t>(m_nLevelPart)], nullptr, &back, 0))
+    if (!BlitOrExit(level_.partSurfID[static_cast<size_t>(level_.part)], nullptr, &back, 0))
         return;
     if (!RunActorPass(1))
         return;
@@ -58,8 +58,8 @@ void GameEngine::InTeleporting() {
 
 // The file's pads are checked before play (a loaded game's as it was read).
 int GameEngine::CheckTeleportPads() {
-    const std::string fault = TeleportPadFault(std::span<const NodeList<Actor>>(m_ActorLists)
-                                                   .first(static_cast<size_t>(m_nLevelPartCount)));
+    const std::string fault = TeleportPadFault(std::span<const NodeList<Actor>>(level_.actors)
+                                                   .first(static_cast<size_t>(level_.partCount)));
     return fault.empty() ? 1 : LevelLoadFailed(fault);
 }
 

@@ -14,10 +14,10 @@ PlayContext GameEngine::MakePlayContext() {
     return PlayContext{.engine = *this,
                        .hero = *m_pPlayer,
                        .state = play_,
-                       .level = m_nLevel,
-                       .part = m_nLevelPart,
+                       .level = level_.number,
+                       .part = level_.part,
                        .soundOn = m_bSoundOn,
-                       .levelBounds = m_LevelBounds,
+                       .levelBounds = level_.bounds,
                        .selectSound = shared_.selectSound};
 }
 

@@ -87,12 +87,12 @@ void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, 
             text = "Door opened";
             break;
         case at::Lamps:
-            if (level_rules::LampsHaveBanner(m_nLevel))
+            if (level_rules::LampsHaveBanner(level_.number))
                 text = "One lamp is activated";
             break;
         case at::MotorMover:
-            text = level_rules::MoverBanner(m_nLevel);
-            show = level_rules::MoverBannerShown(m_nLevel, m_nLevelPart);
+            text = level_rules::MoverBanner(level_.number);
+            show = level_rules::MoverBannerShown(level_.number, level_.part);
             break;
         case at::Strip:
             text = "Strip direction changed";

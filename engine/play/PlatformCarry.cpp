@@ -33,7 +33,7 @@ void PlayFrame::CarryOnPlatform() {
     if (!play_.StillCarried(hero))
         return;
     Actor& platform = *play_.platform;
-    const Rect& bounds = engine_.m_LevelBounds;
+    const Rect& bounds = engine_.level_.bounds;
     const Rect p = platform.GetRect();
     const int dx = p.left - play_.platformLeft, dy = p.top - play_.platformTop;
     const Rect saved = hero.GetRect();

@@ -129,7 +129,7 @@ PlayFrame::Ended PlayFrame::DeveloperKeys() {
 // and off a transporter.
 void PlayFrame::ClimbKeys() {
     const auto& keys = engine_.m_nKeyBindings;
-    const Rect& bounds = engine_.m_LevelBounds;
+    const Rect& bounds = engine_.level_.bounds;
     if (Held(keys[kUp])) {
         if (play_.onLadder && hero_.GetState() != ps::OnLadder)
             hero_.SetState(ps::OnLadder);
@@ -291,7 +291,7 @@ void PlayFrame::StopAtFirstWall() {
 // Out over a corner he is first brought back sideways; a second look then
 // finds him still out at the top or bottom and brings him back there.
 void PlayFrame::KeepInBounds() {
-    const Rect& bounds = engine_.m_LevelBounds;
+    const Rect& bounds = engine_.level_.bounds;
     for (int look = 0; look < 2; ++look) {
         const RectSide side =
             hero_.GetOutsideSide(bounds.left, bounds.top, bounds.right, bounds.bottom);
@@ -360,14 +360,14 @@ void PlayFrame::SettleWalking() {
 // mark over the object at hand.
 PlayFrame::Ended PlayFrame::Draw() {
     const Rect backdrop = {0, 38, 640, 480};
-    if (!engine_.BlitOrExit(engine_.m_nLevelPartSurfID[engine_.m_nLevelPart], nullptr, &backdrop,
+    if (!engine_.BlitOrExit(engine_.level_.partSurfID[engine_.level_.part], nullptr, &backdrop,
                             0))
         return 0;
     if (!engine_.RunActorPass(0))
         return 0;
 
     if (const Rect& c = level_rules::kChute;
-        level_rules::HasChute(engine_.m_nLevel, engine_.m_nLevelPart) &&
+        level_rules::HasChute(engine_.level_.number, engine_.level_.part) &&
         hero_.GetState() != ps::Sliding && hero_.Intersects(c.left, c.top, c.right, c.bottom))
         hero_.SetState(ps::Sliding);
 
@@ -391,14 +391,14 @@ PlayFrame::Ended PlayFrame::Draw() {
 
 // A looping sound kept playing, or one of the level's sounds every 25 seconds.
 void PlayFrame::AmbientSound() {
-    const auto& ids = engine_.m_nAmbientSoundID;
+    const auto& ids = engine_.level_.ambientSoundID;
     if (!engine_.m_bSoundOn || ids[0] < 0)
         return;
-    if (!engine_.m_bAmbientLoop) {
-        engine_.m_fAmbientTimer += ft_;
-        if (engine_.m_fAmbientTimer > kAmbientInterval) {
-            engine_.m_fAmbientTimer = 0.0f;
-            const AmbientRow* ambient = AmbientFor(engine_.m_nLevel);
+    if (!engine_.level_.ambientLoop) {
+        engine_.level_.ambientTimer += ft_;
+        if (engine_.level_.ambientTimer > kAmbientInterval) {
+            engine_.level_.ambientTimer = 0.0f;
+            const AmbientRow* ambient = AmbientFor(engine_.level_.number);
             const bool three = ambient && ambient->mode == AmbientMode::OnceOneOfThree;
             sfx_.Play(ids[three ? std::rand() % 3 : 0], 0);
         }

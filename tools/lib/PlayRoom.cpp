@@ -5,20 +5,20 @@
 namespace tavrel {
 
 bool PlayRoom::Enter(GameEngine& e, RoomSpec room) {
-    e.m_nLevel = room.level;
-    e.m_nLevelPartCount = 1;
-    e.m_nLevelPart = 0;
-    e.m_nLevelPartSurfID[0] = e.m_pGraphicsEngine->LoadSurface(nullptr, room.background);
-    if (e.m_nLevelPartSurfID[0] < 0)
+    e.level_.number = room.level;
+    e.level_.partCount = 1;
+    e.level_.part = 0;
+    e.level_.partSurfID[0] = e.m_pGraphicsEngine->LoadSurface(nullptr, room.background);
+    if (e.level_.partSurfID[0] < 0)
         return false;
-    e.m_WallRectLists[0].Clear();
+    e.level_.walls[0].Clear();
     for (const Rect& w : room.walls)
-        e.m_WallRectLists[0].AddNode(std::make_unique<Rect>(w));
-    e.m_ActorLists[0].Clear();
+        e.level_.walls[0].AddNode(std::make_unique<Rect>(w));
+    e.level_.actors[0].Clear();
     for (auto& a : room.actors) {
         a->SetLevel(room.level);
         a->SetLevelPart(1);
-        e.m_ActorLists[0].AddNode(std::move(a));
+        e.level_.actors[0].AddNode(std::move(a));
     }
     if (!e.CreatePlayer(room.heroLeft, room.heroTop))
         return false;

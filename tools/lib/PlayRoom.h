@@ -43,11 +43,11 @@ class PlayRoom {
     static int DoorPass(const GameEngine& e) { return e.play_.doorPass; }
     static void SetDoorPass(GameEngine& e, int on) { e.play_.doorPass = on; }
     static int Entering(const GameEngine& e) { return e.play_.entering; }
-    static const Rect& Bounds(const GameEngine& e) { return e.m_LevelBounds; }
-    static NodeList<Actor>& Actors(GameEngine& e) { return e.m_ActorLists[e.m_nLevelPart]; }
+    static const Rect& Bounds(const GameEngine& e) { return e.level_.bounds; }
+    static NodeList<Actor>& Actors(GameEngine& e) { return e.level_.actors[e.level_.part]; }
     static void SetCurrentActor(GameEngine& e, Actor* a) { e.play_.currentActor = a; }
-    static void SetLevel(GameEngine& e, int level) { e.m_nLevel = level; }
-    static void SetLevelPart(GameEngine& e, int part) { e.m_nLevelPart = part; }
+    static void SetLevel(GameEngine& e, int level) { e.level_.number = level; }
+    static void SetLevelPart(GameEngine& e, int part) { e.level_.part = part; }
     static Actor* CurrentActor(const GameEngine& e) { return e.play_.currentActor; }
     static void Place(GameEngine& e, float x, float y) { e.PlacePlayer(x, y); }
     // Before the object he rides is taken away.
