@@ -88,10 +88,10 @@ template <class LetsThrough>
 bool MeetsSomething(Actor& projectile, PlayContext& play, LetsThrough letsThrough) {
     Rect wall;
     int pos = 0;
-    if (play.engine.GetNextWallHit(wall, &pos, &projectile))
+    if (play.collision.GetNextWallHit(wall, &pos, &projectile))
         return true;
     pos = 0;
-    if (Actor* other = play.engine.GetNextActorHit(&pos, &projectile);
+    if (Actor* other = play.collision.GetNextActorHit(&pos, &projectile);
         other && !letsThrough(*other))
         return true;
     const Rect& b = play.levelBounds;
@@ -103,7 +103,7 @@ bool MeetsSomething(Actor& projectile, PlayContext& play, LetsThrough letsThroug
 int PassTouchSwitch(Actor& actor, PlayContext& play) {
     const ActionActor* trigger = As<ActionActor>(actor);
     if (trigger && trigger->GetMenuID() == 0)
-        play.engine.CollideActorWithActors(actor);
+        play.collision.CollideActorWithActors(actor);
     return 1;
 }
 
@@ -112,7 +112,7 @@ int PassExplosive(Actor& actor, PlayContext& play) {
         return 1;
     const int lit = level_rules::ExplosiveLitByMouse(play.level) ? at::Mouse : at::RollingBall;
     int pos = 0;
-    Actor* other = play.engine.GetNextActorHit(&pos, &actor);
+    Actor* other = play.collision.GetNextActorHit(&pos, &actor);
     if (other && other->GetType() == lit)
         actor.Touch(other, nullptr);
     return 1;
@@ -122,7 +122,7 @@ int PassMouse(Actor& actor, PlayContext& play) {
     if (!level_rules::MouseTouchesObjects(play.level))
         return 1;
     int pos = 0;
-    Actor* other = play.engine.GetNextActorHit(&pos, &actor);
+    Actor* other = play.collision.GetNextActorHit(&pos, &actor);
     if (!other || other->GetType() != at::ActionActor)
         return 1;
     if (const ActionActor* usable = As<ActionActor>(other); usable && !usable->IsActive())
@@ -134,9 +134,9 @@ int PassPushBox(Actor& actor, PlayContext& play) {
     const PushBox* box = As<PushBox>(actor);
     if (!box || box->GetState() != 1)
         return 1;
-    play.engine.CollideActorWithWalls(actor);
-    play.engine.CollideActorWithActors(actor);
-    play.engine.ApplyActorGravity(actor);
+    play.collision.CollideActorWithWalls(actor);
+    play.collision.CollideActorWithActors(actor);
+    play.collision.ApplyActorGravity(actor);
     return 1;
 }
 
@@ -298,7 +298,7 @@ int PassActivatePending(Actor& actor, PlayContext& play) {
             ServePending(*cube, play);
             // The rolling ball stops at the first actor in its way.
             int pos = 0;
-            if (cube->IsBallMoving() && play.engine.GetNextActorHit(&pos, cube))
+            if (cube->IsBallMoving() && play.collision.GetNextActorHit(&pos, cube))
                 cube->StopBall();
         }
     }

@@ -16,6 +16,7 @@
 #include "engine/GameState.h"
 #include "engine/LevelFile.h"
 #include "engine/LoadedLevel.h"
+#include "engine/play/Collision.h"
 #include "engine/play/PlayState.h"
 #include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
@@ -186,18 +187,10 @@ class GameEngine : public ScreenHost {
     Player* GetPlayer() override { return m_pPlayer.get(); }
     // Both 0-based; null past the end or for a part that is not loaded.
     Actor* GetActor(int part, int index);
-    // Resumable searches of the current part: start at 0, go on after each
-    // hit; *position is -1 when nothing more is found. A null actor is the hero.
-    int GetNextWallHit(Rect& out, int* position, Actor* actor = nullptr);
-    Actor* GetNextActorHit(int* position, Actor* asker = nullptr);
-    void ApplyFallDamage();
-    void CollidePlayerWithWalls();
+    // The walls and solid objects of the current part against the hero and
+    // the loose objects; made for each use, while the hero exists.
+    Collision GetCollision() { return Collision(level_, *m_pPlayer, play_, *m_pFrameTimer, *this); }
     void CollidePlayerWithActors();
-    void BlockPlayer(Actor& obstacle);
-    void CheckPlayerSupport();
-    void ApplyActorGravity(Actor& actor);
-    void CollideActorWithWalls(Actor& actor);
-    void CollideActorWithActors(Actor& actor);
     // Every actor of the current part moves and draws itself; 0 ends the frame.
     int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
@@ -211,8 +204,6 @@ class GameEngine : public ScreenHost {
     int InPlaying();
     int InitActionMenu();
     void InTeleporting();
-    bool RollingBallHits(const Actor& asker, const Actor& other) const;
-    void PushActorOut(Actor& mover, Actor& obstacle);
     // Action menu, inventory and puzzle window steps.
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
@@ -240,19 +231,6 @@ class GameEngine : public ScreenHost {
     // The play state the per-type rules of the touch and actor passes work on.
     PlayContext MakePlayContext();
 
-    // The hero's rectangle rebuilt from his float position: 17 x 30 at (x, y) truncated.
-    void PlacePlayer(float x, float y);
-    void HeadBump();
-    void LandPlayer(int wasFalling, bool fallDamage);
-    // How a solid thing stops him: a wall lets a walker step up a ledge of two
-    // pixels, a soft-landing object spares him the fall damage, and under an
-    // object's corner a climber slips out the shallower way as a jumper does.
-    struct SolidStop {
-        bool stepUp;
-        bool fallDamage;
-        bool ladderUnderCorner;
-    };
-    void PushPlayerOut(const Rect& solid, const SolidStop& stop);
     // Draws the banner and the status bar of the playing states; 0 ends the frame.
     int DrawMessageBanner();
     int DrawStatusBar(float energy);

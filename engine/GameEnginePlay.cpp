@@ -1,8 +1,7 @@
-// The hero in the playing state: his making and placing, the head bump, and
-// the state's dispatch between the action menu and the play frame.
+// The hero in the playing state: his making, and the state's dispatch
+// between the action menu and the play frame.
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
-#include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
 #include "platform/SoundEngine.h"
@@ -14,12 +13,6 @@ namespace {
 namespace ps = PlayerState;
 
 }  // namespace
-
-void GameEngine::PlacePlayer(float x, float y) {
-    const int left = static_cast<int>(x), top = static_cast<int>(y);
-    m_pPlayer->SetRect(left, top, left + Player::kWidth, top + Player::kHeight);
-    m_pPlayer->SetPosition(x, y);
-}
 
 int GameEngine::CreatePlayer(int left, int top) {
     if (!m_pPlayer)
@@ -42,14 +35,6 @@ void GameEngine::InGame() {
         StopPartSounds();
     } else if (!InPlaying()) {
         RequestExit("InPlaying failed");
-    }
-}
-
-void GameEngine::HeadBump() {
-    play_.headBumpTimer += 5.0f * m_pFrameTimer->GetFrameTime();
-    if (play_.headBumpTimer > 3.0f) {
-        m_pPlayer->SetState(ps::Falling);
-        play_.headBumpTimer = 0.0f;
     }
 }
 

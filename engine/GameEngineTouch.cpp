@@ -18,7 +18,8 @@ PlayContext GameEngine::MakePlayContext() {
                        .part = level_.part,
                        .soundOn = m_bSoundOn,
                        .levelBounds = level_.bounds,
-                       .selectSound = shared_.selectSound};
+                       .selectSound = shared_.selectSound,
+                       .collision = GetCollision()};
 }
 
 void GameEngine::CollidePlayerWithActors() {
@@ -30,7 +31,7 @@ void GameEngine::CollidePlayerWithActors() {
     int position = 0;
     while (position != -1) {
         const int heroState = hero.GetState();
-        Actor* object = GetNextActorHit(&position);
+        Actor* object = play.collision.GetNextActorHit(&position);
         if (!object)
             break;
         const Rect h = hero.GetRect();
@@ -83,7 +84,7 @@ void GameEngine::AfterTouchPass() {
         const int step = hero.GetFacing() == 1 ? -1 : 1;
         hero.SetRect(r.left + step, r.top, r.right + step, r.bottom);
         int position = 0;
-        if (!GetNextActorHit(&position))
+        if (!GetCollision().GetNextActorHit(&position))
             hero.SetPushedObject(0);
         hero.SetRect(r.left, r.top, r.right, r.bottom);
     }

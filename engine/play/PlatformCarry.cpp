@@ -66,11 +66,11 @@ void PlayFrame::CarryOnPlatform() {
     if (liftUp || strip) {
         Rect wall;
         int pos = 0;
-        if (engine_.GetNextWallHit(wall, &pos)) {
+        if (engine_.GetCollision().GetNextWallHit(wall, &pos)) {
             stop(true);
         } else {
             pos = 0;
-            Actor* hit = engine_.GetNextActorHit(&pos);
+            Actor* hit = engine_.GetCollision().GetNextActorHit(&pos);
             if (hit && hit->GetType() == ActorType::Lift) {
                 GiveWay(hero, platform, saved, true);
                 carried = false;

@@ -145,7 +145,7 @@ void PlayFrame::ClimbKeys() {
         hero_.SetRect(r.left, r.top + 1, r.right, r.bottom + 1);
         Rect wall;
         int pos = 0;
-        const bool floor = engine_.GetNextWallHit(wall, &pos) ||
+        const bool floor = engine_.GetCollision().GetNextWallHit(wall, &pos) ||
                            hero_.GetOutsideSide(bounds.left, bounds.top, bounds.right,
                                                 bounds.bottom) != RectSide::None;
         if ((play_.onLadder || play_.climbSupport) && hero_.GetState() != ps::OnLadder) {
@@ -256,7 +256,7 @@ void PlayFrame::Gravity() {
     if (s == ps::Falling)
         y_ += kFallSpeed * ft_;
     StopAtFirstWall();
-    engine_.PlacePlayer(x_, y_);
+    engine_.GetCollision().PlacePlayer(x_, y_);
 }
 
 // A frame time of a whole second moves the hero up to 60 pixels at once, past
@@ -276,9 +276,9 @@ void PlayFrame::StopAtFirstWall() {
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float px = fromX + dx * t, py = fromY + dy * t;
-        engine_.PlacePlayer(px, py);
+        engine_.GetCollision().PlacePlayer(px, py);
         Rect wall;
-        for (int pos = 0; engine_.GetNextWallHit(wall, &pos); ++pos) {
+        for (int pos = 0; engine_.GetCollision().GetNextWallHit(wall, &pos); ++pos) {
             if (!Overlap(wall, start)) {
                 x = px;
                 y = py;
@@ -311,13 +311,13 @@ void PlayFrame::KeepInBounds() {
                 break;
             case RectSide::Top:
                 y_ += static_cast<float>(bounds.top - r.top);
-                engine_.HeadBump();
+                engine_.GetCollision().HeadBump();
                 break;
             case RectSide::Bottom:
                 y_ -= static_cast<float>(r.bottom - bounds.bottom);
                 if (hero_.GetState() == ps::Falling) {
                     hero_.SetState(ps::Walking);
-                    engine_.ApplyFallDamage();
+                    engine_.GetCollision().ApplyFallDamage();
                 }
                 break;
             case RectSide::All:
@@ -330,17 +330,17 @@ void PlayFrame::KeepInBounds() {
             default:
                 break;
         }
-        engine_.PlacePlayer(x_, y_);
+        engine_.GetCollision().PlacePlayer(x_, y_);
     }
 }
 
 // Walls, then objects; a pad he stepped on ends the frame in the teleporting state.
 PlayFrame::Ended PlayFrame::Collide() {
-    engine_.CollidePlayerWithWalls();
+    engine_.GetCollision().CollidePlayerWithWalls();
     engine_.CollidePlayerWithActors();
     if (engine_.m_nGameState == game_state::kTeleporting)
         return 1;
-    engine_.CheckPlayerSupport();
+    engine_.GetCollision().CheckPlayerSupport();
     return std::nullopt;
 }
 

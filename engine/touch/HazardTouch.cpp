@@ -83,7 +83,7 @@ bool CrushTests(PlayContext& play) {
     bool hurt = true;
     Rect wall;
     int pos = 0;
-    if (play.engine.GetNextWallHit(wall, &pos)) {
+    if (play.collision.GetNextWallHit(wall, &pos)) {
         hero.TakeDamage(kCrushDamage, nullptr);
         hurt = false;
     }
@@ -94,7 +94,7 @@ bool CrushTests(PlayContext& play) {
     }
     pos = 0;
     while (pos != -1) {
-        Actor* other = play.engine.GetNextActorHit(&pos);
+        Actor* other = play.collision.GetNextActorHit(&pos);
         if (!other)
             break;
         if (other->GetType() == at::Door) {

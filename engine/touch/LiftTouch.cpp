@@ -51,10 +51,10 @@ void SendBack(Back where, const TouchTurn& turn, PlayContext& play) {
 // and he stays where the block put him; if not, his rectangle goes back to
 // where the turn found him (a state the block set stays).
 bool Crushed(const TouchTurn& turn, PlayContext& play) {
-    play.engine.BlockPlayer(turn.object);
+    play.collision.BlockPlayer(turn.object);
     Rect wall;
     int position = 0;
-    if (play.engine.GetNextWallHit(wall, &position))
+    if (play.collision.GetNextWallHit(wall, &position))
         return true;
     const Rect& h = turn.hero;
     play.hero.SetRect(h.left, h.top, h.right, h.bottom);
@@ -116,7 +116,7 @@ void TouchBottomCorner(const LiftHit& l, TouchTurn& turn, PlayContext& play) {
         turn.y -= static_cast<float>(turn.dyB);
         hero.SetState(ps::Walking);
         if (l.s == ps::Falling)
-            play.engine.ApplyFallDamage();
+            play.collision.ApplyFallDamage();
         if (l.vertical && l.lift.GetDirection() == 1) {
             Ride(l.lift, play);
         } else if (l.vertical && l.moving && Crushed(turn, play)) {
@@ -190,7 +190,7 @@ void TouchLift(TouchTurn& turn, PlayContext& play) {
             break;
         case RectSide::Bottom:  // he stands on it
             if (l.s == ps::Falling)
-                play.engine.ApplyFallDamage();
+                play.collision.ApplyFallDamage();
             if (l.vertical && lift->GetDirection() == 1)
                 Ride(*lift, play);
             hero.SetState(ps::Walking);

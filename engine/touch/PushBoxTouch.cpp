@@ -49,14 +49,14 @@ void Push(Actor& box, const Rect& to, bool (*wallAhead)(RectSide), TouchTurn& tu
     }
     Rect wall;
     int position = 0;
-    if (play.engine.GetNextWallHit(wall, &position, &box)) {
+    if (play.collision.GetNextWallHit(wall, &position, &box)) {
         // A wall under it or above it lets it go; the flag keeps its value.
         if (wallAhead(box.GetTouchSide(wall.left, wall.top, wall.right, wall.bottom)))
             Stop(box, back, turn, play);
         return;
     }
     position = 0;
-    if (const Actor* other = play.engine.GetNextActorHit(&position, &box);
+    if (const Actor* other = play.collision.GetNextActorHit(&position, &box);
         other && other->GetType() == ActorType::PushBox) {
         Stop(box, back, turn, play);
         return;

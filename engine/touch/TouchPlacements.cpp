@@ -48,7 +48,7 @@ void Ride(Actor& platform, PlayContext& play) {
 }
 
 void Block(TouchTurn& turn, PlayContext& play) {
-    play.engine.BlockPlayer(turn.object);
+    play.collision.BlockPlayer(turn.object);
     turn.writeBack = 0;
 }
 

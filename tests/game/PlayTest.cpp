@@ -497,7 +497,7 @@ TEST_F(PlayTest, LandingOnAnInvisibleWallCostsNothing) {
         Hero().SetRect(200, 272, 217, 302);
         Hero().SetPosition(200.0f, 272.0f);
         PlayRoom::SetFallDistance(e, 100.0f);
-        e.BlockPlayer(block);
+        e.GetCollision().BlockPlayer(block);
         EXPECT_EQ(HeroRect().bottom, 299) << type;
         EXPECT_EQ(Hero().GetState(), ps::Walking) << type;
         const float expected =
@@ -548,7 +548,7 @@ TEST_F(PlayTest, TheSupportProbeHoldsHimWhereHisLevelsObjectsDo) {
         Hero().SetRect(120, top, 120 + Player::kWidth, c.heroBottom);
         Hero().SetPosition(120.0f, static_cast<float>(top));
         Hero().SetState(ps::Idle);
-        e.CheckPlayerSupport();
+        e.GetCollision().CheckPlayerSupport();
         EXPECT_EQ(Hero().GetState(), c.held ? ps::Idle : ps::Falling) << c.what;
         EXPECT_EQ(HeroRect().bottom, c.heroBottom) << c.what;  // the probe puts him back
     }
@@ -564,7 +564,7 @@ TEST_F(PlayTest, TheSupportProbeHoldsHimWhereHisLevelsObjectsDo) {
     Hero().SetRect(120, 330, 120 + Player::kWidth, 360);
     Hero().SetPosition(120.0f, 330.0f);
     Hero().SetState(ps::Idle);
-    e.CheckPlayerSupport();
+    e.GetCollision().CheckPlayerSupport();
     EXPECT_EQ(Hero().GetState(), ps::Falling);
     PlayRoom::LeavePlatform(e);
     PlayRoom::Actors(e).Clear();
@@ -599,7 +599,7 @@ TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
         loose->SetRect(c.start.left, c.start.top, c.start.right, c.start.bottom);
         loose->SetPosition(static_cast<float>(c.start.left), static_cast<float>(c.start.top));
         for (int i = 0; i < 30; ++i)
-            e.ApplyActorGravity(*loose);
+            e.GetCollision().ApplyActorGravity(*loose);
         EXPECT_NEAR(loose->GetRect().top, c.expectedTop, 2) << c.type << " " << c.start.top;
         EXPECT_EQ(loose->GetRect().Height(), 20);
     }
@@ -613,7 +613,7 @@ TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
     };
     for (const auto& p : pushes) {
         Recorder loose("loose", ActorType::TwoFrameObject, p.start);
-        e.CollideActorWithWalls(loose);
+        e.GetCollision().CollideActorWithWalls(loose);
         EXPECT_EQ(loose.GetRect(), p.expected) << p.start.top;
     }
 }

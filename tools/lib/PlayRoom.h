@@ -49,7 +49,7 @@ class PlayRoom {
     static void SetLevel(GameEngine& e, int level) { e.level_.number = level; }
     static void SetLevelPart(GameEngine& e, int part) { e.level_.part = part; }
     static Actor* CurrentActor(const GameEngine& e) { return e.play_.currentActor; }
-    static void Place(GameEngine& e, float x, float y) { e.PlacePlayer(x, y); }
+    static void Place(GameEngine& e, float x, float y) { e.GetCollision().PlacePlayer(x, y); }
     // Before the object he rides is taken away.
     static void LeavePlatform(GameEngine& e) {
         e.play_.onPlatform = 0;
