@@ -41,7 +41,6 @@ class SoundEngine;
 struct Event;
 struct PlayContext;
 struct Screens;
-struct SetUpRow;
 
 // The machine the engine runs on: SDL in the game, headless in the tests.
 struct GameBackends {
@@ -250,15 +249,8 @@ class GameEngine : public ScreenHost {
     // The saved game's bytes, in the order the reader takes them.
     int WriteGame(ByteStream& out);
 
-    // Level loading (GameEngineLevels.cpp, GameEngineSetUp.cpp, TargetActivation.cpp).
-    // The level's set-up: with restore 0 the objects of its rows, in both
-    // modes its ambient sounds; 0 fails the load (the line is written).
-    int SetUpLevel(int level, int restore);
-    int BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int& windows);
-    int PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor>& object,
-                         const char*& failed);
-    int LoadAmbientSounds(int level);
-    int SetUpFailed(const char* line);
+    // Level loading (GameEngineLevels.cpp, TargetActivation.cpp; the set-up in
+    // engine/levels/LevelSetUp.cpp).
     int LevelLoadFailed(std::string_view line);
     // What every level start clears: the hero's hold on ladders, ropes and
     // platforms, the play clocks, the combine item, the banner and the

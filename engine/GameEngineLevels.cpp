@@ -12,6 +12,7 @@
 #include "engine/LevelFile.h"
 #include "engine/RefusedActor.h"
 #include "engine/levels/LevelRules.h"
+#include "engine/levels/LevelSetUp.h"
 #include "engine/screens/Screens.h"
 #include "platform/ByteStream.h"
 #include "platform/CacheDir.h"
@@ -84,7 +85,8 @@ int GameEngine::LoadLevel(int level, int restore) {
         m_nHamburger = 0;
     }
 
-    if (!SetUpLevel(level, restore))
+    if (!LevelSetUp(level_, *m_pGraphicsEngine, m_pSoundEngine.get(), *m_pLog, m_bSoundOn)
+             .Run(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.
     if (!restore && !CheckTargets())

@@ -84,12 +84,19 @@ inline constexpr uint32_t kTouchSwitch = 1u << 13;
 inline constexpr uint32_t kSlowFall = 1u << 14;
 }  // namespace type_flag
 
-// One row per type id; every rule the engine has for a type stands here, so a
-// new class adds its row and nothing else in this table's sense (a class the
-// level set-ups build is also named in their class list in
-// engine/levels/LevelSetUpTable.cpp, and a touch or pass rule that needs the
-// engine's state is a function of engine/touch/ or ActorPassRules). A null
-// column means no class or no rule.
+// One row per type id; every rule the engine has for a type stands here. A
+// new level-object class touches its own files (objects/<family>/, its kId
+// included), its id's row here and its sample data (tools/lib/), and beyond
+// them only:
+// - a touch or pass rule that needs the engine's state, which the row names:
+//   a function of engine/touch/ (declared in TouchRules.h) or of
+//   ActorPassRules;
+// - where a level's set-up builds it, that level's rows in
+//   engine/levels/LevelSetUpTable.cpp, which name it as SetUpOf<T>;
+// - where it shares an id: its ActorKind (actors/ActorType.h) and its choice
+//   in the row's save rule (engine/levels/SavedClasses.cpp); a puzzle window,
+//   all of id 32, also its level's row in engine/PuzzleRegistry.cpp.
+// A null column means no class or no rule.
 struct TypeRow {
     int type = -1;
     const char* name = "";          // the class the id names (the plain one where shared)

@@ -3,7 +3,8 @@
 //
 // Columns of a set-up row (see SetUpRow):
 //   level, number  the level and the object's number in its set-up
-//   type           the class; puzzle windows come from the puzzle registry
+//   type           the class, SetUpOf<T>; a puzzle window is the one the puzzle
+//                  registry makes, which must be T
 //   levelSet       the level given with Actor::SetLevel (kNoLevel: none)
 //   variant        the class's variant setter's value, before its own set-up
 //   menu           none, its own menu id, or a fixed menu number
@@ -14,11 +15,8 @@
 #include "engine/levels/LevelSetUpTable.h"
 
 #include <algorithm>
-#include <type_traits>
 
-#include "actors/Actor.h"
-#include "actors/AssembleWindow.h"
-#include "engine/PuzzleRegistry.h"
+#include "engine/levels/SetUpOf.h"
 #include "objects/climbing/LadderPlace.h"
 #include "objects/climbing/MetalBridge.h"
 #include "objects/climbing/RopeLadder.h"
@@ -60,141 +58,29 @@
 #include "objects/water/GasClouds.h"
 #include "objects/water/Water.h"
 #include "objects/water/Waterfall.h"
+#include "puzzles/AstrologyPuzzle.h"
+#include "puzzles/BallsPuzzle.h"
+#include "puzzles/CardsPuzzle.h"
 #include "puzzles/CastlePicturePuzzle.h"
 #include "puzzles/ClockPuzzle.h"
+#include "puzzles/CodedDoorPuzzle.h"
 #include "puzzles/ComputerPuzzle.h"
+#include "puzzles/CubeNumbersPuzzle.h"
+#include "puzzles/FlagsPuzzle.h"
+#include "puzzles/GeoPicturePuzzle.h"
+#include "puzzles/HoroscopePuzzle.h"
+#include "puzzles/MathPuzzle.h"
+#include "puzzles/MysticStonesPuzzle.h"
+#include "puzzles/PortraitPuzzle.h"
 #include "puzzles/SafePuzzle.h"
+#include "puzzles/SignCoverPuzzle.h"
+#include "puzzles/SportsPuzzle.h"
+#include "puzzles/TrophyPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
+#include "puzzles/WordPuzzle.h"
 
 namespace tavrel {
 namespace {
-
-template <class T>
-std::unique_ptr<Actor> New(int, int&) {
-    return std::make_unique<T>();
-}
-
-std::unique_ptr<Actor> NewWindow(int level, int& windows) {
-    return MakePuzzleWindow(level, windows);
-}
-
-// The class's own set-up with reload 0, with the engines it takes.
-template <class T>
-int OwnSetUp(Actor& object, GraphicsEngine* gfx, SoundEngine* sfx) {
-    T* typed = As<T>(object);
-    if (!typed)
-        return 0;
-    if constexpr (requires(T & t, GraphicsEngine * g, SoundEngine * s, int r) { t.SetUp(g, s, r); })
-        return typed->SetUp(gfx, sfx, 0);
-    else if constexpr (requires(T & t, GraphicsEngine * g, int r) { t.SetUp(g, r); })
-        return typed->SetUp(gfx, 0);
-    else
-        return typed->SetUp(gfx, sfx);
-}
-
-// The variant setters the tables name; those that return nothing always take it.
-template <class T, auto Setter>
-int Vary(Actor& object, int variant) {
-    T* typed = As<T>(object);
-    if (!typed)
-        return 0;
-    if constexpr (std::is_same_v<decltype((typed->*Setter)(variant)), void>) {
-        (typed->*Setter)(variant);
-        return 1;
-    } else {
-        return (typed->*Setter)(variant) ? 1 : 0;
-    }
-}
-
-template <class T>
-constexpr SetUpClass Object(const char* name) {
-    return {.name = name, .make = New<T>, .setUp = OwnSetUp<T>};
-}
-
-template <class T, auto Setter>
-constexpr SetUpClass VariedObject(const char* name) {
-    return {.name = name, .make = New<T>, .vary = Vary<T, Setter>, .setUp = OwnSetUp<T>};
-}
-
-constexpr SetUpClass Window(const char* name) {
-    return {.name = name, .make = NewWindow, .setUp = OwnSetUp<AssembleWindow>, .window = true};
-}
-
-template <class T, auto Setter>
-constexpr SetUpClass VariedWindow(const char* name) {
-    return {.name = name,
-            .make = NewWindow,
-            .vary = Vary<T, Setter>,
-            .setUp = OwnSetUp<AssembleWindow>,
-            .window = true};
-}
-
-// The classes, in the order they first appear.
-constexpr SetUpClass kLamps = Object<Lamps>("Lamps");
-constexpr SetUpClass kMetalBridge = Object<MetalBridge>("MetalBridge");
-constexpr SetUpClass kTrophyPuzzle = Window("TrophyPuzzle");
-constexpr SetUpClass kFire = Object<Fire>("Fire");
-constexpr SetUpClass kCodedDoorPuzzle = Window("CodedDoorPuzzle");
-constexpr SetUpClass kRotatePiecesPuzzle = Window("RotatePiecesPuzzle");
-constexpr SetUpClass kMysticStonesPuzzle = Window("MysticStonesPuzzle");
-constexpr SetUpClass kDoorExplosion = Object<DoorExplosion>("DoorExplosion");
-constexpr SetUpClass kGasClouds = Object<GasClouds>("GasClouds");
-constexpr SetUpClass kCubeNumbersPuzzle = Window("CubeNumbersPuzzle");
-constexpr SetUpClass kSwitchCubeLevel5 = Object<SwitchCubeLevel5>("SwitchCubeLevel5");
-constexpr SetUpClass kGravelHole = Object<GravelHole>("GravelHole");
-constexpr SetUpClass kLadderPlace = Object<LadderPlace>("LadderPlace");
-constexpr SetUpClass kSafePuzzle = Window("SafePuzzle");
-constexpr SetUpClass kRopeLadder = Object<RopeLadder>("RopeLadder");
-constexpr SetUpClass kGravelPile = Object<GravelPile>("GravelPile");
-constexpr SetUpClass kMagnet = Object<Magnet>("Magnet");
-constexpr SetUpClass kFlagsPuzzle = Window("FlagsPuzzle");
-constexpr SetUpClass kWater = Object<Water>("Water");
-constexpr SetUpClass kBigBall = Object<BigBall>("BigBall");
-constexpr SetUpClass kWordPuzzle = Window("WordPuzzle");
-constexpr SetUpClass kLightSwitches = Object<LightSwitches>("LightSwitches");
-constexpr SetUpClass kSlidingDoor = Object<SlidingDoor>("SlidingDoor");
-constexpr SetUpClass kGun = Object<Gun>("Gun");
-constexpr SetUpClass kMeltingIce = Object<MeltingIce>("MeltingIce");
-constexpr SetUpClass kHoroscopePuzzle = Window("HoroscopePuzzle");
-constexpr SetUpClass kRiflePlace = Object<RiflePlace>("RiflePlace");
-constexpr SetUpClass kCross = Object<Cross>("Cross");
-constexpr SetUpClass kHangingBell = Object<HangingBell>("HangingBell");
-constexpr SetUpClass kExplosiveBarrel = Object<ExplosiveBarrel>("ExplosiveBarrel");
-constexpr SetUpClass kTNTBoxes = Object<TNTBoxes>("TNTBoxes");
-constexpr SetUpClass kBowShot = Object<BowShot>("BowShot");
-constexpr SetUpClass kExtinguishableFire = Object<ExtinguishableFire>("ExtinguishableFire");
-constexpr SetUpClass kOilBarrel = Object<OilBarrel>("OilBarrel");
-constexpr SetUpClass kSignCoverPuzzle = Window("SignCoverPuzzle");
-constexpr SetUpClass kBigPig = Object<BigPig>("BigPig");
-constexpr SetUpClass kWaterfall = Object<Waterfall>("Waterfall");
-constexpr SetUpClass kSwitchCubeLevel18 = Object<SwitchCubeLevel18>("SwitchCubeLevel18");
-constexpr SetUpClass kVases = Object<Vases>("Vases");
-constexpr SetUpClass kOrderLock = Object<OrderLock>("OrderLock");
-constexpr SetUpClass kAstrologyPuzzle = Window("AstrologyPuzzle");
-constexpr SetUpClass kClockPuzzle =
-    VariedWindow<ClockPuzzle, &ClockPuzzle::SetClockIndex>("ClockPuzzle");
-constexpr SetUpClass kVentilator = Object<Ventilator>("Ventilator");
-constexpr SetUpClass kMathPuzzle = Window("MathPuzzle");
-constexpr SetUpClass kBird = Object<Bird>("Bird");
-constexpr SetUpClass kMagnetChain = Object<MagnetChain>("MagnetChain");
-constexpr SetUpClass kSportsPuzzle = Window("SportsPuzzle");
-constexpr SetUpClass kGolfBall = VariedObject<GolfBall, &GolfBall::SetVariant>("GolfBall");
-constexpr SetUpClass kCar = Object<Car>("Car");
-constexpr SetUpClass kFallingWater = Object<FallingWater>("FallingWater");
-constexpr SetUpClass kFloorExplosion = Object<FloorExplosion>("FloorExplosion");
-constexpr SetUpClass kPortraitPuzzle = Window("PortraitPuzzle");
-constexpr SetUpClass kCannonBow = Object<CannonBow>("CannonBow");
-constexpr SetUpClass kSwitchCubeLevel24 = Object<SwitchCubeLevel24>("SwitchCubeLevel24");
-constexpr SetUpClass kHeavyBall = Object<HeavyBall>("HeavyBall");
-constexpr SetUpClass kCastlePicturePuzzle =
-    VariedWindow<CastlePicturePuzzle, &CastlePicturePuzzle::SetVariant>("CastlePicturePuzzle");
-constexpr SetUpClass kShop = Object<Shop>("Shop");
-constexpr SetUpClass kVariedSafePuzzle =
-    VariedWindow<SafePuzzle, &SafePuzzle::SetVariant>("SafePuzzle");
-constexpr SetUpClass kBallsPuzzle = Window("BallsPuzzle");
-constexpr SetUpClass kGeoPicturePuzzle = Window("GeoPicturePuzzle");
-constexpr SetUpClass kComputerPuzzle =
-    VariedWindow<ComputerPuzzle, &ComputerPuzzle::SetTwoPasswords>("ComputerPuzzle");
-constexpr SetUpClass kCardsPuzzle = Window("CardsPuzzle");
 
 // The game log's lines, typos and all.
 constexpr const char* kOutOfMemoryCap = "Out of Memory.\n";  // levels 2 to 8
@@ -207,211 +93,222 @@ constexpr int kOwn = SetUpTarget::kOwnPosition;
 // clang-format off
 constexpr SetUpRow kRows[] = {
     // level 1
-    {.level = 1, .number = 1, .type = &kLamps, .part = 1,
+    {.level = 1, .number = 1, .type = &SetUpOf<Lamps>, .part = 1,
      .outOfMemory = "pActor is NULL. Out of Memory!\n", .setUpFailed = "Actor SetUp failed.\n",
      .appendFailed = "Can't add Node.\n"},
-    {.level = 1, .number = 2, .type = &kMetalBridge, .menu = OwnId, .target = {1, kOwn},
+    {.level = 1, .number = 2, .type = &SetUpOf<MetalBridge>, .menu = OwnId, .target = {1, kOwn},
      .item = "MetalBridge", .part = 1,
      .outOfMemory = "pActor is NULL. Out of memory.\n", .setUpFailed = "pActor SetUp failed.\n",
      .menuMissing = kMenuNotFound, .appendFailed = "Can't add Node.\n"},
     // level 2
-    {.level = 2, .number = 1, .type = &kTrophyPuzzle, .menu = OwnId, .part = 2,
+    {.level = 2, .number = 1, .type = &SetUpOf<TrophyPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = "pMenu NULL.\n"},
-    {.level = 2, .number = 2, .type = &kFire, .rect = Rect{85, 123, 119, 177}, .part = 1,
+    {.level = 2, .number = 2, .type = &SetUpOf<Fire>, .rect = Rect{85, 123, 119, 177}, .part = 1,
      .outOfMemory = "Out of Memory\n"},
     // level 3
-    {.level = 3, .number = 1, .type = &kCodedDoorPuzzle, .levelSet = 3, .menu = OwnId, .part = 1,
-     .outOfMemory = kOutOfMemoryCap, .menuMissing = "pMenu NULL.\n"},
-    {.level = 3, .number = 2, .type = &kRotatePiecesPuzzle, .menu = OwnId, .part = 2,
+    {.level = 3, .number = 1, .type = &SetUpOf<CodedDoorPuzzle>, .levelSet = 3, .menu = OwnId,
+     .part = 1, .outOfMemory = kOutOfMemoryCap, .menuMissing = "pMenu NULL.\n"},
+    {.level = 3, .number = 2, .type = &SetUpOf<RotatePiecesPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
     // level 4
-    {.level = 4, .number = 1, .type = &kMysticStonesPuzzle, .menu = OwnId, .part = 2,
+    {.level = 4, .number = 1, .type = &SetUpOf<MysticStonesPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = "Menu no found.\n"},
-    {.level = 4, .number = 2, .type = &kDoorExplosion, .menu = OwnId, .part = 2,
+    {.level = 4, .number = 2, .type = &SetUpOf<DoorExplosion>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
-    {.level = 4, .number = 3, .type = &kGasClouds, .menu = Number, .menuNumber = 5, .part = 1,
-     .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
+    {.level = 4, .number = 3, .type = &SetUpOf<GasClouds>, .menu = Number, .menuNumber = 5,
+     .part = 1, .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
     // level 5
-    {.level = 5, .number = 1, .type = &kCubeNumbersPuzzle, .menu = OwnId, .part = 2,
+    {.level = 5, .number = 1, .type = &SetUpOf<CubeNumbersPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
-    {.level = 5, .number = 2, .type = &kSwitchCubeLevel5, .menu = OwnId, .part = 2,
+    {.level = 5, .number = 2, .type = &SetUpOf<SwitchCubeLevel5>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
-    {.level = 5, .number = 3, .type = &kGravelHole, .part = 1,
+    {.level = 5, .number = 3, .type = &SetUpOf<GravelHole>, .part = 1,
      .outOfMemory = kOutOfMemoryCap},
-    {.level = 5, .number = 4, .type = &kLadderPlace, .levelSet = 5, .menu = OwnId, .part = 1,
-     .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
-    {.level = 5, .number = 5, .type = &kSafePuzzle, .levelSet = 5, .menu = OwnId, .part = 2,
+    {.level = 5, .number = 4, .type = &SetUpOf<LadderPlace>, .levelSet = 5, .menu = OwnId,
+     .part = 1, .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
+    {.level = 5, .number = 5, .type = &SetUpOf<SafePuzzle>, .levelSet = 5, .menu = OwnId, .part = 2,
      .outOfMemory = "Ou tof Memory.\n", .menuMissing = kMenuNotFound},
     // level 7
-    {.level = 7, .number = 1, .type = &kRopeLadder, .part = 1,
+    {.level = 7, .number = 1, .type = &SetUpOf<RopeLadder>, .part = 1,
      .outOfMemory = kOutOfMemoryCap},
-    {.level = 7, .number = 2, .type = &kGravelPile, .levelSet = 7, .menu = OwnId, .part = 2,
+    {.level = 7, .number = 2, .type = &SetUpOf<GravelPile>, .levelSet = 7, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
-    {.level = 7, .number = 3, .type = &kMagnet, .menu = OwnId, .part = 1,
+    {.level = 7, .number = 3, .type = &SetUpOf<Magnet>, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
     // level 8
-    {.level = 8, .number = 1, .type = &kFlagsPuzzle, .menu = OwnId, .part = 2,
+    {.level = 8, .number = 1, .type = &SetUpOf<FlagsPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemoryCap, .menuMissing = kMenuNotFound},
-    {.level = 8, .number = 2, .type = &kWater, .part = 1,
+    {.level = 8, .number = 2, .type = &SetUpOf<Water>, .part = 1,
      .outOfMemory = kOutOfMemory},
     // level 9
-    {.level = 9, .number = 1, .type = &kBigBall, .part = 2,
+    {.level = 9, .number = 1, .type = &SetUpOf<BigBall>, .part = 2,
      .outOfMemory = kOutOfMemory},
     // level 10
-    {.level = 10, .number = 1, .type = &kWordPuzzle, .menu = OwnId, .part = 1,
+    {.level = 10, .number = 1, .type = &SetUpOf<WordPuzzle>, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 10, .number = 2, .type = &kLightSwitches, .part = 3,
+    {.level = 10, .number = 2, .type = &SetUpOf<LightSwitches>, .part = 3,
      .outOfMemory = kOutOfMemory},
-    {.level = 10, .number = 3, .type = &kSlidingDoor, .part = 2,
+    {.level = 10, .number = 3, .type = &SetUpOf<SlidingDoor>, .part = 2,
      .outOfMemory = kOutOfMemory},
-    {.level = 10, .number = 4, .type = &kGun, .menu = OwnId, .part = 4,
+    {.level = 10, .number = 4, .type = &SetUpOf<Gun>, .menu = OwnId, .part = 4,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 10, .number = 5, .type = &kMeltingIce, .menu = OwnId, .part = 4,
+    {.level = 10, .number = 5, .type = &SetUpOf<MeltingIce>, .menu = OwnId, .part = 4,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 12
-    {.level = 12, .number = 1, .type = &kHoroscopePuzzle, .menu = OwnId, .part = 1,
+    {.level = 12, .number = 1, .type = &SetUpOf<HoroscopePuzzle>, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 12, .number = 2, .type = &kRiflePlace, .menu = OwnId, .part = 2,
+    {.level = 12, .number = 2, .type = &SetUpOf<RiflePlace>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 13
-    {.level = 13, .number = 1, .type = &kCross, .levelSet = 13, .menu = OwnId, .part = 1,
+    {.level = 13, .number = 1, .type = &SetUpOf<Cross>, .levelSet = 13, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 13, .number = 2, .type = &kHangingBell, .menu = OwnId, .part = 2,
+    {.level = 13, .number = 2, .type = &SetUpOf<HangingBell>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 13, .number = 3, .type = &kExplosiveBarrel, .menu = OwnId, .part = 2,
+    {.level = 13, .number = 3, .type = &SetUpOf<ExplosiveBarrel>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 14
-    {.level = 14, .number = 1, .type = &kTNTBoxes, .levelSet = 14, .menu = OwnId, .part = 1,
+    {.level = 14, .number = 1, .type = &SetUpOf<TNTBoxes>, .levelSet = 14, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 14, .number = 2, .type = &kBowShot, .levelSet = 14, .menu = OwnId, .part = 2,
+    {.level = 14, .number = 2, .type = &SetUpOf<BowShot>, .levelSet = 14, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 14, .number = 3, .type = &kExtinguishableFire, .levelSet = 14, .menu = OwnId,
+    {.level = 14, .number = 3, .type = &SetUpOf<ExtinguishableFire>, .levelSet = 14, .menu = OwnId,
      .part = 3, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 15
-    {.level = 15, .number = 1, .type = &kOilBarrel, .menu = OwnId, .part = 4,
+    {.level = 15, .number = 1, .type = &SetUpOf<OilBarrel>, .menu = OwnId, .part = 4,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 15, .number = 2, .type = &kSignCoverPuzzle, .menu = OwnId, .part = 4,
+    {.level = 15, .number = 2, .type = &SetUpOf<SignCoverPuzzle>, .menu = OwnId, .part = 4,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 16
-    {.level = 16, .number = 1, .type = &kGravelPile, .levelSet = 16, .menu = OwnId, .part = 2,
-     .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 16, .number = 2, .type = &kBigPig, .levelSet = 16, .part = 2,
+    {.level = 16, .number = 1, .type = &SetUpOf<GravelPile>, .levelSet = 16, .menu = OwnId,
+     .part = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
+    {.level = 16, .number = 2, .type = &SetUpOf<BigPig>, .levelSet = 16, .part = 2,
      .outOfMemory = kOutOfMemory},
     // level 17
-    {.level = 17, .number = 1, .type = &kExtinguishableFire, .levelSet = 17, .menu = OwnId,
+    {.level = 17, .number = 1, .type = &SetUpOf<ExtinguishableFire>, .levelSet = 17, .menu = OwnId,
      .part = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 17, .number = 2, .type = &kWaterfall, .levelSet = 17, .part = 2,
+    {.level = 17, .number = 2, .type = &SetUpOf<Waterfall>, .levelSet = 17, .part = 2,
      .outOfMemory = kOutOfMemory},
     // level 18
-    {.level = 18, .number = 1, .type = &kSwitchCubeLevel18, .levelSet = 18, .part = 1,
+    {.level = 18, .number = 1, .type = &SetUpOf<SwitchCubeLevel18>, .levelSet = 18, .part = 1,
      .outOfMemory = kOutOfMemory},
-    {.level = 18, .number = 2, .type = &kLamps, .levelSet = 18, .part = 2,
+    {.level = 18, .number = 2, .type = &SetUpOf<Lamps>, .levelSet = 18, .part = 2,
      .outOfMemory = kOutOfMemory},
-    {.level = 18, .number = 3, .type = &kLamps, .levelSet = 18, .part = 2,
+    {.level = 18, .number = 3, .type = &SetUpOf<Lamps>, .levelSet = 18, .part = 2,
      .outOfMemory = kOutOfMemory},
-    {.level = 18, .number = 4, .type = &kVases, .levelSet = 18, .part = 3,
+    {.level = 18, .number = 4, .type = &SetUpOf<Vases>, .levelSet = 18, .part = 3,
      .outOfMemory = kOutOfMemory},
     // level 20: the bow shots (group 1) and the clocks (group 2) are built together
-    {.level = 20, .number = 1, .type = &kBowShot, .levelSet = 20, .menu = OwnId,
+    {.level = 20, .number = 1, .type = &SetUpOf<BowShot>, .levelSet = 20, .menu = OwnId,
      .rect = Rect{183, 208, 190, 225}, .target = {1, 10}, .part = 1, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 2, .type = &kBowShot, .levelSet = 20, .menu = OwnId,
+    {.level = 20, .number = 2, .type = &SetUpOf<BowShot>, .levelSet = 20, .menu = OwnId,
      .rect = Rect{235, 208, 242, 225}, .target = {1, 11}, .part = 1, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 3, .type = &kBowShot, .levelSet = 20, .menu = OwnId,
+    {.level = 20, .number = 3, .type = &SetUpOf<BowShot>, .levelSet = 20, .menu = OwnId,
      .rect = Rect{286, 208, 293, 225}, .target = {1, 12}, .part = 1, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 4, .type = &kOrderLock, .levelSet = 20, .part = 1,
+    {.level = 20, .number = 4, .type = &SetUpOf<OrderLock>, .levelSet = 20, .part = 1,
      .outOfMemory = kOutOfMemory},
-    {.level = 20, .number = 5, .type = &kAstrologyPuzzle, .menu = OwnId, .part = 3,
+    {.level = 20, .number = 5, .type = &SetUpOf<AstrologyPuzzle>, .menu = OwnId, .part = 3,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 6, .type = &kClockPuzzle, .variant = 0, .menu = OwnId, .part = 3,
-     .group = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 7, .type = &kClockPuzzle, .variant = 1, .menu = OwnId, .part = 3,
-     .group = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 8, .type = &kClockPuzzle, .variant = 2, .menu = OwnId, .part = 3,
-     .group = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 20, .number = 9, .type = &kLamps, .levelSet = 20, .part = 3,
+    {.level = 20, .number = 6, .type = &SetUpOf<ClockPuzzle, &ClockPuzzle::SetClockIndex>,
+     .variant = 0, .menu = OwnId, .part = 3, .group = 2, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 20, .number = 7, .type = &SetUpOf<ClockPuzzle, &ClockPuzzle::SetClockIndex>,
+     .variant = 1, .menu = OwnId, .part = 3, .group = 2, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 20, .number = 8, .type = &SetUpOf<ClockPuzzle, &ClockPuzzle::SetClockIndex>,
+     .variant = 2, .menu = OwnId, .part = 3, .group = 2, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 20, .number = 9, .type = &SetUpOf<Lamps>, .levelSet = 20, .part = 3,
      .outOfMemory = kOutOfMemory},
     // level 21
-    {.level = 21, .number = 1, .type = &kVentilator, .menu = OwnId, .part = 2,
+    {.level = 21, .number = 1, .type = &SetUpOf<Ventilator>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 21, .number = 2, .type = &kMathPuzzle, .menu = OwnId, .part = 2,
+    {.level = 21, .number = 2, .type = &SetUpOf<MathPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 21, .number = 3, .type = &kBird, .part = 2,
+    {.level = 21, .number = 3, .type = &SetUpOf<Bird>, .part = 2,
      .outOfMemory = kOutOfMemory},
     // level 22: golf ball variant 1 is the golf ball, 0 the toy
-    {.level = 22, .number = 1, .type = &kMagnetChain, .menu = OwnId, .part = 1,
+    {.level = 22, .number = 1, .type = &SetUpOf<MagnetChain>, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 22, .number = 2, .type = &kSportsPuzzle, .menu = OwnId, .part = 2,
+    {.level = 22, .number = 2, .type = &SetUpOf<SportsPuzzle>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 22, .number = 3, .type = &kGolfBall, .variant = 1, .menu = OwnId, .part = 2,
-     .outOfMemory = "Out of memory\n", .menuMissing = kMenuNotFound},
-    {.level = 22, .number = 4, .type = &kGolfBall, .variant = 0, .menu = OwnId, .part = 2,
-     .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 22, .number = 5, .type = &kCar, .levelSet = 22, .menu = OwnId, .part = 2,
+    {.level = 22, .number = 3, .type = &SetUpOf<GolfBall, &GolfBall::SetVariant>, .variant = 1,
+     .menu = OwnId, .part = 2, .outOfMemory = "Out of memory\n", .menuMissing = kMenuNotFound},
+    {.level = 22, .number = 4, .type = &SetUpOf<GolfBall, &GolfBall::SetVariant>, .variant = 0,
+     .menu = OwnId, .part = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
+    {.level = 22, .number = 5, .type = &SetUpOf<Car>, .levelSet = 22, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 23
-    {.level = 23, .number = 1, .type = &kFallingWater, .part = 1,
+    {.level = 23, .number = 1, .type = &SetUpOf<FallingWater>, .part = 1,
      .outOfMemory = kOutOfMemory},
-    {.level = 23, .number = 2, .type = &kFloorExplosion, .menu = OwnId, .part = 2,
+    {.level = 23, .number = 2, .type = &SetUpOf<FloorExplosion>, .menu = OwnId, .part = 2,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 23, .number = 3, .type = &kPortraitPuzzle, .menu = OwnId, .part = 3,
+    {.level = 23, .number = 3, .type = &SetUpOf<PortraitPuzzle>, .menu = OwnId, .part = 3,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 24
-    {.level = 24, .number = 1, .type = &kLamps, .levelSet = 24, .part = 1,
+    {.level = 24, .number = 1, .type = &SetUpOf<Lamps>, .levelSet = 24, .part = 1,
      .outOfMemory = kOutOfMemory},
-    {.level = 24, .number = 2, .type = &kCannonBow, .levelSet = 24, .part = 2,
+    {.level = 24, .number = 2, .type = &SetUpOf<CannonBow>, .levelSet = 24, .part = 2,
      .outOfMemory = kOutOfMemory},
-    {.level = 24, .number = 3, .type = &kOrderLock, .levelSet = 24, .part = 2,
+    {.level = 24, .number = 3, .type = &SetUpOf<OrderLock>, .levelSet = 24, .part = 2,
      .outOfMemory = kOutOfMemory},
-    {.level = 24, .number = 4, .type = &kBowShot, .levelSet = 24, .menu = OwnId, .part = 3,
+    {.level = 24, .number = 4, .type = &SetUpOf<BowShot>, .levelSet = 24, .menu = OwnId, .part = 3,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 24, .number = 5, .type = &kSwitchCubeLevel24, .levelSet = 24, .menu = OwnId,
+    {.level = 24, .number = 5, .type = &SetUpOf<SwitchCubeLevel24>, .levelSet = 24, .menu = OwnId,
      .part = 3, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 24, .number = 6, .type = &kLadderPlace, .levelSet = 24, .menu = OwnId, .part = 4,
-     .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
+    {.level = 24, .number = 6, .type = &SetUpOf<LadderPlace>, .levelSet = 24, .menu = OwnId,
+     .part = 4, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
     // level 25: computer variant 0 has one password, 1 two; the bow shots (group 1) are
     // built together
-    {.level = 25, .number = 1, .type = &kHeavyBall, .levelSet = 25, .menu = OwnId, .part = 1,
+    {.level = 25, .number = 1, .type = &SetUpOf<HeavyBall>, .levelSet = 25, .menu = OwnId,
+     .part = 1, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 2,
+     .type = &SetUpOf<CastlePicturePuzzle, &CastlePicturePuzzle::SetVariant>, .levelSet = 25,
+     .variant = 0, .menu = OwnId, .part = 1, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 3,
+     .type = &SetUpOf<CastlePicturePuzzle, &CastlePicturePuzzle::SetVariant>, .levelSet = 25,
+     .variant = 1, .menu = OwnId, .part = 1, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 4, .type = &SetUpOf<Shop>, .levelSet = 25, .menu = OwnId, .part = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 2, .type = &kCastlePicturePuzzle, .levelSet = 25, .variant = 0,
-     .menu = OwnId, .part = 1, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 3, .type = &kCastlePicturePuzzle, .levelSet = 25, .variant = 1,
-     .menu = OwnId, .part = 1, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 4, .type = &kShop, .levelSet = 25, .menu = OwnId, .part = 1,
+    {.level = 25, .number = 5, .type = &SetUpOf<SafePuzzle, &SafePuzzle::SetVariant>,
+     .levelSet = 25, .variant = 0, .menu = OwnId, .part = 2, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 6, .type = &SetUpOf<SafePuzzle, &SafePuzzle::SetVariant>,
+     .levelSet = 25, .variant = 1, .menu = OwnId, .part = 2, .outOfMemory = "Ou of memory.\n",
+     .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 7, .type = &SetUpOf<BallsPuzzle>, .levelSet = 25, .menu = OwnId,
+     .part = 3, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 8, .type = &SetUpOf<Car>, .levelSet = 25, .menu = OwnId, .part = 3,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 5, .type = &kVariedSafePuzzle, .levelSet = 25, .variant = 0,
-     .menu = OwnId, .part = 2, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 6, .type = &kVariedSafePuzzle, .levelSet = 25, .variant = 1,
-     .menu = OwnId, .part = 2, .outOfMemory = "Ou of memory.\n", .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 7, .type = &kBallsPuzzle, .levelSet = 25, .menu = OwnId, .part = 3,
-     .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 8, .type = &kCar, .levelSet = 25, .menu = OwnId, .part = 3,
-     .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 9, .type = &kCodedDoorPuzzle, .levelSet = 25, .menu = OwnId,
+    {.level = 25, .number = 9, .type = &SetUpOf<CodedDoorPuzzle>, .levelSet = 25, .menu = OwnId,
      .part = 4, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 10, .type = &kGeoPicturePuzzle, .levelSet = 25, .menu = OwnId,
+    {.level = 25, .number = 10, .type = &SetUpOf<GeoPicturePuzzle>, .levelSet = 25, .menu = OwnId,
      .part = 4, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 11, .type = &kComputerPuzzle, .levelSet = 25, .variant = 0,
-     .menu = OwnId, .part = 4, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 12, .type = &kComputerPuzzle, .levelSet = 25, .variant = 1,
-     .menu = OwnId, .part = 4, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 13, .type = &kCardsPuzzle, .levelSet = 25, .menu = OwnId, .part = 5,
-     .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 14, .type = &kBowShot, .levelSet = 25, .menu = OwnId,
+    {.level = 25, .number = 11, .type = &SetUpOf<ComputerPuzzle, &ComputerPuzzle::SetTwoPasswords>,
+     .levelSet = 25, .variant = 0, .menu = OwnId, .part = 4, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 12, .type = &SetUpOf<ComputerPuzzle, &ComputerPuzzle::SetTwoPasswords>,
+     .levelSet = 25, .variant = 1, .menu = OwnId, .part = 4, .outOfMemory = kOutOfMemory,
+     .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 13, .type = &SetUpOf<CardsPuzzle>, .levelSet = 25, .menu = OwnId,
+     .part = 5, .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
+    {.level = 25, .number = 14, .type = &SetUpOf<BowShot>, .levelSet = 25, .menu = OwnId,
      .rect = Rect{97, 157, 107, 174}, .target = {6, 52}, .part = 6, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 15, .type = &kBowShot, .levelSet = 25, .menu = OwnId,
+    {.level = 25, .number = 15, .type = &SetUpOf<BowShot>, .levelSet = 25, .menu = OwnId,
      .rect = Rect{131, 157, 141, 174}, .target = {6, 53}, .part = 6, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 16, .type = &kBowShot, .levelSet = 25, .menu = OwnId,
+    {.level = 25, .number = 16, .type = &SetUpOf<BowShot>, .levelSet = 25, .menu = OwnId,
      .rect = Rect{165, 157, 175, 174}, .target = {6, 54}, .part = 6, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 17, .type = &kBowShot, .levelSet = 25, .menu = OwnId,
+    {.level = 25, .number = 17, .type = &SetUpOf<BowShot>, .levelSet = 25, .menu = OwnId,
      .rect = Rect{199, 157, 209, 174}, .target = {6, 55}, .part = 6, .group = 1,
      .outOfMemory = kOutOfMemory, .menuMissing = kMenuNotFound},
-    {.level = 25, .number = 18, .type = &kOrderLock, .levelSet = 25, .part = 6,
+    {.level = 25, .number = 18, .type = &SetUpOf<OrderLock>, .levelSet = 25, .part = 6,
      .outOfMemory = kOutOfMemory},
 };
 

@@ -14,6 +14,7 @@ class GraphicsEngine;
 class SoundEngine;
 
 // What the set-up needs of a class: how one is made and its own steps.
+// SetUpOf<T> (SetUpOf.h) fills it from the class itself.
 struct SetUpClass {
     const char* name = "";
     // A new object; a puzzle window comes from the puzzle registry by the

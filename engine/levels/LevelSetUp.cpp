@@ -1,6 +1,7 @@
-// The per-level set-ups: what a level builds in code after its file is read
-// (puzzle windows, machines, lamps and the like) and its ambient sounds. The
-// objects stand in the set-up table; this walks a level's rows.
+// The per-level set-ups: the objects stand in the set-up table; this walks a
+// level's rows.
+#include "engine/levels/LevelSetUp.h"
+
 #include <new>
 #include <string>
 #include <vector>
@@ -8,15 +9,20 @@
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
-#include "engine/GameEngine.h"
+#include "engine/LoadedLevel.h"
 #include "engine/RefusedActor.h"
 #include "engine/levels/LevelSetUpTable.h"
+#include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
 
-int GameEngine::SetUpLevel(int level, int restore) {
+LevelSetUp::LevelSetUp(LoadedLevel& level, GraphicsEngine& gfx, SoundEngine* sfx, Log& log,
+                       int soundOn)
+    : level_(level), gfx_(gfx), sfx_(sfx), log_(log), soundOn_(soundOn) {}
+
+int LevelSetUp::Run(int level, int restore) {
     if (!restore) {
         const std::span<const SetUpRow> rows = SetUpRowsOf(level);
         int windows = 0;  // the puzzle windows made so far, as a saved game counts them
@@ -26,7 +32,7 @@ int GameEngine::SetUpLevel(int level, int restore) {
                 while (end < rows.size() && rows[end].group == rows[first].group)
                     ++end;
             }
-            if (!BuildSetUpObjects(level, rows.subspan(first, end - first), windows))
+            if (!BuildObjects(level, rows.subspan(first, end - first), windows))
                 return 0;
             first = end;
         }
@@ -38,7 +44,7 @@ int GameEngine::SetUpLevel(int level, int restore) {
 // before the next; they are appended in row order. What is not appended when
 // a step fails goes with `objects`, and the pictures and sounds its own
 // set-up loaded with it.
-int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int& windows) {
+int LevelSetUp::BuildObjects(int level, std::span<const SetUpRow> rows, int& windows) {
     std::vector<std::unique_ptr<Actor>> objects;
     for (const SetUpRow& row : rows) {
         std::unique_ptr<Actor> object;
@@ -47,38 +53,36 @@ int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int
         } catch (const std::bad_alloc&) {
         }
         if (!object)
-            return SetUpFailed(row.outOfMemory);
+            return Failed(row.outOfMemory);
         objects.push_back(std::move(object));
     }
     for (std::unique_ptr<Actor>& object : objects)
-        object->SetSoundEnabled(m_bSoundOn);
+        object->SetSoundEnabled(soundOn_);
     for (size_t i = 0; i < rows.size(); ++i) {
         const SetUpRow& row = rows[i];
         if (row.levelSet != kNoLevel)
             objects[i]->SetLevel(row.levelSet);
         if (row.variant != kNoVariant &&
             (!row.type->vary || !row.type->vary(*objects[i], row.variant)))
-            return SetUpFailed(row.setUpFailed);
+            return Failed(row.setUpFailed);
     }
     // The pictures each own set-up added, after `loaded[i]` up to `loaded[i + 1]`.
-    std::vector<SurfID> loaded{m_pGraphicsEngine->GetLastId()};
+    std::vector<SurfID> loaded{gfx_.GetLastId()};
     const auto dropUnplaced = [&](const char* line) {
         for (size_t i = 0; i + 1 < loaded.size(); ++i) {
             if (objects[i])
-                DropRefusedActor(*objects[i], loaded[i], loaded[i + 1], *m_pGraphicsEngine,
-                                 m_pSoundEngine.get());
+                DropRefusedActor(*objects[i], loaded[i], loaded[i + 1], gfx_, sfx_);
         }
-        return SetUpFailed(line);
+        return Failed(line);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
-        const int ok =
-            rows[i].type->setUp(*objects[i], m_pGraphicsEngine.get(), m_pSoundEngine.get());
-        loaded.push_back(m_pGraphicsEngine->GetLastId());
+        const int ok = rows[i].type->setUp(*objects[i], &gfx_, sfx_);
+        loaded.push_back(gfx_.GetLastId());
         if (!ok)
             return dropUnplaced(rows[i].setUpFailed);
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (const char* failed = nullptr; !PlaceSetUpObject(level, rows[i], objects[i], failed))
+        if (const char* failed = nullptr; !PlaceObject(level, rows[i], objects[i], failed))
             return dropUnplaced(failed);
     }
     return 1;
@@ -86,8 +90,8 @@ int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int
 
 // Menu, further settings and the append to its part; `object` is moved into
 // the part only when all of them hold, else `failed` names the line to write.
-int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr<Actor>& object,
-                                 const char*& failed) {
+int LevelSetUp::PlaceObject(int level, const SetUpRow& row, std::unique_ptr<Actor>& object,
+                            const char*& failed) {
     ActionActor* usable = As<ActionActor>(*object);
     if (row.menu != SetUpMenu::None) {
         const int number =
@@ -102,7 +106,7 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
     // A part the level does not hold could never be reached, nor saved.
     if (row.part < 1 || row.part > level_.partCount) {
         if (!row.appendFailed)
-            m_pLog->Write("Level part " + std::to_string(row.part) + " not found.\n");
+            log_.Write("Level part " + std::to_string(row.part) + " not found.\n");
         failed = row.appendFailed;
         return 0;
     }
@@ -128,25 +132,25 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
 }
 
 // The level's ambient sounds, also under a saved game; with sound off none.
-int GameEngine::LoadAmbientSounds(int level) {
+int LevelSetUp::LoadAmbientSounds(int level) {
     const AmbientRow* ambient = AmbientFor(level);
-    if (!ambient || !m_bSoundOn)
+    if (!ambient || !soundOn_)
         return 1;
     for (size_t s = 0; s < ambient->sounds.size(); ++s) {
         if (!ambient->sounds[s])
             break;
-        level_.ambientSoundID[s] = m_pSoundEngine ? m_pSoundEngine->LoadSound(ambient->sounds[s]) : -1;
+        level_.ambientSoundID[s] = sfx_ ? sfx_->LoadSound(ambient->sounds[s]) : -1;
         if (level_.ambientSoundID[s] == -1)
-            return SetUpFailed(ambient->loadFailed);
+            return Failed(ambient->loadFailed);
     }
     level_.ambientLoop = ambient->mode == AmbientMode::Loop ? 1 : 0;
     level_.ambientTimer = 0.0f;
     return 1;
 }
 
-int GameEngine::SetUpFailed(const char* line) {
+int LevelSetUp::Failed(const char* line) {
     if (line)
-        m_pLog->Write(line);
+        log_.Write(line);
     return 0;
 }
 
