@@ -39,25 +39,6 @@ std::set<SurfID> LoadedSurfaces(const GraphicsEngine& gfx) {
 
 }  // namespace
 
-namespace {
-
-std::vector<int> ListValues(const NodeList<int32_t>& list) {
-    std::vector<int> values;
-    for (const int32_t& value : list)
-        values.push_back(value);
-    return values;
-}
-
-}  // namespace
-
-std::vector<int> GameEngine::GetInventoryParts() const {
-    return ListValues(m_InventoryPartList);
-}
-
-std::vector<int> GameEngine::GetInventoryActors() const {
-    return ListValues(m_InventoryActorList);
-}
-
 int GameEngine::SaveGame() {
     if (!IsSlot(m_nSelectedSaveSlot) || !m_pPlayer)
         return 0;
@@ -86,14 +67,15 @@ int GameEngine::WriteGame(ByteStream& out) {
     for (ActionMenu& menu : level_.menus)
         if (!menu.Serialize(out, 1))
             return 0;
-    const int carried = m_InventoryActorList.GetCount();
-    if (carried != m_InventoryPartList.GetCount() || !WriteShort(out, carried))
+    const std::vector<int> actors = inventory_.GetInventoryActors();
+    const std::vector<int> parts = inventory_.GetInventoryParts();
+    const int carried = static_cast<int>(actors.size());
+    if (carried != static_cast<int>(parts.size()) || !WriteShort(out, carried))
         return 0;
     for (int i = 0; i < carried; ++i)
-        if (!WriteShort(out, *m_InventoryActorList.At(i)) ||
-            !WriteShort(out, *m_InventoryPartList.At(i)))
+        if (!WriteShort(out, actors[i]) || !WriteShort(out, parts[i]))
             return 0;
-    int32_t food[3] = {m_nMilk, m_nCake, m_nHamburger};
+    int32_t food[3] = {inventory_.GetFood(0), inventory_.GetFood(1), inventory_.GetFood(2)};
     for (int32_t& count : food)
         if (!IoInt32(out, 1, count))
             return 0;
@@ -162,23 +144,16 @@ int GameEngine::LoadGame() {
     level_.part = game.levelPart;
     m_pPlayer = std::move(game.hero);
     level_.menus = std::move(game.menus);
-    m_nMilk = game.milk;
-    m_nCake = game.cake;
-    m_nHamburger = game.hamburger;
+    inventory_.SetFood(0, game.milk);
+    inventory_.SetFood(1, game.cake);
+    inventory_.SetFood(2, game.hamburger);
     level_.partCount = game.partCount;
     for (int p = 0; p < kMaxLevelParts; ++p)
         level_.actors[p] = std::move(game.actors[p]);
-    m_InventoryPartList.Clear();
-    m_InventoryActorList.Clear();
-    // The reader has dropped repeated pairs, so each one is appended as it
-    // stands, without searching the lists for it again.
-    for (const auto& [part, index] : game.inventory) {
-        if (!m_InventoryPartList.AddNode(std::make_unique<int32_t>(part)) ||
-            !m_InventoryActorList.AddNode(std::make_unique<int32_t>(index))) {
-            m_pLog->Write("AddItemToInventory failed.\n");
-            UnloadLevel();
-            return 0;
-        }
+    if (!inventory_.RestoreItems(game.inventory)) {
+        m_pLog->Write("AddItemToInventory failed.\n");
+        UnloadLevel();
+        return 0;
     }
     if (!LoadLevel(level_.number, 1)) {
         UnloadLevel();
