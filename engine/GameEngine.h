@@ -37,6 +37,7 @@ class InputEngine;
 class Item;
 class Log;
 class Presenter;
+class SavedGameIo;
 class SoundEngine;
 struct Event;
 struct PlayContext;
@@ -258,8 +259,8 @@ class GameEngine : public ScreenHost {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
-    // The saved game's bytes, in the order the reader takes them.
-    int WriteGame(ByteStream& out);
+    // The saved game's writing and reading, on the running game.
+    SavedGameIo SavedGames();
 
     // Level loading (GameEngineLevels.cpp, GameEngineSetUp.cpp, TargetActivation.cpp).
     // The level's set-up: with restore 0 the objects of its rows, in both
