@@ -14,6 +14,7 @@
 #include "actors/Actor.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
+#include "engine/Inventory.h"
 #include "engine/LevelFile.h"
 #include "engine/LoadedLevel.h"
 #include "engine/play/Collision.h"
@@ -37,6 +38,7 @@ class InputEngine;
 class Item;
 class Log;
 class Presenter;
+class SavedGameIo;
 class SoundEngine;
 struct Event;
 struct PlayContext;
@@ -122,9 +124,6 @@ class GameEngine : public ScreenHost {
     int LoadGame() override;
     int GetSelectedSaveSlot() const override { return m_nSelectedSaveSlot; }
     void SetSelectedSaveSlot(int slot) override { m_nSelectedSaveSlot = slot; }
-    // The carried items' parts and actor indices, both 0-based, in inventory order.
-    std::vector<int> GetInventoryParts() const override;
-    std::vector<int> GetInventoryActors() const override;
     int GetActionMenuSurface() const override { return shared_.actionMenu; }
 
     // The screens the state switch runs besides play (engine/screens/).
@@ -150,13 +149,8 @@ class GameEngine : public ScreenHost {
     Actor* GetCurrentActor() const override { return play_.currentActor; }
     ActionMenu* GetCurrentMenu() const override { return play_.currentMenu; }
 
-    // Inventory (GameEngineInventory.cpp).
-    int AddItemToInventory(int part, int index) override;
-    int RemoveItemFromInventory(int entry) override;
-    Item* GetItemFromInventory(int entry) override;
-    int GetInventoryCount() const override { return m_InventoryPartList.GetCount(); }
-    int GetFood(int food) override { return *FoodCounter(food); }
-    void SetFood(int food, int count) override { *FoodCounter(food) = count; }
+    // The carried items and the food (Inventory.cpp).
+    Inventory& GetInventory() override { return inventory_; }
 
     // What the tests and later screens read.
     GraphicsEngine* GetGraphicsEngine() override { return m_pGraphicsEngine.get(); }
@@ -206,10 +200,6 @@ class GameEngine : public ScreenHost {
     // Action menu, inventory and puzzle window steps.
     int CarryOutMenuAction(ActionActor& actor, int& ended);
     void TakeHeldItems(ActionActor& actor);
-    int32_t* FoodCounter(int food);
-    int FindInventoryEntry(const Item* item) override;
-    void GiveItemsNamed(std::string_view name) override;
-    int FindFirstItemNamed(std::string_view name, int& part, int& index) override;
     int GetSelectSound() const override { return shared_.selectSound; }
     int GetStatusPicture() const override { return shared_.titleElements; }
     // What only the screens ask of the engine.
@@ -246,8 +236,8 @@ class GameEngine : public ScreenHost {
                    std::source_location where = std::source_location::current());
     int BlitFullScreen(int id, std::source_location where = std::source_location::current());
     void Sleep(unsigned milliseconds) override;
-    // The saved game's bytes, in the order the reader takes them.
-    int WriteGame(ByteStream& out);
+    // The saved game's writing and reading, on the running game.
+    SavedGameIo SavedGames();
 
     // Level loading (GameEngineLevels.cpp, TargetActivation.cpp; the set-up in
     // engine/levels/LevelSetUp.cpp).
@@ -310,12 +300,8 @@ class GameEngine : public ScreenHost {
     LoadedLevel level_;
     std::unique_ptr<Player> m_pPlayer;
 
-    // Inventory.
-    NodeList<int32_t> m_InventoryActorList;
-    NodeList<int32_t> m_InventoryPartList;
-    int32_t m_nMilk = 0;
-    int32_t m_nCake = 0;
-    int32_t m_nHamburger = 0;
+    // Inventory: it reads the level's actors and shows its banner through the engine.
+    Inventory inventory_{level_, *this};
 
     // Play state.
     PlayState play_;

@@ -156,22 +156,22 @@ void GameEngine::TakeHeldItems(ActionActor& actor) {
         ItemHolder* holder = As<ItemHolder>(actor);
         if (!holder)
             return;
-        GiveItemsNamed(holder->GetItemName());
+        inventory_.GiveItemsNamed(holder->GetItemName());
         if (level_rules::HasVasePlaces(level_.number, level_.part)) {
             ActivateTargets(holder);
             holder->SetItemName("");
         }
     } else if (MultiItemHolder* multi = As<MultiItemHolder>(actor)) {
         for (const std::string& name : multi->GetItemNameList())
-            GiveItemsNamed(name);
+            inventory_.GiveItemsNamed(name);
     } else if (RiflePlace* rack = As<RiflePlace>(actor)) {
         // An empty rack gives nothing.
         const int weapon = rack->GetWeapon();
         rack->SetWeapon(RiflePlace::kNone);
         if (weapon == RiflePlace::kShotgun)
-            GiveItemsNamed("Shutgun");
+            inventory_.GiveItemsNamed("Shutgun");
         else if (weapon == RiflePlace::kRifle)
-            GiveItemsNamed("Rifle");
+            inventory_.GiveItemsNamed("Rifle");
     }
 }
 

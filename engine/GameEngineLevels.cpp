@@ -80,9 +80,7 @@ int GameEngine::LoadLevel(int level, int restore) {
     m_pPlayer->SetState(PlayerState::Walking);
     if (!restore) {
         m_pPlayer->SetEnergy(100.0f);
-        m_nMilk = 0;
-        m_nCake = 0;
-        m_nHamburger = 0;
+        inventory_.ClearFood();
     }
 
     if (!LevelSetUp(level_, *m_pGraphicsEngine, m_pSoundEngine.get(), *m_pLog, m_bSoundOn)
@@ -329,8 +327,7 @@ void GameEngine::UnloadLevel() {
     if (m_bSoundOn)
         level_.ambientSoundID = {-1, -1, -1};
     level_.menus.Clear();
-    m_InventoryPartList.Clear();
-    m_InventoryActorList.Clear();
+    inventory_.ClearItems();
     play_.currentActor = nullptr;
     play_.lastTouchSwitch = nullptr;
     level_.partCount = 0;

@@ -1,61 +1,30 @@
-// Saved games: the whole state of the level being played, in one slot file.
-#include <set>
+// Saving and loading the chosen slot: the slot's file is replaced only whole,
+// and a loaded game shows the loading picture and starts its level again.
 #include <string>
 
-#include "actors/ActionMenu.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/SaveSlot.h"
-#include "engine/SavedGame.h"
+#include "engine/SavedGameIo.h"
 #include "platform/AtomicFile.h"
 #include "platform/ByteStream.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
-#include "platform/RecordIO.h"
 
 namespace tavrel {
 
 namespace {
 
-int WriteShort(ByteStream& file, int value) {
-    int16_t word = static_cast<int16_t>(value);
-    return IoWord(file, 1, word);
-}
-
 bool IsSlot(int slot) {
     return slot >= 0 && slot < kSaveSlotCount;
 }
 
-// The pictures loaded now: ids are handed out from 0 with gaps, so the walk
-// ends once it has met them all.
-std::set<SurfID> LoadedSurfaces(const GraphicsEngine& gfx) {
-    std::set<SurfID> loaded;
-    const int count = gfx.GetSurfaceCount();
-    for (SurfID id = 0; static_cast<int>(loaded.size()) < count && id < (1 << 20); ++id)
-        if (gfx.FindSurface(id))
-            loaded.insert(id);
-    return loaded;
-}
-
 }  // namespace
 
-namespace {
-
-std::vector<int> ListValues(const NodeList<int32_t>& list) {
-    std::vector<int> values;
-    for (const int32_t& value : list)
-        values.push_back(value);
-    return values;
-}
-
-}  // namespace
-
-std::vector<int> GameEngine::GetInventoryParts() const {
-    return ListValues(m_InventoryPartList);
-}
-
-std::vector<int> GameEngine::GetInventoryActors() const {
-    return ListValues(m_InventoryActorList);
+SavedGameIo GameEngine::SavedGames() {
+    const SavedGameReader services{m_pGraphicsEngine.get(), m_pSoundEngine.get(), m_bSoundOn,
+                                   shared_.actionMenu,      m_pLog.get(),         m_szProgramDir};
+    return SavedGameIo{services, level_, m_pPlayer, inventory_};
 }
 
 int GameEngine::SaveGame() {
@@ -64,47 +33,13 @@ int GameEngine::SaveGame() {
     // The whole game is built in memory first, so the slot's file is replaced
     // only by a complete save.
     MemoryStream out;
-    if (!WriteGame(out)) {
+    if (!SavedGames().Write(out)) {
         m_pLog->Write("Can't write the game.\n");
         return 0;
     }
     if (!WriteFileAtomically(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), out.Bytes())) {
         m_pLog->Write("Can't write the save file.\n");
         return 0;
-    }
-    return 1;
-}
-
-int GameEngine::WriteGame(ByteStream& out) {
-    GraphicsEngine* gfx = m_pGraphicsEngine.get();
-    SoundEngine* sfx = m_pSoundEngine.get();
-    if (!WriteShort(out, level_.number) || !WriteShort(out, level_.part) ||
-        !m_pPlayer->Serialize(out, 1, gfx, sfx))
-        return 0;
-    if (!WriteShort(out, level_.menus.GetCount()))
-        return 0;
-    for (ActionMenu& menu : level_.menus)
-        if (!menu.Serialize(out, 1))
-            return 0;
-    const int carried = m_InventoryActorList.GetCount();
-    if (carried != m_InventoryPartList.GetCount() || !WriteShort(out, carried))
-        return 0;
-    for (int i = 0; i < carried; ++i)
-        if (!WriteShort(out, *m_InventoryActorList.At(i)) ||
-            !WriteShort(out, *m_InventoryPartList.At(i)))
-            return 0;
-    int32_t food[3] = {m_nMilk, m_nCake, m_nHamburger};
-    for (int32_t& count : food)
-        if (!IoInt32(out, 1, count))
-            return 0;
-    if (!WriteShort(out, level_.partCount))
-        return 0;
-    for (int p = 0; p < level_.partCount; ++p) {
-        if (!WriteShort(out, level_.actors[p].GetCount()))
-            return 0;
-        for (Actor& actor : level_.actors[p])
-            if (!actor.Serialize(out, 1, gfx, sfx))
-                return 0;
     }
     return 1;
 }
@@ -129,58 +64,11 @@ int GameEngine::LoadGame() {
     }
     gfx.Flip();
 
-    // Everything is read and checked aside; the running game takes it only
-    // once the whole file has proved sound.
-    const std::set<SurfID> before = LoadedSurfaces(gfx);
-    const SavedGameReader reader{&gfx,         m_pSoundEngine.get(), m_bSoundOn, shared_.actionMenu,
-                                 m_pLog.get(), m_szProgramDir};
+    SavedGameIo saves = SavedGames();
     SavedGame game;
-    game.hero = std::make_unique<Player>();
-    game.hero->SetSoundEnabled(m_bSoundOn);
-    int read = game.hero->SetUp(&gfx, m_pSoundEngine.get());
-    if (!read) {
-        m_pLog->Write("Player SetUp failed.\n");
-    } else {
-        FileStream file;
-        if (!file.Open(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), "rb")) {
-            m_pLog->Write("Can't open the file.\n");
-            read = 0;
-        } else {
-            read = reader.Read(file, game);
-            if (!file.Close() && read) {
-                m_pLog->Write("Can't close the file.\n");
-                read = 0;
-            }
-        }
-    }
-    if (!read) {
-        reader.Discard(game, before);
+    if (!saves.Read(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), game))
         return 0;
-    }
-
-    level_.number = game.level;
-    level_.part = game.levelPart;
-    m_pPlayer = std::move(game.hero);
-    level_.menus = std::move(game.menus);
-    m_nMilk = game.milk;
-    m_nCake = game.cake;
-    m_nHamburger = game.hamburger;
-    level_.partCount = game.partCount;
-    for (int p = 0; p < kMaxLevelParts; ++p)
-        level_.actors[p] = std::move(game.actors[p]);
-    m_InventoryPartList.Clear();
-    m_InventoryActorList.Clear();
-    // The reader has dropped repeated pairs, so each one is appended as it
-    // stands, without searching the lists for it again.
-    for (const auto& [part, index] : game.inventory) {
-        if (!m_InventoryPartList.AddNode(std::make_unique<int32_t>(part)) ||
-            !m_InventoryActorList.AddNode(std::make_unique<int32_t>(index))) {
-            m_pLog->Write("AddItemToInventory failed.\n");
-            UnloadLevel();
-            return 0;
-        }
-    }
-    if (!LoadLevel(level_.number, 1)) {
+    if (!saves.Take(game) || !LoadLevel(level_.number, 1)) {
         UnloadLevel();
         return 0;
     }

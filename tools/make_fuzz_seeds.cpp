@@ -148,7 +148,7 @@ void LevelsAndSaves() {
             int index = 0;
             for (Actor& actor : engine.GetActors(0)) {
                 if (actor.GetType() == ActorType::Item) {
-                    engine.AddItemToInventory(0, index);
+                    engine.GetInventory().AddItemToInventory(0, index);
                     break;
                 }
                 ++index;

@@ -11,6 +11,7 @@
 #include "actors/ItemOrder.h"
 #include "actors/MenuAction.h"
 #include "engine/GameState.h"
+#include "engine/Inventory.h"
 #include "engine/levels/LevelRules.h"
 #include "engine/screens/InventoryScreen.h"
 #include "engine/screens/ScreenKit.h"
@@ -38,19 +39,19 @@ void InventoryScreen::CombineItems(Item& clicked) {
     selected_ = -1;
     Item& other = *combineItem_;
     int part = 0, index = 0;
-    if (!kit_.host.FindFirstItemNamed(clicked.GetCombineName(), part, index)) {
+    if (!kit_.host.GetInventory().FindFirstItemNamed(clicked.GetCombineName(), part, index)) {
         kit_.GetLog().Write("->Combined item not found.\n");
         return;
     }
-    if (!kit_.host.AddItemToInventory(part, index)) {
+    if (!kit_.host.GetInventory().AddItemToInventory(part, index)) {
         kit_.host.RequestExit("AddItemToInventory failed");
         return;
     }
     for (Item* used : {&clicked, &other}) {
         if (used->IsPermanent())
             continue;
-        const int entry = kit_.host.FindInventoryEntry(used);
-        if (entry == -1 || !kit_.host.RemoveItemFromInventory(entry)) {
+        const int entry = kit_.host.GetInventory().FindInventoryEntry(used);
+        if (entry == -1 || !kit_.host.GetInventory().RemoveItemFromInventory(entry)) {
             kit_.host.RequestExit("RemoveItemFromInventory failed");
             return;
         }
@@ -58,7 +59,7 @@ void InventoryScreen::CombineItems(Item& clicked) {
 }
 
 void InventoryScreen::UseSelectedItem() {
-    Item* item = kit_.host.GetItemFromInventory(selected_);
+    Item* item = kit_.host.GetInventory().GetItemFromInventory(selected_);
     ActionActor* usable = As<ActionActor>(kit_.host.GetCurrentActor());
     if (!item || !usable) {
         kit_.host.RequestExit("InvItem||ItemConList NULL");
@@ -81,9 +82,9 @@ void InventoryScreen::UseSelectedItem() {
                 order->SetItemStep(step + 1);
         }
         if (!item->IsPermanent()) {
-            const int32_t part = kit_.host.GetInventoryParts()[selected_];
-            const int32_t index = kit_.host.GetInventoryActors()[selected_];
-            if (!kit_.host.RemoveItemFromInventory(selected_)) {
+            const int32_t part = kit_.host.GetInventory().GetInventoryParts()[selected_];
+            const int32_t index = kit_.host.GetInventory().GetInventoryActors()[selected_];
+            if (!kit_.host.GetInventory().RemoveItemFromInventory(selected_)) {
                 kit_.host.RequestExit("RemoveItemFromInventory failed");
                 return;
             }
@@ -136,10 +137,10 @@ void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
         const int type = target.GetType();
         if (type == ActorType::ItemHolder || type == ActorType::Shop) {
             if (const ItemHolder* holder = As<ItemHolder>(target))
-                kit_.host.GiveItemsNamed(holder->GetItemName());
+                kit_.host.GetInventory().GiveItemsNamed(holder->GetItemName());
         } else if (MultiItemHolder* multi = As<MultiItemHolder>(target)) {
             for (const std::string& name : multi->GetItemNameList())
-                kit_.host.GiveItemsNamed(name);
+                kit_.host.GetInventory().GiveItemsNamed(name);
         }
     }
     if (code == MenuAction::ActivateTargets || code == MenuAction::TakeItem)

@@ -9,6 +9,7 @@
 #include "actors/ItemOrder.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
+#include "engine/Inventory.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/Screens.h"
 #include "platform/Color.h"
@@ -145,12 +146,12 @@ void InventoryScreen::Run() {
     InputEngine& input = kit_.Input();
     int x = 0, y = 0;
     const int spot = kit_.FindHotSpotUnderCursor(x, y);
-    const int entries = kit_.host.GetInventoryCount();
+    const int entries = kit_.host.GetInventory().GetInventoryCount();
     bool active = false;
     if (spot >= 0 && spot < kButtonCount) {
         active = true;
     } else if (spot >= kMilkSpot && spot <= kHamburgerSpot) {
-        active = kit_.host.GetFood(spot - kMilkSpot) > 0;
+        active = kit_.host.GetInventory().GetFood(spot - kMilkSpot) > 0;
     } else if (spot >= kFirstCell) {
         active = spot - kFirstCell < entries;
     }
@@ -173,7 +174,7 @@ void InventoryScreen::Run() {
                 break;
             case kCombine: {
                 Item* item = selected_ >= 0 && selected_ < kCellCount
-                                 ? kit_.host.GetItemFromInventory(selected_)
+                                 ? kit_.host.GetInventory().GetItemFromInventory(selected_)
                                  : nullptr;
                 if (selected_ >= 0 && selected_ < kCellCount)
                     combineItem_ = item && item->IsCombinable() ? item : nullptr;
@@ -181,7 +182,7 @@ void InventoryScreen::Run() {
             }
             case kView: {
                 Item* item = selected_ >= 0 && selected_ < kCellCount
-                                 ? kit_.host.GetItemFromInventory(selected_)
+                                 ? kit_.host.GetInventory().GetItemFromInventory(selected_)
                                  : nullptr;
                 if (item && item->HasExtraBitmap()) {
                     kit_.screens.closeUp.SetPicture(item->GetExtraBitmap());
@@ -217,10 +218,10 @@ void InventoryScreen::PressUse() {
     const int selected = selected_;
     if (selected >= kMilkEntry) {
         const int food = selected - kMilkEntry;
-        const int counter = kit_.host.GetFood(food);
+        const int counter = kit_.host.GetInventory().GetFood(food);
         const int energy = static_cast<int>(kit_.host.GetPlayer()->GetEnergy());
         if (energy < 100 && counter > 0) {
-            kit_.host.SetFood(food, counter - 1);
+            kit_.host.GetInventory().SetFood(food, counter - 1);
             kit_.host.GetPlayer()->SetEnergy(
                 static_cast<float>(std::min(energy + kFoods[food].gain, 100)));
         }
@@ -230,10 +231,10 @@ void InventoryScreen::PressUse() {
         if (selected != -1)
             UseSelectedItem();
     } else if (selected != -1) {
-        Item* item = kit_.host.GetItemFromInventory(selected);
+        Item* item = kit_.host.GetInventory().GetItemFromInventory(selected);
         if (item && EqualNoCase(item->GetName(), "Fruits")) {
             kit_.host.GetPlayer()->SetEnergy(100.0f);
-            if (!kit_.host.RemoveItemFromInventory(selected))
+            if (!kit_.host.GetInventory().RemoveItemFromInventory(selected))
                 kit_.host.RequestExit("RemoveItemFromInventory failed");
             selected_ = -1;
             kit_.host.Sleep(150);
@@ -248,7 +249,7 @@ void InventoryScreen::PressClose() {
         if (needed > 1 && usedCount_ < needed) {
             // An unfinished use gives back exactly the items it took.
             for (const auto& [part, index] : usedEntries_) {
-                if (!kit_.host.AddItemToInventory(part, index))
+                if (!kit_.host.GetInventory().AddItemToInventory(part, index))
                     kit_.host.RequestExit("AddItemToInventory failed");
             }
             if (target.HasItemOrder()) {
@@ -265,7 +266,7 @@ void InventoryScreen::PressFood(int food) {
     const int entry = kMilkEntry + food;
     if (selected_ != entry)
         selectSoundPlayed_ = 0;
-    if (kit_.host.GetFood(food) < 1) {
+    if (kit_.host.GetInventory().GetFood(food) < 1) {
         selected_ = -1;
     } else {
         selected_ = entry;
@@ -278,10 +279,10 @@ void InventoryScreen::PressCell(int k) {
     if (k != selected_)
         selectSoundPlayed_ = 0;
     selected_ = k;
-    if (k >= kit_.host.GetInventoryCount()) {
+    if (k >= kit_.host.GetInventory().GetInventoryCount()) {
         selected_ = -1;
     } else {
-        Item* item = kit_.host.GetItemFromInventory(k);
+        Item* item = kit_.host.GetInventory().GetItemFromInventory(k);
         if (item && combineItem_ && combineItem_ != item && item->IsCombinable() &&
             EqualNoCase(combineItem_->GetCombineName(), item->GetCombineName())) {
             CombineItems(*item);
@@ -309,7 +310,7 @@ int InventoryScreen::DrawSelection() {
     std::string caption;
     if (selected >= kMilkEntry) {
         caption = kFoods[selected - kMilkEntry].caption;
-    } else if (Item* item = kit_.host.GetItemFromInventory(selected)) {
+    } else if (Item* item = kit_.host.GetInventory().GetItemFromInventory(selected)) {
         caption = item->GetCaption();
     }
     const ColorRef colour = gfx.GetTextColor();
@@ -345,9 +346,9 @@ void InventoryScreen::Draw(int button) {
     if (!kit_.BlitOrExit(kit_.general, nullptr, &back, 0))
         return;
     // Entries past the cells are carried but not shown.
-    const int shown = std::min(kit_.host.GetInventoryCount(), kCellCount);
+    const int shown = std::min(kit_.host.GetInventory().GetInventoryCount(), kCellCount);
     for (int k = 0; k < shown; ++k) {
-        Item* item = kit_.host.GetItemFromInventory(k);
+        Item* item = kit_.host.GetInventory().GetItemFromInventory(k);
         if (!item)
             continue;
         Rect r = CellRect(k);
@@ -364,7 +365,7 @@ void InventoryScreen::Draw(int button) {
     // hold any) shows none, as the clipped blit would, without overflowing.
     const int digitsShown = gfx.GetSurfaceWidth(digits_) / 10;
     for (int food = 0; food < 3; ++food) {
-        const int n = kit_.host.GetFood(food);
+        const int n = kit_.host.GetInventory().GetFood(food);
         if (n <= 0)
             continue;
         const int shown = n <= digitsShown ? n : 0;

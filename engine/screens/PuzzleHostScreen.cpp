@@ -6,6 +6,7 @@
 #include "actors/AssembleWindow.h"
 #include "actors/Item.h"
 #include "engine/GameState.h"
+#include "engine/Inventory.h"
 #include "engine/LevelFile.h"
 #include "engine/screens/ScreenKit.h"
 #include "platform/GraphicsEngine.h"
@@ -106,15 +107,15 @@ void PuzzleHostScreen::Run() {
 
 void PuzzleHostScreen::TakePieces(AssembleWindow& window, std::string_view missing) {
     for (const std::string& name : window.GetItemConList()) {
-        const int n = kit_.host.GetInventoryCount();
+        const int n = kit_.host.GetInventory().GetInventoryCount();
         for (int k = 0; k < n; ++k) {
-            Item* item = kit_.host.GetItemFromInventory(k);
+            Item* item = kit_.host.GetInventory().GetItemFromInventory(k);
             if (!item) {
                 kit_.host.RequestExit(missing);
                 return;
             }
             if (item->GetName() == name) {
-                if (!kit_.host.RemoveItemFromInventory(k))
+                if (!kit_.host.GetInventory().RemoveItemFromInventory(k))
                     kit_.host.RequestExit("RemoveItemFromInventory failed");
                 break;
             }
@@ -129,7 +130,7 @@ void PuzzleHostScreen::GiveReward(const std::string& name) {
             if (Item* found = As<Item>(actor); found && found->GetName() == name) {
                 Item& item = *found;
                 item.SetTaken();
-                if (!kit_.host.AddItemToInventory(p, index))
+                if (!kit_.host.GetInventory().AddItemToInventory(p, index))
                     kit_.host.RequestExit("AddItemToInventory failed");
                 kit_.host.ShowBanner(item.GetName(), 1);
             }

@@ -15,7 +15,7 @@ class Actor;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
-class Item;
+class Inventory;
 class Player;
 class Log;
 class SoundEngine;
@@ -62,24 +62,11 @@ class ScreenHost {
     virtual int GetActionMenuSurface() const = 0;
     // The carried items, 0-based in inventory order, and the level's actors
     // by part, for the windows that take and give items.
-    virtual int GetInventoryCount() const = 0;
-    virtual Item* GetItemFromInventory(int entry) = 0;
-    virtual int AddItemToInventory(int part, int index) = 0;
-    virtual int RemoveItemFromInventory(int entry) = 0;
+    virtual Inventory& GetInventory() = 0;
     virtual NodeList<Actor>& GetActors(int part) = 0;
     // Activates the source's targets in turn.
     virtual void ActivateTargets(Actor* source) = 0;
     virtual void ShowBanner(std::string_view text, int withSound) = 0;
-    // The carried items' parts and actor indices, both 0-based, in inventory order.
-    virtual std::vector<int> GetInventoryParts() const = 0;
-    virtual std::vector<int> GetInventoryActors() const = 0;
-    virtual int FindInventoryEntry(const Item* item) = 0;
-    // Every Item of that name (case aside) is taken, carried, hidden in the
-    // level and named in the banner.
-    virtual void GiveItemsNamed(std::string_view name) = 0;
-    virtual int FindFirstItemNamed(std::string_view name, int& part, int& index) = 0;
-    virtual int GetFood(int food) = 0;
-    virtual void SetFood(int food, int count) = 0;
     // The hero, the object at hand and the part of the level he is in.
     virtual Player* GetPlayer() = 0;
     virtual Actor* GetCurrentActor() const = 0;

@@ -25,12 +25,12 @@ void TouchItem(TouchTurn& turn, PlayContext& play) {
     // Food is counted, never carried.
     const std::string& name = item.GetName();
     if (EqualNoCase(name, "Milk")) {
-        engine.SetFood(0, engine.GetFood(0) + 1);
+        engine.GetInventory().SetFood(0, engine.GetInventory().GetFood(0) + 1);
     } else if (EqualNoCase(name, "Cake")) {
-        engine.SetFood(1, engine.GetFood(1) + 1);
+        engine.GetInventory().SetFood(1, engine.GetInventory().GetFood(1) + 1);
     } else if (EqualNoCase(name, "Hamburger")) {
-        engine.SetFood(2, engine.GetFood(2) + 1);
-    } else if (!engine.AddItemToInventory(play.part, turn.position)) {
+        engine.GetInventory().SetFood(2, engine.GetInventory().GetFood(2) + 1);
+    } else if (!engine.GetInventory().AddItemToInventory(play.part, turn.position)) {
         engine.RequestExit("AddItemToInventory failed");
         turn.endPass = true;
     }

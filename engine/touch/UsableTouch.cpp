@@ -130,9 +130,9 @@ void TouchPuzzle(TouchTurn& turn, PlayContext& play) {
         // Every frame he touches it, so a piece picked up meanwhile shows next time.
         NodeList<std::string>& accepted = window.GetItemConList();
         int matches = 0;
-        const int carried = engine.GetInventoryCount();
+        const int carried = engine.GetInventory().GetInventoryCount();
         for (int entry = 0; entry < carried; ++entry) {
-            Item* item = engine.GetItemFromInventory(entry);
+            Item* item = engine.GetInventory().GetItemFromInventory(entry);
             if (!item) {
                 engine.RequestExit("GetItemFromInventory failed");
                 turn.endPass = true;

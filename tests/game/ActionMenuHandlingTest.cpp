@@ -65,8 +65,8 @@ TEST_F(ActionMenuHandlingTest, ATargetNeedingTwoItemsGivesBackAnUnfinishedUse) {
     Click(kCloseButton);
     EXPECT_EQ(game.State(), gs::kPlaying);
     // Exactly the rope it took comes back, not the one in the level.
-    ASSERT_EQ(Engine().GetInventoryCount(), 2);
-    EXPECT_EQ(Engine().GetItemFromInventory(1), At<Item>(rope));
+    ASSERT_EQ(Engine().GetInventory().GetInventoryCount(), 2);
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(1), At<Item>(rope));
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), closed);
 
     OpenMenuOf(box);

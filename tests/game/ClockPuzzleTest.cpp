@@ -106,7 +106,7 @@ TEST_F(ClockHost, OpensOnlyOnceItsPhotographWasUsedThenSolves) {
     ClickCell(0);
     Click(kUseButton);
     ASSERT_EQ(game.State(), gs::kPlaying);
-    EXPECT_EQ(Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 0);
     EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Disabled);
     EXPECT_EQ(menu->GetItem(1)->GetState(), MenuItemState::Enabled);
     EXPECT_EQ(p->IsActive(), 1) << "using the photograph does not use the clock up";

@@ -14,26 +14,26 @@ class InventoryTest : public OperateTest {};
 
 TEST_F(InventoryTest, FoodRaisesEnergyUpToFull) {
     Enter();
-    Engine().SetFood(0, 2);
-    Engine().SetFood(2, 1);
+    Engine().GetInventory().SetFood(0, 2);
+    Engine().GetInventory().SetFood(2, 1);
     Hero()->SetEnergy(95.5f);
     OpenInventory();
     Click(kMilk);
     EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), 28);
     Click(kUseButton);
     EXPECT_FLOAT_EQ(Hero()->GetEnergy(), 100.0f);
-    EXPECT_EQ(Engine().GetFood(0), 1);
+    EXPECT_EQ(Engine().GetInventory().GetFood(0), 1);
     EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
     // Full: nothing is eaten, the selection goes.
     Click(kMilk);
     Click(kUseButton);
-    EXPECT_EQ(Engine().GetFood(0), 1);
+    EXPECT_EQ(Engine().GetInventory().GetFood(0), 1);
     EXPECT_EQ(Engine().GetScreens().inventory.GetSelectedEntry(), -1);
     Hero()->SetEnergy(20.0f);
     Click(kHamburger);
     Click(kUseButton);
     EXPECT_FLOAT_EQ(Hero()->GetEnergy(), 70.0f);
-    EXPECT_EQ(Engine().GetFood(2), 0);
+    EXPECT_EQ(Engine().GetInventory().GetFood(2), 0);
     // No cake: its picture is not active and a click clears the selection.
     Click(kMilk);
     Click(kCake);
@@ -45,7 +45,7 @@ TEST_F(InventoryTest, FoodRaisesEnergyUpToFull) {
 // A saved game can hold any food count; one past the digit strip shows no digit.
 TEST_F(InventoryTest, AFoodCountPastTheDigitsOpensTheInventory) {
     Enter();
-    Engine().SetFood(1, 0x7FFFFFFF);
+    Engine().GetInventory().SetFood(1, 0x7FFFFFFF);
     OpenInventory();
     game.Step();
     EXPECT_EQ(game.State(), gs::kInventory);
@@ -139,16 +139,16 @@ TEST_F(InventoryTest, OnlyTwentyEightItemsShow) {
     for (int p : items)
         Carry(p);
     // The same pair twice is carried once.
-    EXPECT_EQ(Engine().AddItemToInventory(0, items[0]), 1);
-    EXPECT_EQ(Engine().GetInventoryCount(), 29);
+    EXPECT_EQ(Engine().GetInventory().AddItemToInventory(0, items[0]), 1);
+    EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 29);
     OpenInventory();
-    Engine().GetItemFromInventory(28)->SetRect(1, 2, 3, 4);
+    Engine().GetInventory().GetItemFromInventory(28)->SetRect(1, 2, 3, 4);
     game.Step();
-    EXPECT_EQ(Engine().GetItemFromInventory(28)->GetRect(), (Rect{1, 2, 3, 4}));
-    EXPECT_EQ(Engine().GetItemFromInventory(27)->GetRect().left, CellX(27) - 22);
-    EXPECT_EQ(Engine().RemoveItemFromInventory(29), 0);
-    EXPECT_EQ(Engine().RemoveItemFromInventory(-1), 0);
-    EXPECT_EQ(Engine().GetInventoryCount(), 29);
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(28)->GetRect(), (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(27)->GetRect().left, CellX(27) - 22);
+    EXPECT_EQ(Engine().GetInventory().RemoveItemFromInventory(29), 0);
+    EXPECT_EQ(Engine().GetInventory().RemoveItemFromInventory(-1), 0);
+    EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 29);
 }
 
 }  // namespace

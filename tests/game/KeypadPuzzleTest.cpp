@@ -201,17 +201,17 @@ TEST_P(KeypadWindow, OpenedByClickingItsCode) {
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_EQ(lock.IsActive(), 0);
     if (c.door) {
-        EXPECT_EQ(Engine().GetInventoryCount(), 0);
+        EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 0);
         EXPECT_EQ(static_cast<CodedDoorPuzzle&>(lock).IsOpening(), 1);
         return;
     }
     // Each safe hands over its own reward, once.
     const int own = c.level == 5 ? bearing : c.variant == 1 ? silver : golden;
-    ASSERT_EQ(Engine().GetInventoryCount(), 1);
-    EXPECT_EQ(Engine().GetItemFromInventory(0), At<Item>(own));
+    ASSERT_EQ(Engine().GetInventory().GetInventoryCount(), 1);
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(0), At<Item>(own));
     EXPECT_EQ(Engine().GetBanner().text, c.reward);
     game.Step(3);
-    EXPECT_EQ(Engine().GetInventoryCount(), 1);
+    EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 1);
     // Open, it shows the right half of its picture: the empty inside.
     EXPECT_TRUE(Near(game.Pixel(dial[0], dial[1]), kInk));
 }

@@ -109,7 +109,7 @@ TEST_P(RideTest, TheCarIsRepairedWithItsTwoItemsAndDrivenAwayWhileTheHeroWaits) 
     EXPECT_EQ(At<Car>(car)->GetRepairState(), c.firstState);
     ASSERT_NO_FATAL_FAILURE(Use(car, c.items[1]));
     EXPECT_EQ(At<Car>(car)->GetRepairState(), Car::kRepaired);
-    EXPECT_EQ(Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 0);
     EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemState::Disabled);
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), closed);
 

@@ -140,11 +140,13 @@ class OperateTest : public ::testing::Test {
     T* At(int position) {
         return static_cast<T*>(PlayRoom::Actors(Engine()).At(position));
     }
-    void Carry(int position) { ASSERT_EQ(Engine().AddItemToInventory(0, position), 1); }
+    void Carry(int position) {
+        ASSERT_EQ(Engine().GetInventory().AddItemToInventory(0, position), 1);
+    }
     std::vector<std::string> Carried() {
         std::vector<std::string> names;
-        for (int k = 0; k < Engine().GetInventoryCount(); ++k) {
-            Item* item = Engine().GetItemFromInventory(k);
+        for (int k = 0; k < Engine().GetInventory().GetInventoryCount(); ++k) {
+            Item* item = Engine().GetInventory().GetItemFromInventory(k);
             names.push_back(item ? item->GetName() : "?");
         }
         return names;

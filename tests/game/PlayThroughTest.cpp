@@ -52,12 +52,13 @@ void EmptyHolder(GameDriver& game, MultiItemHolder& holder) {
     game.TapKey(DIK_LMENU);
     game.Step();
     ASSERT_EQ(engine.GetPlayer()->GetState(), PlayerState::ActionMenu);
-    const int before = engine.GetInventoryCount();
+    const int before = engine.GetInventory().GetInventoryCount();
     game.TapKey(DIK_RETURN);
     EXPECT_EQ(holder.IsActive(), 0);
-    ASSERT_EQ(engine.GetInventoryCount(), before + holder.GetItemNameList().GetCount());
-    for (int k = before; k < engine.GetInventoryCount(); ++k) {
-        Item* item = engine.GetItemFromInventory(k);
+    ASSERT_EQ(engine.GetInventory().GetInventoryCount(),
+              before + holder.GetItemNameList().GetCount());
+    for (int k = before; k < engine.GetInventory().GetInventoryCount(); ++k) {
+        Item* item = engine.GetInventory().GetItemFromInventory(k);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->IsHidden(), 1) << item->GetName();
     }
@@ -159,7 +160,7 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
             } else {
                 ASSERT_EQ(WalkRight(game, &emptied), gs::kLevelCompleted);
                 // On his way he picked up the milk of the last room.
-                EXPECT_GE(game.Engine().GetFood(0), 1);
+                EXPECT_GE(game.Engine().GetInventory().GetFood(0), 1);
             }
         }
         ASSERT_TRUE(game.StepUntil([&] { return game.State() != gs::kLevelCompleted; }, 120));

@@ -259,7 +259,7 @@ TEST_P(PuzzleHost, SolvedWithTheMouseTakesItsPiecesAndActsOnce) {
     const int turns = puzzle->GetRewardItemName().empty() ? targets : 0;
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), turns % 2 ? 1 - closed : closed);
     if (puzzle->GetRewardItemName().empty()) {
-        EXPECT_EQ(Engine().GetInventoryCount(), 0);
+        EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 0);
     } else {
         EXPECT_EQ(Carried(), Names({"MysticStone"}));
         EXPECT_EQ(At<Item>(reward)->IsTaken(), 1);
@@ -315,7 +315,7 @@ TEST_F(PuzzleHost, TouchHandsTheCarriedTrophiesOverAndEnablesOpening) {
     game.Step();
     PlaceTrophies(*this, *p);
     EXPECT_EQ(game.State(), gs::kPlaying);
-    EXPECT_EQ(Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(Engine().GetInventory().GetInventoryCount(), 0);
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), 1 - closed);
     // Solved, it is no longer offered.
     game.Step(2);

@@ -116,8 +116,8 @@ TEST_P(PuzzleWindowTest, SolvedByClicksTakesItsPiecesAndActivatesItsTargetOnce) 
     EXPECT_EQ(game.State(), gs::kPlaying);
     EXPECT_EQ(puzzle->IsActive(), 0);
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), 1 - closed);
-    ASSERT_EQ(Engine().GetInventoryCount(), 1);
-    EXPECT_EQ(Engine().GetItemFromInventory(0)->GetName(), "blue stone 1");
+    ASSERT_EQ(Engine().GetInventory().GetInventoryCount(), 1);
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(0)->GetName(), "blue stone 1");
     game.Step(5);
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), 1 - closed);
 }
@@ -175,9 +175,9 @@ TEST_F(OperateTest, GoBackClosesAndARewardIsHandedOverOnce) {
     const Rect ok = *Engine().GetScreens().kit.hotSpots.At(1);
     game.ClickAt((ok.left + ok.right) / 2 - 10, (ok.top + ok.bottom) / 2);
     EXPECT_EQ(game.State(), gs::kPlaying);
-    ASSERT_EQ(Engine().GetInventoryCount(), 2);
-    EXPECT_EQ(Engine().GetItemFromInventory(0), At<Item>(reward));
-    EXPECT_EQ(Engine().GetItemFromInventory(1), At<Item>(second));
+    ASSERT_EQ(Engine().GetInventory().GetInventoryCount(), 2);
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(0), At<Item>(reward));
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(1), At<Item>(second));
     EXPECT_EQ(At<Item>(second)->IsTaken(), 1);
     EXPECT_EQ(Engine().GetBanner().text, "Golden key");
     EXPECT_EQ(At<ToggleActor>(lid)->GetSwitchState(), closed) << "a reward activates nothing";

@@ -143,9 +143,9 @@ TEST_F(SampleDoorsTest, LevelTwosSecondRoomIsClimbedUpToTheLedgeAndDownTheRope) 
     game.ReleaseKey(DIK_DOWN);
     EXPECT_EQ(Hero().GetEnergy(), 100.0f);  // no fall on the way
     // At the foot of the rope lies the room's coin.
-    const int carried = Engine().GetInventoryCount();
+    const int carried = Engine().GetInventory().GetInventoryCount();
     ASSERT_GE(carried, 1);
-    EXPECT_EQ(Engine().GetItemFromInventory(carried - 1)->GetName(), "Coin");
+    EXPECT_EQ(Engine().GetInventory().GetItemFromInventory(carried - 1)->GetName(), "Coin");
 
     // Right again: the floor switch opens the door ahead of him.
     const Door* door = Find<Door>();

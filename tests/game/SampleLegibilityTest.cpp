@@ -274,7 +274,7 @@ TEST(SampleLegibility, ThePlayScreensReadWell) {
     }
     ASSERT_NE(rope, -1);
     ASSERT_NE(well, -1);
-    ASSERT_EQ(e.AddItemToInventory(0, rope), 1);
+    ASSERT_EQ(e.GetInventory().AddItemToInventory(0, rope), 1);
     game.TapKey(kInventoryKey);
     game.MoveMouseTo(300, 460);
     game.Step(2);

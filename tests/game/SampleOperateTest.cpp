@@ -68,7 +68,7 @@ class SampleOperateTest : public ::testing::Test {
         ASSERT_EQ(game.Engine().GetPlayer()->GetState(), PlayerState::ActionMenu);
         game.TapKey(DIK_RETURN);
     }
-    Item* Carried(int entry) { return game.Engine().GetItemFromInventory(entry); }
+    Item* Carried(int entry) { return game.Engine().GetInventory().GetItemFromInventory(entry); }
 
     GameDriver game;
 };
@@ -76,14 +76,14 @@ class SampleOperateTest : public ::testing::Test {
 TEST_F(SampleOperateTest, RopeAndHookMakeTheGrapnelThatOpensTheWell) {
     Play(2);
     GameEngine& e = game.Engine();
-    ASSERT_EQ(e.AddItemToInventory(0, Find("Rope")), 1);
-    ASSERT_EQ(e.AddItemToInventory(0, Find("Hook")), 1);
+    ASSERT_EQ(e.GetInventory().AddItemToInventory(0, Find("Rope")), 1);
+    ASSERT_EQ(e.GetInventory().AddItemToInventory(0, Find("Hook")), 1);
     game.TapKey(kInventoryKey);
     ASSERT_EQ(game.State(), gs::kInventory);
     game.ClickAt(CellX(0), CellY(0));
     game.ClickAt(kCombineButton[0], kCombineButton[1]);
     game.ClickAt(CellX(1), CellY(1));
-    ASSERT_EQ(e.GetInventoryCount(), 1);
+    ASSERT_EQ(e.GetInventory().GetInventoryCount(), 1);
     EXPECT_EQ(Carried(0)->GetName(), "Grapnel");
     game.ClickAt(kCloseButton[0], kCloseButton[1]);
     ASSERT_EQ(game.State(), gs::kPlaying);
@@ -98,7 +98,7 @@ TEST_F(SampleOperateTest, RopeAndHookMakeTheGrapnelThatOpensTheWell) {
     game.ClickAt(CellX(0), CellY(0));
     game.ClickAt(kUseButton[0], kUseButton[1]);
     EXPECT_EQ(game.State(), gs::kPlaying);
-    EXPECT_EQ(e.GetInventoryCount(), 0);
+    EXPECT_EQ(e.GetInventory().GetInventoryCount(), 0);
     EXPECT_EQ(Object(well)->IsActive(), 0);
     // It shows the grapnel let down into it.
     game.Step();
@@ -112,7 +112,7 @@ TEST_F(SampleOperateTest, TheShelfGivesItsFruitsWhichRestoreEnergy) {
     ASSERT_NE(shelf, -1);
     Operate(shelf);
     EXPECT_EQ(game.State(), gs::kPlaying);
-    ASSERT_EQ(e.GetInventoryCount(), 1);
+    ASSERT_EQ(e.GetInventory().GetInventoryCount(), 1);
     EXPECT_EQ(Carried(0)->GetName(), "Fruits");
     EXPECT_EQ(e.GetBanner().text, "Fruits");
     e.GetPlayer()->SetEnergy(30.0f);
@@ -121,7 +121,7 @@ TEST_F(SampleOperateTest, TheShelfGivesItsFruitsWhichRestoreEnergy) {
     game.ClickAt(CellX(0), CellY(0));
     game.ClickAt(kUseButton[0], kUseButton[1]);
     EXPECT_FLOAT_EQ(e.GetPlayer()->GetEnergy(), 100.0f);
-    EXPECT_EQ(e.GetInventoryCount(), 0);
+    EXPECT_EQ(e.GetInventory().GetInventoryCount(), 0);
 }
 
 TEST_F(SampleOperateTest, PuzzleLevelsLayOutEveryPieceByItsExactName) {

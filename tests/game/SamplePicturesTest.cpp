@@ -153,7 +153,7 @@ OpenScreen InPlay(std::function<bool(GameDriver&)> open) {
         for (Actor& a : e.GetActors(0)) {
             if (a.GetType() == ActorType::Item && (static_cast<Item&>(a).GetName() == "Rope" ||
                                                    static_cast<Item&>(a).GetName() == "Hook"))
-                e.AddItemToInventory(0, k);
+                e.GetInventory().AddItemToInventory(0, k);
             ++k;
         }
         return open(game);
@@ -332,7 +332,7 @@ const LabelScreen kLabelScreens[] = {
          g.Step(3);
          g.ClickAt(CellX(1), CellY(0));
          g.Step(3);
-         return g.State() == gs::kInventory && g.Engine().GetInventoryCount() == 1;
+         return g.State() == gs::kInventory && g.Engine().GetInventory().GetInventoryCount() == 1;
      }),
      {{"the grapnel", {178, 160, 217, 199}, 20}}},
     {"level 2, low energy",

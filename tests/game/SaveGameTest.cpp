@@ -150,8 +150,8 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
     EXPECT_EQ(hb.GetEnergy(), 42.5f);
     EXPECT_EQ(hb.GetFacing(), 1);
     EXPECT_EQ(Record(hb), Record(ha));
-    EXPECT_EQ(b.GetInventoryParts(), (std::vector<int>{0}));
-    EXPECT_EQ(b.GetInventoryActors(), (std::vector<int>{0}));
+    EXPECT_EQ(b.GetInventory().GetInventoryParts(), (std::vector<int>{0}));
+    EXPECT_EQ(b.GetInventory().GetInventoryActors(), (std::vector<int>{0}));
     ASSERT_EQ(b.GetActionMenus().GetCount(), a.GetActionMenus().GetCount());
     for (int i = 0; i < a.GetActionMenus().GetCount(); ++i) {
         const ActionMenu& ma = *a.GetActionMenus().At(i);
@@ -213,7 +213,7 @@ TEST(SaveGame, ACarriedItemIsSavedActorIndexFirstThenPart) {
     ASSERT_GE(part, 0) << "the level holds no item to tell the fields apart";
     const Layout layout = LayoutOf(a);
     a.GetActor(part, index)->SetHidden(1);
-    ASSERT_EQ(a.AddItemToInventory(part, index), 1);
+    ASSERT_EQ(a.GetInventory().AddItemToInventory(part, index), 1);
     a.SetSelectedSaveSlot(3);
     ASSERT_EQ(a.SaveGame(), 1);
     const Bytes saved = ReadAll(SaveSlotPath(first.Dir(), 3));
@@ -227,8 +227,8 @@ TEST(SaveGame, ACarriedItemIsSavedActorIndexFirstThenPart) {
     ASSERT_TRUE(StartAtMainMenu(second));
     LoadThroughScreen(second, 3);
     ASSERT_EQ(second.State(), game_state::kPlaying) << second.LogText();
-    EXPECT_EQ(second.Engine().GetInventoryParts(), (std::vector<int>{part}));
-    EXPECT_EQ(second.Engine().GetInventoryActors(), (std::vector<int>{index}));
+    EXPECT_EQ(second.Engine().GetInventory().GetInventoryParts(), (std::vector<int>{part}));
+    EXPECT_EQ(second.Engine().GetInventory().GetInventoryActors(), (std::vector<int>{index}));
 }
 
 TEST(SaveGame, TheSaveScreenOpensFromPlayAndCancelGoesBackWithoutAPause) {
@@ -329,7 +329,8 @@ class DamagedSave : public ::testing::Test {
         if (said.find("Loading game...\n") != 0 || said.size() <= 16)
             return ::testing::AssertionFailure() << "no reason in the log: " << said;
         if (engine.GetPlayer() != nullptr || engine.GetLevelPartCount() != 0 ||
-            engine.GetActionMenus().GetCount() != 0 || !engine.GetInventoryActors().empty())
+            engine.GetActionMenus().GetCount() != 0 ||
+            !engine.GetInventory().GetInventoryActors().empty())
             return ::testing::AssertionFailure() << "the running game changed";
         for (int p = 0; p < 6; ++p)
             if (engine.GetActors(p).GetCount() != 0)

@@ -84,10 +84,10 @@ TEST(TouchPass, TwoItemsTouchedInOneFrameAreBothTakenTheLaterNamedInTheBanner) {
         EXPECT_TRUE(At<Item>(game, i).IsHidden()) << i;
     }
     EXPECT_EQ(game.Engine().GetBanner().text, "Fruits");
-    EXPECT_EQ(game.Engine().GetInventoryCount(), 2);
+    EXPECT_EQ(game.Engine().GetInventory().GetInventoryCount(), 2);
     // Taken and hidden, they are never touched again.
     game.Step(5);
-    EXPECT_EQ(game.Engine().GetInventoryCount(), 2);
+    EXPECT_EQ(game.Engine().GetInventory().GetInventoryCount(), 2);
 }
 
 TEST(TouchPass, FoodWhateverItsCaseIsCountedAndNeverCarried) {
@@ -99,10 +99,10 @@ TEST(TouchPass, FoodWhateverItsCaseIsCountedAndNeverCarried) {
     actors.push_back(MakeItem(kHeroLeft + 5, "Milk"));
     ASSERT_TRUE(Enter(game, std::move(actors)));
     game.Step();
-    EXPECT_EQ(game.Engine().GetFood(0), 2);
-    EXPECT_EQ(game.Engine().GetFood(1), 1);
-    EXPECT_EQ(game.Engine().GetFood(2), 1);
-    EXPECT_EQ(game.Engine().GetInventoryCount(), 0);
+    EXPECT_EQ(game.Engine().GetInventory().GetFood(0), 2);
+    EXPECT_EQ(game.Engine().GetInventory().GetFood(1), 1);
+    EXPECT_EQ(game.Engine().GetInventory().GetFood(2), 1);
+    EXPECT_EQ(game.Engine().GetInventory().GetInventoryCount(), 0);
     EXPECT_EQ(game.Engine().GetBanner().text, "Milk");
 }
 

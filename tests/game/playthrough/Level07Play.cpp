@@ -30,9 +30,9 @@ void FishUpTheKey(GameDriver& game) {
     // Down and up again with the key: then it is offered once more.
     ASSERT_TRUE(game.StepUntil(
         [&] { return magnet->IsActive() && engine.GetCurrentActor() == magnet; }, 30 * 6));
-    const int carried = engine.GetInventoryCount();
+    const int carried = engine.GetInventory().GetInventoryCount();
     ChooseMenuEntry(game, 1);
-    ASSERT_EQ(engine.GetInventoryCount(), carried + 1);
+    ASSERT_EQ(engine.GetInventory().GetInventoryCount(), carried + 1);
     ClimbDown(game, *ladder);
 }
 

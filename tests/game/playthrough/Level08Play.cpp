@@ -32,7 +32,7 @@ void DrainThePool(GameDriver& game) {
     ASSERT_NE(plate, nullptr);
     const Player& hero = *engine.GetPlayer();
     const int inPool = water->GetRect().top;
-    const int carried = engine.GetInventoryCount();
+    const int carried = engine.GetInventory().GetInventoryCount();
     // He starts at the ladder's foot: up above the shelf and onto the plate at its end.
     ASSERT_TRUE(HoldKeyUntil(
         game, DIK_UP, [&] { return hero.GetRect().bottom < kShelfTop - 2; }, 30 * 16));
@@ -43,7 +43,7 @@ void DrainThePool(GameDriver& game) {
     // The water runs down into the basin; then the flag in the empty pool is his.
     ASSERT_TRUE(game.StepUntil([&] { return water->GetRect().top != inPool; }, 30 * 3));
     ASSERT_TRUE(WalkRightUntil(
-        game, [&] { return engine.GetInventoryCount() == carried + 1; }, 30 * 4));
+        game, [&] { return engine.GetInventory().GetInventoryCount() == carried + 1; }, 30 * 4));
     // Back to the ladder and down it.
     game.HoldKey(DIK_DOWN);
     ASSERT_TRUE(HoldKeyUntil(

@@ -100,8 +100,9 @@ namespace {
 void ClickToUse(GameDriver& game, std::string_view name) {
     GameEngine& engine = game.Engine();
     int carried = -1;
-    for (int k = 0; k < engine.GetInventoryCount() && carried < 0; ++k)
-        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+    for (int k = 0; k < engine.GetInventory().GetInventoryCount() && carried < 0; ++k)
+        if (const Item* item = engine.GetInventory().GetItemFromInventory(k);
+            item && item->GetName() == name)
             carried = k;
     ASSERT_NE(carried, -1) << "he carries no " << name;
     game.ClickAt(CellX(carried), CellY(carried));
@@ -286,8 +287,9 @@ void OpenWindow(GameDriver& game) {
 }
 
 bool Carries(GameEngine& engine, std::string_view name) {
-    for (int k = 0; k < engine.GetInventoryCount(); ++k)
-        if (const Item* item = engine.GetItemFromInventory(k); item && item->GetName() == name)
+    for (int k = 0; k < engine.GetInventory().GetInventoryCount(); ++k)
+        if (const Item* item = engine.GetInventory().GetItemFromInventory(k);
+            item && item->GetName() == name)
             return true;
     return false;
 }

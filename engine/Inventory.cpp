@@ -1,22 +1,35 @@
 // The inventory: the items the hero carries, kept as (part, index) references
 // to Items that stay in their parts; the window that shows them is a screen.
+#include "engine/Inventory.h"
+
 #include <memory>
 #include <string>
 
 #include "actors/Item.h"
-#include "engine/GameEngine.h"
-#include "engine/screens/Screens.h"
+#include "engine/LoadedLevel.h"
+#include "engine/screens/ScreenHost.h"
 #include "platform/TextCompare.h"
 
 namespace tavrel {
 
-int32_t* GameEngine::FoodCounter(int food) {
+namespace {
+
+std::vector<int> ListValues(const NodeList<int32_t>& list) {
+    std::vector<int> values;
+    for (const int32_t& value : list)
+        values.push_back(value);
+    return values;
+}
+
+}  // namespace
+
+int32_t* Inventory::FoodCounter(int food) {
     int32_t* counters[3] = {&m_nMilk, &m_nCake, &m_nHamburger};
     return food >= 0 && food < 3 ? counters[food] : nullptr;
 }
 
 // The two lists move together: a pair is added whole or not at all.
-int GameEngine::AddItemToInventory(int part, int index) {
+int Inventory::AddItemToInventory(int part, int index) {
     const ListNode<int32_t>* p = m_InventoryPartList.GetHead();
     const ListNode<int32_t>* a = m_InventoryActorList.GetHead();
     for (; p && a; p = p->GetNext(), a = a->GetNext()) {
@@ -32,7 +45,7 @@ int GameEngine::AddItemToInventory(int part, int index) {
     return 1;
 }
 
-int GameEngine::RemoveItemFromInventory(int entry) {
+int Inventory::RemoveItemFromInventory(int entry) {
     if (entry < 0 || entry >= m_InventoryPartList.GetCount() ||
         entry >= m_InventoryActorList.GetCount()) {
         return 0;
@@ -40,17 +53,20 @@ int GameEngine::RemoveItemFromInventory(int entry) {
     return m_InventoryPartList.DeleteNode(entry) && m_InventoryActorList.DeleteNode(entry);
 }
 
-Item* GameEngine::GetItemFromInventory(int entry) {
+Item* Inventory::GetItemFromInventory(int entry) {
     const int32_t* part = m_InventoryPartList.At(entry);
     const int32_t* index = m_InventoryActorList.At(entry);
     if (!part || !index)
         return nullptr;
-    Actor* actor = GetActor(*part, *index);
+    // A part that is not loaded holds nothing.
+    if (*part < 0 || *part >= static_cast<int>(level_.actors.size()) || *part >= level_.partCount)
+        return nullptr;
+    Actor* actor = level_.actors[*part].At(*index);
     // Saves are checked to name Items; anything else is not an inventory item.
     return As<Item>(actor);
 }
 
-int GameEngine::FindInventoryEntry(const Item* item) {
+int Inventory::FindInventoryEntry(const Item* item) {
     const int n = m_InventoryPartList.GetCount();
     for (int k = 0; k < n; ++k) {
         if (GetItemFromInventory(k) == item)
@@ -62,7 +78,7 @@ int GameEngine::FindInventoryEntry(const Item* item) {
 // A carried item is hidden in the level wherever it came from: left visible,
 // it would stay drawn where it lay, and after the window has drawn it, in its
 // cell's place.
-void GameEngine::GiveItemsNamed(std::string_view name) {
+void Inventory::GiveItemsNamed(std::string_view name) {
     for (int p = 0; p < static_cast<int>(level_.actors.size()); ++p) {
         int index = 0;
         for (Actor& actor : level_.actors[p]) {
@@ -71,15 +87,15 @@ void GameEngine::GiveItemsNamed(std::string_view name) {
                 item.SetTaken();
                 item.SetHidden(1);
                 if (!AddItemToInventory(p, index))
-                    RequestExit("AddItemToInventory failed");
-                ShowBanner(item.GetName(), 1);
+                    host_.RequestExit("AddItemToInventory failed");
+                host_.ShowBanner(item.GetName(), 1);
             }
             ++index;
         }
     }
 }
 
-int GameEngine::FindFirstItemNamed(std::string_view name, int& part, int& index) {
+int Inventory::FindFirstItemNamed(std::string_view name, int& part, int& index) {
     for (int p = 0; p < static_cast<int>(level_.actors.size()); ++p) {
         int i = 0;
         for (Actor& actor : level_.actors[p]) {
@@ -92,6 +108,31 @@ int GameEngine::FindFirstItemNamed(std::string_view name, int& part, int& index)
         }
     }
     return 0;
+}
+
+std::vector<int> Inventory::GetInventoryParts() const {
+    return ListValues(m_InventoryPartList);
+}
+
+std::vector<int> Inventory::GetInventoryActors() const {
+    return ListValues(m_InventoryActorList);
+}
+
+void Inventory::ClearItems() {
+    m_InventoryPartList.Clear();
+    m_InventoryActorList.Clear();
+}
+
+int Inventory::RestoreItems(std::span<const std::pair<int, int>> entries) {
+    ClearItems();
+    // The reader has dropped repeated pairs, so each one is appended as it
+    // stands, without searching the lists for it again.
+    for (const auto& [part, index] : entries) {
+        if (!m_InventoryPartList.AddNode(std::make_unique<int32_t>(part)) ||
+            !m_InventoryActorList.AddNode(std::make_unique<int32_t>(index)))
+            return 0;
+    }
+    return 1;
 }
 
 }  // namespace tavrel
