@@ -87,13 +87,6 @@ void PlaceActor(Actor& a, float x, float y) {
 
 }  // namespace
 
-Actor* GameEngine::GetActor(int part, int index) {
-    if (part < 0 || part >= static_cast<int>(level_.actors.size()) || part >= level_.partCount) {
-        return nullptr;
-    }
-    return level_.actors[part].At(index);
-}
-
 int GameEngine::GetNextWallHit(Rect& out, int* position, Actor* actor) {
     Actor* a = actor ? actor : m_pPlayer.get();
     if (a && *position >= 0 && level_.part >= 0 && level_.part < kMaxLevelParts) {

@@ -45,7 +45,7 @@ Item* GameEngine::GetItemFromInventory(int entry) {
     const int32_t* index = m_InventoryActorList.At(entry);
     if (!part || !index)
         return nullptr;
-    Actor* actor = GetActor(*part, *index);
+    Actor* actor = level_.ActorAt(*part, *index);
     // Saves are checked to name Items; anything else is not an inventory item.
     return As<Item>(actor);
 }
