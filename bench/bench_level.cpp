@@ -235,8 +235,8 @@ void BM_RefuseSaveOfMostPairs(benchmark::State& state) {
     // The inventory count follows the level, part, hero and menu records.
     MemoryStream records;
     engine.GetPlayer()->Serialize(records, 1, engine.GetGraphicsEngine(), engine.GetSoundEngine());
-    for (int i = 0; i < engine.GetActionMenus().GetCount(); ++i)
-        const_cast<ActionMenu&>(*engine.GetActionMenus().At(i)).Serialize(records, 1);
+    for (int i = 0; i < engine.Level().menus.GetCount(); ++i)
+        const_cast<ActionMenu&>(*engine.Level().menus.At(i)).Serialize(records, 1);
     const size_t inventory = 4 + records.Bytes().size() + 2;
     engine.UnloadLevel();
     std::FILE* in = std::fopen(path.c_str(), "rb");

@@ -69,7 +69,7 @@ int SetUpSpawned(Spawned& actor, PlayContext& play) {
 int Append(std::unique_ptr<Actor> actor, const Rect& r, PlayContext& play) {
     actor->SetRect(r.left, r.top, r.right, r.bottom);
     actor->SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
-    return play.engine.GetActors(play.part).AddNode(std::move(actor));
+    return play.engine.Level().actors[play.part].AddNode(std::move(actor));
 }
 
 // Whether `type` is one of `passed`.
@@ -236,7 +236,7 @@ constexpr float kLockDelay = 106.0f;
 // A guarded actor by its fixed place; a level whose part holds fewer actors
 // logs it and goes on.
 void OpenGuarded(PlayContext& play, Actor& lock, int part, int index) {
-    if (Actor* guarded = play.engine.GetActor(part, index)) {
+    if (Actor* guarded = play.engine.Level().ActorAt(part, index)) {
         guarded->Activate(&lock);
         return;
     }

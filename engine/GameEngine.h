@@ -129,18 +129,8 @@ class GameEngine : public ScreenHost {
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
 
-    // Levels (GameEngineLevels.cpp).
-    int AddWallRect(int levelPart, int x1, int x2, int y1, int y2);
-    int GetLevelPart() const override { return level_.part; }
-    int GetLevelPartCount() const { return level_.partCount; }
-    // The level's ambient sounds (-1: none) and whether sound 0 loops.
-    const std::array<int, 3>& GetAmbientSoundIDs() const { return level_.ambientSoundID; }
-    int IsAmbientLoop() const { return level_.ambientLoop; }
-    int GetLevelPartSurfID(int part) const { return level_.partSurfID[part]; }
-    const NodeList<Rect>& GetWallRects(int part) const { return level_.walls[part]; }
-    // A part's actors in list order; the set-ups append to it.
-    NodeList<Actor>& GetActors(int part) override { return level_.actors[part]; }
-    const NodeList<ActionMenu>& GetActionMenus() const { return level_.menus; }
+    // The level in play (GameEngineLevels.cpp loads it); the set-ups append to its actors.
+    LoadedLevel& Level() override { return level_; }
     int IsEnteringLevel() const { return play_.entering; }
 
     // The touch rules' choice of the object the action key operates; the
@@ -168,8 +158,6 @@ class GameEngine : public ScreenHost {
         int soundPending = 1;
     };
     const Banner& GetBanner() const { return banner_; }
-    // The level number the status bar shows and the screens load.
-    int GetLevel() const override { return level_.number; }
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
@@ -178,8 +166,6 @@ class GameEngine : public ScreenHost {
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
     Player* GetPlayer() override { return m_pPlayer.get(); }
-    // Both 0-based; null past the end or for a part that is not loaded.
-    Actor* GetActor(int part, int index);
     // The walls and solid objects of the current part against the hero and
     // the loose objects; made for each use, while the hero exists.
     Collision GetCollision() { return Collision(level_, *m_pPlayer, play_, *m_pFrameTimer, *this); }
@@ -239,20 +225,12 @@ class GameEngine : public ScreenHost {
     // The saved game's writing and reading, on the running game.
     SavedGameIo SavedGames();
 
-    // Level loading (GameEngineLevels.cpp, TargetActivation.cpp; the set-up in
-    // engine/levels/LevelSetUp.cpp).
-    int LevelLoadFailed(std::string_view line);
+    // Level loading (GameEngineLevels.cpp, TargetActivation.cpp; the reading
+    // in LevelReader.cpp, the set-up in engine/levels/LevelSetUp.cpp).
     // What every level start clears: the hero's hold on ladders, ropes and
     // platforms, the play clocks, the combine item, the banner and the
     // developer keys.
     void ResetPlayState();
-    int ReadLevelHeader(ByteStream& file, int level, int restore);
-    int ReadLevelMenus(ByteStream& file, int restore);
-    int ReadLevelPart(ByteStream& file, int level, int part, int restore);
-    int LinkMenu(Actor& actor);
-    int CheckTargets();
-    int CheckTeleportPads();
-    void ReleaseActorSounds(Actor& actor);
     // `left` counts down the targets one activation may still reach.
     void PassActivation(Actor* source, int depth, int& left);
     void ShowActivationBanner(const Actor& target, const Actor& source, int result);

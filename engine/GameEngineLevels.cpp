@@ -1,16 +1,14 @@
-// Levels: reading a level file into the rooms, walls, menus and actors of the
-// engine, starting a new game, and letting go of a level again.
+// Levels: loading a level file into the level in play, starting a new game,
+// and letting go of a level again.
 #include <string>
 
 #include "actors/ActionActor.h"
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 #include "actors/Player.h"
-#include "engine/ActorFactory.h"
-#include "engine/ActorRecordRead.h"
 #include "engine/GameEngine.h"
 #include "engine/LevelFile.h"
-#include "engine/RefusedActor.h"
+#include "engine/LevelReader.h"
 #include "engine/levels/LevelRules.h"
 #include "engine/levels/LevelSetUp.h"
 #include "engine/screens/Screens.h"
@@ -32,14 +30,10 @@ constexpr float kEnteringDelay = 2.0f;
 
 }  // namespace
 
-int GameEngine::AddWallRect(int levelPart, int x1, int x2, int y1, int y2) {
-    if (levelPart < 0 || levelPart >= kMaxLevelParts)
-        return 0;
-    return level_.walls[levelPart].AddNode(std::make_unique<Rect>(Rect{x1, y1, x2, y2}));
-}
-
 int GameEngine::LoadLevel(int level, int restore) {
     Log& log = *m_pLog;
+    LevelReader reader(level_, *m_pGraphicsEngine, m_pSoundEngine.get(), log, m_bSoundOn,
+                       shared_.actionMenu);
     if (!restore)
         level_.part = 0;
     log.Write("Loading level...\n");
@@ -49,27 +43,27 @@ int GameEngine::LoadLevel(int level, int restore) {
     if (level >= 1 && level <= kLastLevel)
         path = FindFileNoCase(m_szProgramDir, LevelFileName(level));
     if (!path || !file.Open(*path, "rb"))
-        return LevelLoadFailed("Can't open the level file.\n");
+        return reader.LevelLoadFailed("Can't open the level file.\n");
     // A new or a loaded game makes the hero before any level loads.
     if (!m_pPlayer)
-        return LevelLoadFailed("Player SetUp failed.\n");
-    if (!ReadLevelHeader(file, level, restore))
+        return reader.LevelLoadFailed("Player SetUp failed.\n");
+    if (!reader.ReadLevelHeader(file, *m_pPlayer, level, restore))
         return 0;
-    if (!ReadLevelMenus(file, restore))
+    if (!reader.ReadLevelMenus(file, restore))
         return 0;
 
     level_.partCount = 0;
     uint16_t parts = 0;
     if (!IoWord(file, 0, parts) || parts < 1 || parts > kMaxLevelParts)
-        return LevelLoadFailed("Read error: level part nr.\n");
+        return reader.LevelLoadFailed("Read error: level part nr.\n");
     level_.partCount = parts;
     for (int p = 0; p < parts; ++p) {
-        if (!ReadLevelPart(file, level, p, restore))
+        if (!reader.ReadLevelPart(file, level, p, restore))
             return 0;
     }
     file.Close();
     // The set-ups make no pads and no arrival points: the file's are checked as read.
-    if (!restore && !CheckTeleportPads())
+    if (!restore && !reader.CheckTeleportPads())
         return 0;
 
     if (!restore)
@@ -87,7 +81,7 @@ int GameEngine::LoadLevel(int level, int restore) {
              .Run(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.
-    if (!restore && !CheckTargets())
+    if (!restore && !reader.CheckTargets())
         return 0;
 
     m_pFrameTimer->Start(kFramesPerSecond);
@@ -118,155 +112,6 @@ void GameEngine::ResetPlayState() {
     level_.ambientLoop = 0;
     level_.ambientTimer = 0.0f;
     m_pScreens->puzzleHost.ForgetSolveKey();
-}
-
-int GameEngine::LevelLoadFailed(std::string_view line) {
-    m_pLog->Write(line);
-    return 0;
-}
-
-// The header word, then the hero's start; a restored game keeps its own hero.
-int GameEngine::ReadLevelHeader(ByteStream& file, int level, int restore) {
-    LevelFileHeader header;
-    if (!ReadLevelFileHeader(file, header))
-        return LevelLoadFailed("Read error: level header.\n");
-    const int x = header.heroX, y = header.heroY;
-    if (restore)
-        return 1;
-    Player& hero = *m_pPlayer;
-    hero.SetRect(x, y, x + Player::kWidth, y + Player::kHeight);
-    hero.SetPosition(static_cast<float>(x), static_cast<float>(y));
-    hero.SetSoundEnabled(m_bSoundOn);
-    hero.SetLevel(level);
-    if (!hero.SetUp(m_pGraphicsEngine.get(), m_pSoundEngine.get()))
-        return LevelLoadFailed("Player SetUp failed.\n");
-    return 1;
-}
-
-// The level's action menus, numbered from 1 in file order. A restored game
-// brings its own: these are read only to reach what follows.
-int GameEngine::ReadLevelMenus(ByteStream& file, int restore) {
-    uint16_t count = 0;
-    if (!IoWord(file, 0, count))
-        return LevelLoadFailed("Read error: menu nr.\n");
-    for (int m = 0; m < count; ++m) {
-        auto menu = std::make_unique<ActionMenu>();
-        if (!menu->Serialize(file, 0))
-            return LevelLoadFailed("Menu->Serialize failed.\n");
-        if (restore)
-            continue;
-        menu->SetBackground(shared_.actionMenu);
-        if (!level_.menus.AddNode(std::move(menu)))
-            return LevelLoadFailed("Can't add Node.\n");
-    }
-    return 1;
-}
-
-// One room: its background, its walls and its actors in file order.
-int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
-    std::string background;
-    if (!IoText(file, 0, background, 255))
-        return LevelLoadFailed("Bitmap load failed: level part.\n");
-    level_.partSurfID[p] = m_pGraphicsEngine->LoadSurface(nullptr, background);
-    if (level_.partSurfID[p] < 0)
-        return LevelLoadFailed("Bitmap load failed: level part.\n");
-
-    uint16_t walls = 0;
-    if (!IoWord(file, 0, walls))
-        return LevelLoadFailed("Read error: wall nr.\n");
-    for (int w = 0; w < walls; ++w) {
-        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        if (!IoCoord(file, 0, x1) || !IoCoord(file, 0, x2) || !IoCoord(file, 0, y1) ||
-            !IoCoord(file, 0, y2) || !AddWallRect(p, x1, x2, y1, y2))
-            return LevelLoadFailed("AddWallRect failed.\n");
-    }
-
-    uint16_t actors = 0;
-    if (!IoWord(file, 0, actors))
-        return LevelLoadFailed("Read error: actor nr.\n");
-    for (int a = 0; a < actors; ++a) {
-        uint16_t type = 0;
-        if (!IoWord(file, 0, type))
-            return LevelLoadFailed("Read error: actor type.\n");
-        std::unique_ptr<Actor> actor = CreateLevelFileActor(type);
-        if (!actor)
-            return LevelLoadFailed("pActor is NULL. Out of Memory!\n");
-        actor->SetSoundEnabled(restore ? 0 : m_bSoundOn);
-        actor->SetLevel(level);
-        actor->SetLevelPart(p + 1);
-        const SurfID lastPicture = m_pGraphicsEngine->GetLastId();
-        if (!ReadActorRecord(*actor, file, m_pGraphicsEngine.get(), m_pSoundEngine.get())) {
-            DropRefusedActor(*actor, lastPicture, m_pGraphicsEngine->GetLastId(),
-                             *m_pGraphicsEngine, m_pSoundEngine.get());
-            return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a + 1) +
-                                   ") Serialize failed.\n");
-        }
-        if (restore) {
-            // The saved game holds its own copy, which shares this one's picture.
-            if (m_bSoundOn)
-                ReleaseActorSounds(*actor);
-            actor->Release(nullptr, m_pSoundEngine.get());
-            continue;
-        }
-        Actor* placed = actor.get();
-        if (!level_.actors[p].AddNode(std::move(actor)))
-            return LevelLoadFailed("Can't add Node.\n");
-        if (!LinkMenu(*placed))
-            return LevelLoadFailed("Can't connect actor with the menu.\n");
-    }
-    return 1;
-}
-
-// A usable object gets the menu its 1-based menu id names; 0 means none. Any
-// other id must name a menu: the touch rules offer every object whose id is
-// not 0, and a negative one (a word above 32767 in the file) names none.
-int GameEngine::LinkMenu(Actor& actor) {
-    ActionActor* usable = As<ActionActor>(actor);
-    if (!usable)
-        return 1;
-    ActionActor& user = *usable;
-    const int id = user.GetMenuID();
-    if (id == 0)
-        return 1;
-    if (id < 0)
-        return 0;
-    ActionMenu* menu = level_.menus.At(id - 1);
-    if (!menu)
-        return 0;
-    user.SetMenu(menu);
-    return 1;
-}
-
-// Every target a level names must be an actor of a loaded part.
-int GameEngine::CheckTargets() {
-    for (int p = 0; p < level_.partCount; ++p) {
-        int a = 0;
-        for (Actor& actor : level_.actors[p]) {
-            ++a;
-            ActionActor* usable = As<ActionActor>(actor);
-            if (!usable)
-                continue;
-            ActionActor& user = *usable;
-            const ListNode<int32_t>* part = user.GetTargetPartList().GetHead();
-            const ListNode<int32_t>* index = user.GetTargetActorList().GetHead();
-            for (; part && index; part = part->GetNext(), index = index->GetNext()) {
-                const int tp = *part->GetData(), ta = *index->GetData();
-                if (tp < 1 || tp > level_.partCount || !GetActor(tp - 1, ta - 1)) {
-                    return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," +
-                                           std::to_string(a) + ") target not found.\n");
-                }
-            }
-        }
-    }
-    return 1;
-}
-
-void GameEngine::ReleaseActorSounds(Actor& actor) {
-    int sound1 = actor.GetSound1(), sound2 = actor.GetSound2();
-    m_pSoundEngine->ReleaseSound(sound1);
-    m_pSoundEngine->ReleaseSound(sound2);
-    actor.SetSound1(-1);
-    actor.SetSound2(-1);
 }
 
 int GameEngine::StartNewGame() {
@@ -308,7 +153,7 @@ void GameEngine::UnloadLevel() {
             }
             actor.Release(gfx, sfx);
             if (m_bSoundOn && sfx)
-                ReleaseActorSounds(actor);
+                LevelReader::ReleaseActorSounds(*sfx, actor);
             if (ActionActor* usable = As<ActionActor>(actor))
                 usable->ClearLists();
         }

@@ -7,7 +7,6 @@
 #include "actors/Teleport.h"
 #include "actors/TeleportDest.h"
 #include "engine/GameEngine.h"
-#include "engine/TeleportPadCheck.h"
 #include "engine/touch/TouchRules.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -54,13 +53,6 @@ void GameEngine::InTeleporting() {
         return;
     if (!dest->Update(*m_pGraphicsEngine, *m_pSoundEngine, *m_pFrameTimer))
         RequestExit("TeleportDest Update failed");
-}
-
-// The file's pads are checked before play (a loaded game's as it was read).
-int GameEngine::CheckTeleportPads() {
-    const std::string fault = TeleportPadFault(std::span<const NodeList<Actor>>(level_.actors)
-                                                   .first(static_cast<size_t>(level_.partCount)));
-    return fault.empty() ? 1 : LevelLoadFailed(fault);
 }
 
 }  // namespace tavrel

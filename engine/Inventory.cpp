@@ -58,10 +58,7 @@ Item* Inventory::GetItemFromInventory(int entry) {
     const int32_t* index = m_InventoryActorList.At(entry);
     if (!part || !index)
         return nullptr;
-    // A part that is not loaded holds nothing.
-    if (*part < 0 || *part >= static_cast<int>(level_.actors.size()) || *part >= level_.partCount)
-        return nullptr;
-    Actor* actor = level_.actors[*part].At(*index);
+    Actor* actor = level_.ActorAt(*part, *index);
     // Saves are checked to name Items; anything else is not an inventory item.
     return As<Item>(actor);
 }

@@ -27,6 +27,9 @@ struct LoadedLevel {
     std::array<int, 3> ambientSoundID = {-1, -1, -1};
     float ambientTimer = 0.0f;
     int ambientLoop = 0;
+
+    // Both 0-based; null past the end or for a part that is not loaded.
+    Actor* ActorAt(int part, int index);
 };
 
 }  // namespace tavrel

@@ -45,7 +45,7 @@ void GameEngine::PassActivation(Actor* source, int depth, int& left) {
             return;
         }
         --left;
-        Actor* target = GetActor(*part->GetData() - 1, *index->GetData() - 1);
+        Actor* target = level_.ActorAt(*part->GetData() - 1, *index->GetData() - 1);
         if (!target) {
             m_pLog->Write("->Actor not found.\n");
             continue;

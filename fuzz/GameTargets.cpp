@@ -188,7 +188,7 @@ Outcome Save(std::span<const uint8_t> bytes) {
                   ReadFrom(game.LogPath(), from));
         engine.UnloadLevel();
     } else {
-        if (engine.GetLevelPartCount() != 0 || engine.GetActionMenus().GetCount() != 0)
+        if (engine.Level().partCount != 0 || engine.Level().menus.GetCount() != 0)
             Fault("a refused save reached the running game");
         CheckRefused(gfx, own, pictures, "save");
     }

@@ -146,7 +146,7 @@ void LevelsAndSaves() {
         // One carried item, so the inventory pairs are seeded too.
         if (level == 2) {
             int index = 0;
-            for (Actor& actor : engine.GetActors(0)) {
+            for (Actor& actor : engine.Level().actors[0]) {
                 if (actor.GetType() == ActorType::Item) {
                     engine.GetInventory().AddItemToInventory(0, index);
                     break;

@@ -68,8 +68,8 @@ class Soak {
                              LogTail().c_str());
                 return false;
             }
-            if (game_.Engine().GetLevel() != lastLevel) {
-                lastLevel = game_.Engine().GetLevel();
+            if (game_.Engine().Level().number != lastLevel) {
+                lastLevel = game_.Engine().Level().number;
                 ++levels;
             }
             // The pictures kept for loading again stay by design, up to their limit.
@@ -81,7 +81,7 @@ class Soak {
             }
             if (frame % std::max(1L, frames / 20) == 0)
                 std::printf("frame %8ld  state %2d  level %2d  in use %9zu bytes\n", frame,
-                            game_.State(), game_.Engine().GetLevel(), used);
+                            game_.State(), game_.Engine().Level().number, used);
         }
         std::printf(
             "%ld frames, %d level changes; most in use from the first tenth to the "

@@ -1,6 +1,7 @@
 #include "engine/screens/EndScreen.h"
 
 #include "engine/GameState.h"
+#include "engine/LoadedLevel.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/Screens.h"
 #include "platform/Color.h"
@@ -83,7 +84,7 @@ void EndScreen::RunLevelCompleted() {
     if (timer_ <= kScreenSeconds)
         return;
     Release();
-    if (kit_.host.GetLevel() >= kLastLevel) {
+    if (kit_.host.Level().number >= kLastLevel) {
         // There is no level after the last: the game ends with the outro,
         // which returns to the main menu.
         kit_.host.StopPartSounds();
@@ -92,7 +93,7 @@ void EndScreen::RunLevelCompleted() {
             kit_.host.RequestExit("InitOutro failed");
         return;
     }
-    kit_.host.EnterLevel(kit_.host.GetLevel() + 1);
+    kit_.host.EnterLevel(kit_.host.Level().number + 1);
 }
 
 void EndScreen::RunGameOver() {

@@ -12,6 +12,7 @@
 #include "actors/MenuAction.h"
 #include "engine/GameState.h"
 #include "engine/Inventory.h"
+#include "engine/LoadedLevel.h"
 #include "engine/levels/LevelRules.h"
 #include "engine/screens/InventoryScreen.h"
 #include "engine/screens/ScreenKit.h"
@@ -96,7 +97,7 @@ void InventoryScreen::UseSelectedItem() {
         const int type = target.GetType();
         if (needed == 1 || usedCount_ == needed || type == ActorType::RiflePlace ||
             type == ActorType::Car ||
-            level_rules::HasVasePlaces(kit_.host.GetLevel(), kit_.host.GetLevelPart())) {
+            level_rules::HasVasePlaces(kit_.host.Level().number, kit_.host.Level().part)) {
             CompleteItemUse(target, *item);
         }
         // One item fills one place in the list; the player uses the next one.
@@ -106,7 +107,7 @@ void InventoryScreen::UseSelectedItem() {
 
 void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
     const bool level18Holder =
-        level_rules::HasVasePlaces(kit_.host.GetLevel(), kit_.host.GetLevelPart());
+        level_rules::HasVasePlaces(kit_.host.Level().number, kit_.host.Level().part);
     if (level18Holder) {
         if (ItemHolder* holder = As<ItemHolder>(target))
             holder->SetItemName(item.GetName());
@@ -133,7 +134,7 @@ void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
     }
     // The level-18 vase places and the level-7 magnet give theirs through their menus.
     if (!level18Holder &&
-        !level_rules::HasMagnetHolder(kit_.host.GetLevel(), kit_.host.GetLevelPart())) {
+        !level_rules::HasMagnetHolder(kit_.host.Level().number, kit_.host.Level().part)) {
         const int type = target.GetType();
         if (type == ActorType::ItemHolder || type == ActorType::Shop) {
             if (const ItemHolder* holder = As<ItemHolder>(target))

@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "engine/Inventory.h"
 #include "engine/LevelFile.h"
+#include "engine/LoadedLevel.h"
 #include "engine/screens/ScreenKit.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/InputEngine.h"
@@ -126,7 +127,7 @@ void PuzzleHostScreen::TakePieces(AssembleWindow& window, std::string_view missi
 void PuzzleHostScreen::GiveReward(const std::string& name) {
     for (int p = 0; p < kMaxLevelParts; ++p) {
         int index = 0;
-        for (Actor& actor : kit_.host.GetActors(p)) {
+        for (Actor& actor : kit_.host.Level().actors[p]) {
             if (Item* found = As<Item>(actor); found && found->GetName() == name) {
                 Item& item = *found;
                 item.SetTaken();

@@ -2,6 +2,7 @@
 
 #include "actors/ActionMenu.h"
 #include "engine/GameState.h"
+#include "engine/LoadedLevel.h"
 #include "engine/screens/ScreenKit.h"
 #include "engine/screens/Screens.h"
 #include "platform/GraphicsEngine.h"
@@ -44,7 +45,7 @@ void RestartMenuScreen::Run() {
         const int selection = kit_.host.GetCurrentMenu()->GetSelection();
         if (selection == 1) {
             // The same level loads again.
-            kit_.host.EnterLevel(kit_.host.GetLevel());
+            kit_.host.EnterLevel(kit_.host.Level().number);
         } else if (selection == 2) {
             Release();
             kit_.host.UnloadLevel();

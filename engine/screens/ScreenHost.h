@@ -19,6 +19,7 @@ class Inventory;
 class Player;
 class Log;
 class SoundEngine;
+struct LoadedLevel;
 
 // The engine as a screen sees it: its services and the few operations a
 // screen asks of it. Operations return 1 on success and 0 on failure.
@@ -51,8 +52,9 @@ class ScreenHost {
     virtual void SetSelectedSaveSlot(int slot) = 0;
     virtual int SaveGame() = 0;
     virtual int LoadGame() = 0;
-    // The level number the status bar shows; entering a level loads it at the next frame.
-    virtual int GetLevel() const = 0;
+    // The level in play: its number the status bar shows, its part and its
+    // actors by part; entering a level loads it at the next frame.
+    virtual LoadedLevel& Level() = 0;
     virtual void EnterLevel(int level) = 0;
     virtual void StopPartSounds() = 0;
     virtual void UnloadLevel() = 0;
@@ -60,17 +62,14 @@ class ScreenHost {
     virtual ActionMenu* GetCurrentMenu() const = 0;
     virtual void SetCurrentMenu(ActionMenu* menu) = 0;
     virtual int GetActionMenuSurface() const = 0;
-    // The carried items, 0-based in inventory order, and the level's actors
-    // by part, for the windows that take and give items.
+    // The carried items, for the windows that take and give items.
     virtual Inventory& GetInventory() = 0;
-    virtual NodeList<Actor>& GetActors(int part) = 0;
     // Activates the source's targets in turn.
     virtual void ActivateTargets(Actor* source) = 0;
     virtual void ShowBanner(std::string_view text, int withSound) = 0;
-    // The hero, the object at hand and the part of the level he is in.
+    // The hero and the object at hand.
     virtual Player* GetPlayer() = 0;
     virtual Actor* GetCurrentActor() const = 0;
-    virtual int GetLevelPart() const = 0;
     // Shared resources the inventory draws with: the selection sound and the
     // status bar's sheet of digits, pips and faces.
     virtual int GetSelectSound() const = 0;

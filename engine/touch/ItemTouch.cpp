@@ -80,7 +80,7 @@ TeleportDest* FindTeleportDest(ActionActor& pad, GameEngine& engine) {
     if (!part || !actor)
         return nullptr;
     // A target of another class is no destination.
-    return As<TeleportDest>(engine.GetActor(*part - 1, *actor - 1));
+    return As<TeleportDest>(engine.Level().ActorAt(*part - 1, *actor - 1));
 }
 
 }  // namespace tavrel

@@ -44,7 +44,7 @@ class ClimbTouchTest : public ::testing::TestWithParam<double> {
         ASSERT_TRUE(PlayRoom::Enter(game.Engine(), std::move(room)));
         // Every object draws from its picture, as after a level load.
         GraphicsEngine& gfx = *game.Engine().GetGraphicsEngine();
-        for (Actor& actor : game.Engine().GetActors(0)) {
+        for (Actor& actor : game.Engine().Level().actors[0]) {
             if (!actor.GetBitmapName().empty())
                 actor.SetSurface(gfx.LoadSurface(nullptr, actor.GetBitmapName()));
         }
@@ -167,7 +167,7 @@ TEST_P(ClimbTouchTest, ALadderPlaceIsClimbedOnlyOnceItsLadderStands) {
         }
         Enter(std::move(actors), place.left + 8, level);
         GameDriver& game = *driver;
-        Actor* object = game.Engine().GetActor(0, 0);
+        Actor* object = game.Engine().Level().ActorAt(0, 0);
         ASSERT_NE(object, nullptr) << game.LogText();
         if (level == 5) {
             // Offered while it waits for its ladder, and not climbed.

@@ -53,7 +53,7 @@ class DangerPlayTest : public ::testing::Test {
         room.heroTop = hero.top;
         room.actors = std::move(actors);
         ASSERT_TRUE(PlayRoom::Enter(Engine(), std::move(room)));
-        for (Actor& a : Engine().GetActors(0)) {
+        for (Actor& a : Engine().Level().actors[0]) {
             MemoryStream out;
             ASSERT_EQ(a.Serialize(out, 1, nullptr, nullptr), 1);
             const std::vector<uint8_t>& bytes = out.Bytes();
@@ -82,7 +82,7 @@ class DangerPlayTest : public ::testing::Test {
     }
     int Count(int type) {
         int n = 0;
-        for (Actor& a : Engine().GetActors(0))
+        for (Actor& a : Engine().Level().actors[0])
             n += a.GetType() == type;
         return n;
     }
@@ -266,7 +266,7 @@ TEST_F(DangerPlayTest, AnInactiveHazardIsPassedThrough) {
     auto egg = Placed<EagleEgg>({100, 380, 108, 390}, "eagle_egg.png", 0.0f);
     actors.push_back(std::move(egg));
     Enter(std::move(actors));
-    auto* egg0 = As<EagleEgg>(Engine().GetActor(0, 0));
+    auto* egg0 = As<EagleEgg>(Engine().Level().ActorAt(0, 0));
     ASSERT_NE(egg0, nullptr);
     Touch(kHero, ps::Idle);
     EXPECT_FLOAT_EQ(Hero().GetEnergy(), 1000.0f - 13.0f);
@@ -283,11 +283,11 @@ TEST_F(DangerPlayTest, AnEagleLaysAnEggThatFallsBreaksOnTheFloorAndIsRemoved) {
     eagle->SetPeriod(0.5f);
     actors.push_back(std::move(eagle));
     Enter(std::move(actors));
-    Eagle& e = *As<Eagle>(Engine().GetActor(0, 0));
+    Eagle& e = *As<Eagle>(Engine().Level().ActorAt(0, 0));
     ASSERT_TRUE(game.StepUntil([&] { return Count(ActorType::EagleEgg) == 1; }, 30));
     EXPECT_NEAR(e.GetClock(), 1.0f / 30.0f, 1e-4f);  // set back, then this frame counted
     // Laid this frame under the eagle, neither moved nor drawn yet.
-    EagleEgg* egg = As<EagleEgg>(Engine().GetActor(0, 1));
+    EagleEgg* egg = As<EagleEgg>(Engine().Level().ActorAt(0, 1));
     ASSERT_NE(egg, nullptr);
     const Rect under = e.GetRect();
     EXPECT_EQ(egg->GetRect(),
@@ -301,7 +301,7 @@ TEST_F(DangerPlayTest, AnEagleLaysAnEggThatFallsBreaksOnTheFloorAndIsRemoved) {
     // Gone once its frames and its sound are over; the eagle has laid again meanwhile.
     ASSERT_TRUE(game.StepUntil(
         [&] {
-            for (Actor& a : Engine().GetActors(0))
+            for (Actor& a : Engine().Level().actors[0])
                 if (&a == egg)
                     return false;
             return true;
@@ -320,15 +320,15 @@ TEST_F(DangerPlayTest, AShooterDropsAPairOfBulletsThatHitTheHeroAndAreRemoved) {
     actors.push_back(std::move(shooter));
     Enter(std::move(actors));
     ASSERT_TRUE(game.StepUntil([&] { return Count(ActorType::ShooterBullet) == 2; }, 10));
-    auto* left = As<ShooterBullet>(Engine().GetActor(0, 1));
-    auto* right = As<ShooterBullet>(Engine().GetActor(0, 2));
+    auto* left = As<ShooterBullet>(Engine().Level().ActorAt(0, 1));
+    auto* right = As<ShooterBullet>(Engine().Level().ActorAt(0, 2));
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(left->GetRect(), (Rect{93, 361, 105, 369}));
     EXPECT_EQ(left->GetFlightDirection(), 0);
     EXPECT_EQ(right->GetRect(), (Rect{112, 361, 124, 369}));
     EXPECT_EQ(right->GetFlightDirection(), 1);
-    EXPECT_NEAR(As<Shooter>(Engine().GetActor(0, 0))->GetTimer(), 1.0f / 30.0f, 1e-4f);
+    EXPECT_NEAR(As<Shooter>(Engine().Level().ActorAt(0, 0))->GetTimer(), 1.0f / 30.0f, 1e-4f);
     // They fall onto him: 10 each, once.
     ASSERT_TRUE(game.StepUntil([&] { return Count(ActorType::ShooterBullet) == 0; }, 30 * 3));
     EXPECT_NEAR(Hero().GetEnergy(), 1000.0f - 20.0f, 0.01f);
@@ -358,7 +358,7 @@ TEST_F(DangerPlayTest, ABulletFliesOnThroughTheObjectsThatLetItAndBurstsOnTheOth
         room.heroTop = kHero.top;
         room.actors = std::move(actors);
         ASSERT_TRUE(PlayRoom::Enter(Engine(), std::move(room)));
-        auto* b = As<ShooterBullet>(Engine().GetActor(0, 0));
+        auto* b = As<ShooterBullet>(Engine().Level().ActorAt(0, 0));
         ASSERT_EQ(b->SetUp(Engine().GetGraphicsEngine(), nullptr, 1), 1);
         b->SetSurface(Engine().GetGraphicsEngine()->LoadSurface(nullptr, "shooter_bullet.png"));
         game.Step();
@@ -374,7 +374,7 @@ TEST_F(DangerPlayTest, AMineExplodesOnTheHeroAndASnapTrapBitesHimOnce) {
     mine->SetPauseDuration(4.0f);
     actors.push_back(std::move(mine));
     Enter(std::move(actors));
-    MovingMine& m = *As<MovingMine>(Engine().GetActor(0, 0));
+    MovingMine& m = *As<MovingMine>(Engine().Level().ActorAt(0, 0));
     ASSERT_TRUE(game.StepUntil([&] { return m.IsExploding() == 1; }, 30 * 2));
     const float afterHit = Hero().GetEnergy();
     EXPECT_LE(afterHit, 1000.0f - 25.0f);

@@ -48,12 +48,12 @@ TEST(DangerSample, FloorDangersCostTheWalkingHeroALittleAndTheOthersNothing) {
     for (int level = 1; level <= 13; ++level) {
         SCOPED_TRACE(level);
         float lowest = 100.0f;
-        for (int rooms = 0; game.Engine().GetLevel() == level && game.State() == gs::kPlaying;
+        for (int rooms = 0; game.Engine().Level().number == level && game.State() == gs::kPlaying;
              ++rooms) {
             ASSERT_LT(rooms, 2 * kMaxLevelParts) << "the level's pads lead round in a circle";
             // A room closed by more than walking is opened as the play-through opens it.
             if (const test::RoomPlay* room =
-                    test::FindRoomPlay(level, game.Engine().GetLevelPart())) {
+                    test::FindRoomPlay(level, game.Engine().Level().part)) {
                 room->play(game);
                 ASSERT_FALSE(::testing::Test::HasFatalFailure());
             }

@@ -22,7 +22,7 @@ int ScreenPixels(const GameDriver& game, uint32_t colour) {
 TEST(LevelCompleted, IsDrawnOnceHeldThreeSecondsThenTheNextLevelLoads) {
     GameDriver game;
     ASSERT_TRUE(StartAtMainMenu(game));
-    const int level = game.Engine().GetLevel();
+    const int level = game.Engine().Level().number;
     ASSERT_TRUE(game.Engine().GetScreens().end.InitLevelCompleted());
     EXPECT_EQ(game.State(), game_state::kLevelCompleted);
     const int shown = game.FramesShown();
@@ -37,7 +37,7 @@ TEST(LevelCompleted, IsDrawnOnceHeldThreeSecondsThenTheNextLevelLoads) {
     game.ReleaseKey(DIK_RETURN);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() != game_state::kLevelCompleted; }, 10));
     EXPECT_EQ(game.State(), game_state::kLoadLevel);
-    EXPECT_EQ(game.Engine().GetLevel(), level + 1);
+    EXPECT_EQ(game.Engine().Level().number, level + 1);
 }
 
 TEST(GameOver, IsDrawnOnceWithItsSoundAndHeldThreeSeconds) {
@@ -130,10 +130,10 @@ TEST(RestartMenu, YesLoadsTheLevelAgainAndNoReturnsToTheMainMenu) {
     {
         GameDriver game;
         ReachRestartQuestion(game);
-        const int level = game.Engine().GetLevel();
+        const int level = game.Engine().Level().number;
         game.TapKey(DIK_RETURN);
         EXPECT_EQ(game.State(), game_state::kLoadLevel);
-        EXPECT_EQ(game.Engine().GetLevel(), level);
+        EXPECT_EQ(game.Engine().Level().number, level);
     }
     {
         GameDriver game;

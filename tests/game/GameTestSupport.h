@@ -61,7 +61,7 @@ inline bool GoToOwnRooms(GameDriver& game) {
     PlayRoom::SetLevel(game.Engine(), kOwnRoomsLevel);
     game.Engine().SetGameState(game_state::kLoadLevel);
     game.Step();
-    return game.State() == game_state::kPlaying && game.Engine().GetLevel() == kOwnRoomsLevel;
+    return game.State() == game_state::kPlaying && game.Engine().Level().number == kOwnRoomsLevel;
 }
 
 // The key that types a lower-case letter or a blank; 0 for any other character.

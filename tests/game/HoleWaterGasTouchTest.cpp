@@ -41,7 +41,7 @@ bool Enter(GameDriver& game, int floorTop, std::vector<std::unique_ptr<Actor>> a
     if (!PlayRoom::Enter(game.Engine(), std::move(room)))
         return false;
     GraphicsEngine& gfx = *game.Engine().GetGraphicsEngine();
-    for (Actor& actor : game.Engine().GetActors(0)) {
+    for (Actor& actor : game.Engine().Level().actors[0]) {
         if (!actor.GetBitmapName().empty())
             actor.SetSurface(gfx.LoadSurface(nullptr, actor.GetBitmapName()));
     }
@@ -122,7 +122,7 @@ TEST(WaterGasTouch, WaterAndGasHurtHimByTheFrameTimeGasOnlyWhollyInsideAndWhileA
         ASSERT_TRUE(Enter(game, 462, std::move(actors)));
         GameEngine& e = game.Engine();
         GraphicsEngine& gfx = *e.GetGraphicsEngine();
-        if (Water* water = As<Water>(e.GetActor(0, 0))) {
+        if (Water* water = As<Water>(e.Level().ActorAt(0, 0))) {
             ASSERT_EQ(water->SetUp(&gfx, nullptr, 1), 1);
         }
         Player& hero = *e.GetPlayer();
@@ -171,7 +171,7 @@ TEST(UsableTouch, TheGasAndTheIceAreOfferedOnlyAtTheirPlaces) {
         }
         ASSERT_TRUE(Enter(game, 462, std::move(actors), 10));
         GameEngine& e = game.Engine();
-        if (MeltingIce* ice = As<MeltingIce>(e.GetActor(0, 0))) {
+        if (MeltingIce* ice = As<MeltingIce>(e.Level().ActorAt(0, 0))) {
             ASSERT_EQ(ice->SetUp(e.GetGraphicsEngine(), nullptr, 1), 1);
         }
         Player& hero = *e.GetPlayer();
@@ -180,7 +180,7 @@ TEST(UsableTouch, TheGasAndTheIceAreOfferedOnlyAtTheirPlaces) {
         hero.SetEnergy(1000.0f);
         hero.SetState(PlayerState::Falling);  // no floor at his feet: a pass without the walk
         e.CollidePlayerWithActors();
-        EXPECT_EQ(e.GetCurrentActor() == e.GetActor(0, 0), c.offered);
+        EXPECT_EQ(e.GetCurrentActor() == e.Level().ActorAt(0, 0), c.offered);
     }
 }
 
@@ -197,16 +197,17 @@ TEST(SampleHoles, WalkingRightHeClosesTheHoleBeforeThePadAndCrossesIt) {
     game.HoldKey(DIK_RIGHT);
     game.StepUntil([&] { return game.State() != gs::kPlaying; }, 30 * 40);
     game.ReleaseKey(DIK_RIGHT);
-    ASSERT_TRUE(game.StepUntil([&] { return playing() && game.Engine().GetLevel() == 2; }, 600));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return playing() && game.Engine().Level().number == 2; }, 600));
     // Its first room's pad leads to the second, the one with the hole.
     game.HoldKey(DIK_RIGHT);
     game.StepUntil([&] { return !playing(); }, 30 * 40);
     game.ReleaseKey(DIK_RIGHT);
     ASSERT_TRUE(game.StepUntil(playing, 300));
     GameEngine& e = game.Engine();
-    ASSERT_EQ(e.GetLevelPart(), 1);
+    ASSERT_EQ(e.Level().part, 1);
     Hole* hole = nullptr;
-    for (Actor& actor : e.GetActors(1)) {
+    for (Actor& actor : e.Level().actors[1]) {
         if (Hole* h = As<Hole>(actor))
             hole = h;
     }

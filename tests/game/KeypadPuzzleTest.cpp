@@ -295,8 +295,8 @@ TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {
     a.UnloadLevel();
     ASSERT_EQ(a.LoadLevel(3, 0), 1) << first.LogText();
     // The level's set-up made the door last of the first part; it stands in his way here.
-    const int doorAt = a.GetActors(0).GetCount() - 1;
-    auto* made = As<CodedDoorPuzzle>(a.GetActors(0).At(doorAt));
+    const int doorAt = a.Level().actors[0].GetCount() - 1;
+    auto* made = As<CodedDoorPuzzle>(a.Level().actors[0].At(doorAt));
     ASSERT_NE(made, nullptr);
     made->SetRect(kDoorRect.left, kDoorRect.top, kDoorRect.right, kDoorRect.bottom);
     CodedDoorPuzzle& door = *made;
@@ -325,8 +325,8 @@ TEST(RisingDoorSave, ADoorSavedWhileRisingIsPassedAfterLoading) {
     second.ClickAt(538, 350);
     ASSERT_EQ(second.State(), gs::kPlaying) << second.LogText();
     GameEngine& b = second.Engine();
-    ASSERT_EQ(b.GetLevel(), 3);
-    Actor* loaded = b.GetActors(0).At(doorAt);
+    ASSERT_EQ(b.Level().number, 3);
+    Actor* loaded = b.Level().actors[0].At(doorAt);
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->GetType(), ActorType::AssembleWindow);
     auto& back = static_cast<CodedDoorPuzzle&>(*loaded);

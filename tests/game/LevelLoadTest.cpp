@@ -114,15 +114,15 @@ class LevelLoadTest : public ::testing::Test {
 };
 
 TEST_F(LevelLoadTest, NewGameLoadsLevelOneWithItsRoomMenusAndHero) {
-    EXPECT_EQ(engine().GetLevel(), 1);
-    EXPECT_EQ(engine().GetLevelPart(), 0);
-    ASSERT_EQ(engine().GetLevelPartCount(), 1);
-    EXPECT_GE(engine().GetLevelPartSurfID(0), 0);
-    EXPECT_EQ(engine().GetLevelPartSurfID(1), -1);
+    EXPECT_EQ(engine().Level().number, 1);
+    EXPECT_EQ(engine().Level().part, 0);
+    ASSERT_EQ(engine().Level().partCount, 1);
+    EXPECT_GE(engine().Level().partSurfID[0], 0);
+    EXPECT_EQ(engine().Level().partSurfID[1], -1);
 
     // Walls are stored x1, x2, y1, y2 and kept left, top, right, bottom.
     std::vector<Rect> walls;
-    for (const Rect& r : engine().GetWallRects(0))
+    for (const Rect& r : engine().Level().walls[0])
         walls.push_back(r);
     const LevelData sample = SampleLevel(1);
     ASSERT_EQ(walls.size(), sample.parts[0].walls.size());
@@ -134,7 +134,7 @@ TEST_F(LevelLoadTest, NewGameLoadsLevelOneWithItsRoomMenusAndHero) {
     }
 
     std::vector<int> types;
-    for (Actor& a : engine().GetActors(0)) {
+    for (Actor& a : engine().Level().actors[0]) {
         types.push_back(a.GetType());
         EXPECT_EQ(a.GetLevel(), 1);
         EXPECT_EQ(a.GetLevelPart(), 1);
@@ -148,9 +148,9 @@ TEST_F(LevelLoadTest, NewGameLoadsLevelOneWithItsRoomMenusAndHero) {
     expected.push_back(at::MetalBridge);
     EXPECT_EQ(types, expected);
     // Every usable object with a menu id has that menu.
-    ASSERT_EQ(engine().GetActionMenus().GetCount(), static_cast<int>(sample.menus.size()));
+    ASSERT_EQ(engine().Level().menus.GetCount(), static_cast<int>(sample.menus.size()));
     int linked = 0;
-    for (Actor& a : engine().GetActors(0)) {
+    for (Actor& a : engine().Level().actors[0]) {
         if (!a.HasActionMenu())
             continue;
         auto& user = static_cast<ActionActor&>(a);
@@ -158,7 +158,7 @@ TEST_F(LevelLoadTest, NewGameLoadsLevelOneWithItsRoomMenusAndHero) {
             EXPECT_EQ(user.GetMenu(), nullptr);
             continue;
         }
-        EXPECT_EQ(user.GetMenu(), engine().GetActionMenus().At(user.GetMenuID() - 1));
+        EXPECT_EQ(user.GetMenu(), engine().Level().menus.At(user.GetMenuID() - 1));
         ++linked;
     }
     EXPECT_GE(linked, 1);
@@ -188,7 +188,7 @@ TEST(LevelStart, NewGameFromTheMenuAndTheLoadLevelStateBothPlay) {
     ASSERT_TRUE(test::StartAtMainMenu(game));
     game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
-    EXPECT_EQ(game.Engine().GetLevel(), 1);
+    EXPECT_EQ(game.Engine().Level().number, 1);
     // The load-level state, as after a game over: the level loads afresh.
     game.Engine().SetGameState(game_state::kLoadLevel);
     game.Step();
@@ -205,7 +205,7 @@ TEST(LevelStart, TheHeroWalksFromTheStartOntoTheExitPad) {
     game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
     ASSERT_EQ(game.State(), game_state::kPlaying) << game.LogText();
     Rect pad{};
-    for (Actor& a : game.Engine().GetActors(0)) {
+    for (Actor& a : game.Engine().Level().actors[0]) {
         if (a.GetType() == ActorType::Teleport)
             pad = a.GetRect();
     }
@@ -239,21 +239,21 @@ TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
     for (int level = 1; level <= 25; ++level) {
         const int before = countLevelPictures();
         ASSERT_EQ(engine().LoadLevel(level, 0), 1) << level << "\n" << game_.LogText();
-        EXPECT_EQ(engine().GetLevelPartCount(), static_cast<int>(SampleLevel(level).parts.size()));
+        EXPECT_EQ(engine().Level().partCount, static_cast<int>(SampleLevel(level).parts.size()));
         EXPECT_GT(countLevelPictures(), before);
         // Every part but the last leads on to the next; the last one's pad ends the level.
-        for (int p = 0; p < engine().GetLevelPartCount(); ++p) {
+        for (int p = 0; p < engine().Level().partCount; ++p) {
             int pads = 0;
-            for (Actor& a : engine().GetActors(p)) {
+            for (Actor& a : engine().Level().actors[p]) {
                 if (a.GetType() != at::Teleport)
                     continue;
                 ++pads;
                 auto& pad = static_cast<Teleport&>(a);
-                const bool last = p + 1 == engine().GetLevelPartCount();
+                const bool last = p + 1 == engine().Level().partCount;
                 ASSERT_EQ(pad.GetTargetPartList().GetCount(), last ? 0 : 1);
                 if (!last) {
-                    Actor* dest = engine().GetActor(*pad.GetTargetPartList().At(0) - 1,
-                                                    *pad.GetTargetActorList().At(0) - 1);
+                    Actor* dest = engine().Level().ActorAt(*pad.GetTargetPartList().At(0) - 1,
+                                                           *pad.GetTargetActorList().At(0) - 1);
                     ASSERT_NE(dest, nullptr);
                     EXPECT_EQ(dest->GetType(), at::TeleportDest);
                 }
@@ -262,12 +262,12 @@ TEST_F(LevelLoadTest, EverySampleLevelLoadsAndUnloadsItsPictures) {
         }
         engine().UnloadLevel();
         EXPECT_EQ(countLevelPictures(), before) << level;
-        EXPECT_EQ(engine().GetLevelPartCount(), 0);
-        EXPECT_EQ(engine().GetActionMenus().GetCount(), 0);
+        EXPECT_EQ(engine().Level().partCount, 0);
+        EXPECT_EQ(engine().Level().menus.GetCount(), 0);
         for (int p = 0; p < 6; ++p) {
-            EXPECT_EQ(engine().GetActors(p).GetCount(), 0);
-            EXPECT_EQ(engine().GetWallRects(p).GetCount(), 0);
-            EXPECT_EQ(engine().GetLevelPartSurfID(p), -1);
+            EXPECT_EQ(engine().Level().actors[p].GetCount(), 0);
+            EXPECT_EQ(engine().Level().walls[p].GetCount(), 0);
+            EXPECT_EQ(engine().Level().partSurfID[p], -1);
         }
     }
     // What is left for the shut-down to kill is what the screens and the hero hold.
@@ -282,25 +282,25 @@ TEST_F(LevelLoadTest, LoadingALevelAgainStartsItAfresh) {
     Write(test::kOwnRoomsLevel, SmallLevel());
     engine().UnloadLevel();
     ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
-    static_cast<Item*>(engine().GetActor(0, 0))->SetTaken();
+    static_cast<Item*>(engine().Level().ActorAt(0, 0))->SetTaken();
     engine().GetPlayer()->SetEnergy(20.0f);
     engine().UnloadLevel();
     ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1);
-    EXPECT_EQ(static_cast<Item*>(engine().GetActor(0, 0))->IsTaken(), 0);
+    EXPECT_EQ(static_cast<Item*>(engine().Level().ActorAt(0, 0))->IsTaken(), 0);
     EXPECT_EQ(engine().GetPlayer()->GetEnergy(), 100.0f);
-    EXPECT_EQ(engine().GetActors(1).GetCount(), 5);
+    EXPECT_EQ(engine().Level().actors[1].GetCount(), 5);
 }
 
 TEST_F(LevelLoadTest, RestoringKeepsOnlyTheRoomsOfTheFile) {
     Write(test::kOwnRoomsLevel, SmallLevel());
     engine().UnloadLevel();
     ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 1), 1) << game_.LogText();
-    EXPECT_EQ(engine().GetLevelPartCount(), 2);
-    EXPECT_EQ(engine().GetWallRects(1).GetCount(), 2);
-    EXPECT_GE(engine().GetLevelPartSurfID(1), 0);
-    EXPECT_EQ(engine().GetActionMenus().GetCount(), 0);
-    EXPECT_EQ(engine().GetActors(0).GetCount(), 0);
-    EXPECT_EQ(engine().GetActors(1).GetCount(), 0);
+    EXPECT_EQ(engine().Level().partCount, 2);
+    EXPECT_EQ(engine().Level().walls[1].GetCount(), 2);
+    EXPECT_GE(engine().Level().partSurfID[1], 0);
+    EXPECT_EQ(engine().Level().menus.GetCount(), 0);
+    EXPECT_EQ(engine().Level().actors[0].GetCount(), 0);
+    EXPECT_EQ(engine().Level().actors[1].GetCount(), 0);
     EXPECT_EQ(engine().IsEnteringLevel(), 0);
 }
 
@@ -392,9 +392,9 @@ TEST_F(LevelLoadTest, TheLastMenuIsValidAndMenuZeroMeansNone) {
     Write(test::kOwnRoomsLevel, level);
     engine().UnloadLevel();
     ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
-    EXPECT_EQ(static_cast<ActionActor*>(engine().GetActor(0, 1))->GetMenu(),
-              engine().GetActionMenus().At(1));
-    EXPECT_EQ(static_cast<ActionActor*>(engine().GetActor(1, 5))->GetMenu(), nullptr);
+    EXPECT_EQ(static_cast<ActionActor*>(engine().Level().ActorAt(0, 1))->GetMenu(),
+              engine().Level().menus.At(1));
+    EXPECT_EQ(static_cast<ActionActor*>(engine().Level().ActorAt(1, 5))->GetMenu(), nullptr);
 }
 
 TEST_F(LevelLoadTest, AFailedLoadInTheLoadLevelStateEndsTheGame) {

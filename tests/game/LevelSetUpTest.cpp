@@ -169,8 +169,8 @@ int MenuIndex(GameEngine& engine, const Actor& actor) {
     const ActionActor* usable = As<ActionActor>(actor);
     if (!usable || !usable->GetMenu())
         return -1;
-    for (int m = 0; m < engine.GetActionMenus().GetCount(); ++m) {
-        if (engine.GetActionMenus().At(m) == usable->GetMenu())
+    for (int m = 0; m < engine.Level().menus.GetCount(); ++m) {
+        if (engine.Level().menus.At(m) == usable->GetMenu())
             return m;
     }
     return -2;
@@ -203,9 +203,9 @@ struct Held {
 
 std::vector<std::vector<Held>> HeldBy(GameEngine& engine) {
     std::vector<std::vector<Held>> parts;
-    for (int p = 0; p < engine.GetLevelPartCount(); ++p) {
+    for (int p = 0; p < engine.Level().partCount; ++p) {
         std::vector<Held>& held = parts.emplace_back();
-        for (Actor& a : engine.GetActors(p)) {
+        for (Actor& a : engine.Level().actors[p]) {
             held.push_back({a.GetType(), static_cast<int>(a.GetKind()), a.GetLevel(),
                             a.GetLevelPart(), MenuIndex(engine, a), a.GetRect()});
         }
@@ -223,7 +223,7 @@ TEST(LevelSetUp, EveryLevelAppendsItsObjectsInTableOrderWithMenusAndTargets) {
         int windows = 0;  // as a saved game counts them, parts in order
         for (int p = 1; p <= room.parts; ++p) {
             const std::vector<const SetUpRow*> rows = RowsOfPart(level, p);
-            NodeList<Actor>& list = engine.GetActors(p - 1);
+            NodeList<Actor>& list = engine.Level().actors[p - 1];
             ASSERT_EQ(list.GetCount(), room.actors + static_cast<int>(rows.size()))
                 << level << "/" << p;
             for (size_t k = 0; k < rows.size(); ++k) {
@@ -249,13 +249,12 @@ TEST(LevelSetUp, EveryLevelAppendsItsObjectsInTableOrderWithMenusAndTargets) {
                     case SetUpMenu::OwnId:
                         ASSERT_NE(user, nullptr) << where;
                         EXPECT_NE(user->GetMenu(), nullptr) << where;
-                        EXPECT_EQ(user->GetMenu(),
-                                  engine.GetActionMenus().At(user->GetMenuID() - 1))
+                        EXPECT_EQ(user->GetMenu(), engine.Level().menus.At(user->GetMenuID() - 1))
                             << where;
                         break;
                     case SetUpMenu::Number:
                         ASSERT_NE(user, nullptr) << where;
-                        EXPECT_EQ(user->GetMenu(), engine.GetActionMenus().At(row.menuNumber - 1))
+                        EXPECT_EQ(user->GetMenu(), engine.Level().menus.At(row.menuNumber - 1))
                             << where;
                         break;
                 }
@@ -271,12 +270,12 @@ TEST(LevelSetUp, EveryLevelAppendsItsObjectsInTableOrderWithMenusAndTargets) {
             }
         }
         const AmbientRow* ambient = AmbientFor(level);
-        const std::array<int, 3>& ids = engine.GetAmbientSoundIDs();
+        const std::array<int, 3>& ids = engine.Level().ambientSoundID;
         for (size_t s = 0; s < ids.size(); ++s) {
             EXPECT_EQ(ids[s] >= 0, ambient && ambient->sounds[s] != nullptr) << level << "/" << s;
         }
         if (ambient) {
-            EXPECT_EQ(engine.IsAmbientLoop(), ambient->mode == AmbientMode::Loop) << level;
+            EXPECT_EQ(engine.Level().ambientLoop, ambient->mode == AmbientMode::Loop) << level;
         }
     }
 }
@@ -289,8 +288,8 @@ TEST(LevelSetUp, AGameSavedInEveryLevelLoadsBackTheSameObjectsAndOnlyTheSounds) 
     for (int level = 1; level <= kLastLevel; ++level) {
         ASSERT_EQ(game.Load(level), 1) << level << "\n" << game.game.LogText();
         const std::vector<std::vector<Held>> before = HeldBy(engine);
-        const std::array<int, 3> soundsBefore = engine.GetAmbientSoundIDs();
-        const int loopBefore = engine.IsAmbientLoop();
+        const std::array<int, 3> soundsBefore = engine.Level().ambientSoundID;
+        const int loopBefore = engine.Level().ambientLoop;
         ASSERT_EQ(engine.SaveGame(), 1) << level;
         engine.UnloadLevel();
         ASSERT_EQ(engine.LoadGame(), 1) << level << "\n" << game.game.LogText();
@@ -303,9 +302,9 @@ TEST(LevelSetUp, AGameSavedInEveryLevelLoadsBackTheSameObjectsAndOnlyTheSounds) 
             }
         }
         for (size_t s = 0; s < soundsBefore.size(); ++s) {
-            EXPECT_EQ(engine.GetAmbientSoundIDs()[s] >= 0, soundsBefore[s] >= 0) << level;
+            EXPECT_EQ(engine.Level().ambientSoundID[s] >= 0, soundsBefore[s] >= 0) << level;
         }
-        EXPECT_EQ(engine.IsAmbientLoop(), loopBefore) << level;
+        EXPECT_EQ(engine.Level().ambientLoop, loopBefore) << level;
     }
 }
 
@@ -315,11 +314,11 @@ TEST(LevelSetUp, WithSoundOffTheObjectsComeButNoAmbientSound) {
     ASSERT_FALSE(game.Engine().IsSoundOn());
     for (const AmbientRow& ambient : AmbientRows()) {
         ASSERT_EQ(game.Load(ambient.level), 1) << ambient.level;
-        EXPECT_EQ(game.Engine().GetAmbientSoundIDs(), (std::array<int, 3>{-1, -1, -1}));
-        EXPECT_EQ(game.Engine().IsAmbientLoop(), 0);
+        EXPECT_EQ(game.Engine().Level().ambientSoundID, (std::array<int, 3>{-1, -1, -1}));
+        EXPECT_EQ(game.Engine().Level().ambientLoop, 0);
         int made = 0;
-        for (int p = 0; p < game.Engine().GetLevelPartCount(); ++p)
-            made += game.Engine().GetActors(p).GetCount() - Room{}.actors;
+        for (int p = 0; p < game.Engine().Level().partCount; ++p)
+            made += game.Engine().Level().actors[p].GetCount() - Room{}.actors;
         EXPECT_EQ(made, static_cast<int>(SetUpRowsOf(ambient.level).size())) << ambient.level;
     }
 }
@@ -435,11 +434,11 @@ TEST(LevelSetUp, TheAmbientSoundsLoopOrPlayEveryTwentyFiveSeconds) {
     ASSERT_EQ(game.Load(2), 1);
     engine.SetGameState(game_state::kPlaying);
     game.game.Step(3);
-    EXPECT_TRUE(sfx.IsPlaying(engine.GetAmbientSoundIDs()[0]));
+    EXPECT_TRUE(sfx.IsPlaying(engine.Level().ambientSoundID[0]));
     // Level 8 plays one of its three once the timer passes 25 seconds.
     ASSERT_EQ(game.Load(8), 1);
     engine.SetGameState(game_state::kPlaying);
-    const std::array<int, 3> ids = engine.GetAmbientSoundIDs();
+    const std::array<int, 3> ids = engine.Level().ambientSoundID;
     auto anyPlaying = [&] {
         return std::any_of(ids.begin(), ids.end(), [&](int id) { return sfx.IsPlaying(id); });
     };

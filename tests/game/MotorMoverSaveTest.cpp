@@ -65,7 +65,7 @@ TEST(MotorMoverSave, SavedOnItsWayItLoadsArrivedAndTheLevelCanBeFinished) {
         game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
         ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
         ASSERT_TRUE(test::GoToOwnRooms(game));
-        auto* bridge = As<MotorMover>(game.Engine().GetActor(0, 0));
+        auto* bridge = As<MotorMover>(game.Engine().Level().ActorAt(0, 0));
         ASSERT_NE(bridge, nullptr);
         bridge->Activate(nullptr);
         game.StepSeconds(1.0);
@@ -87,7 +87,7 @@ TEST(MotorMoverSave, SavedOnItsWayItLoadsArrivedAndTheLevelCanBeFinished) {
     game.ClickAt(538, 350);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300))
         << game.LogText();
-    auto* bridge = As<MotorMover>(game.Engine().GetActor(0, 0));
+    auto* bridge = As<MotorMover>(game.Engine().Level().ActorAt(0, 0));
     ASSERT_NE(bridge, nullptr);
     EXPECT_EQ(bridge->HasArrived(), 1);
     EXPECT_EQ(bridge->GetRect(), kBridgeEnd);

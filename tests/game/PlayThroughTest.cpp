@@ -127,7 +127,7 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
     std::vector<std::string> seen;
     for (int level = 1; level <= 25; ++level) {
         SCOPED_TRACE(level);
-        ASSERT_EQ(game.Engine().GetLevel(), level);
+        ASSERT_EQ(game.Engine().Level().number, level);
         // The level's first frame of play: its room and the hero, once the
         // entering sparkle is over.
         ASSERT_TRUE(game.StepUntil([&] { return !game.Engine().IsEnteringLevel(); }, 30 * 10));
@@ -145,9 +145,9 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
             seen.push_back("level " + std::to_string(level) + " saved game " +
                            Hex(Hash(bytes.data(), bytes.size())));
         }
-        const int parts = game.Engine().GetLevelPartCount();
+        const int parts = game.Engine().Level().partCount;
         for (int part = 0; part < parts; ++part) {
-            ASSERT_EQ(game.Engine().GetLevelPart(), part);
+            ASSERT_EQ(game.Engine().Level().part, part);
             if (const RoomPlay* room = FindRoomPlay(level, part)) {
                 SCOPED_TRACE("part " + std::to_string(part));
                 room->play(game);
@@ -171,7 +171,7 @@ TEST(PlayThrough, ANewGameRunsThroughEveryLevelToTheOutroAndTheMainMenu) {
     }
     EXPECT_EQ(game.State(), gs::kOutro);
     EXPECT_GE(emptied, 1);  // the level-6 cupboard
-    EXPECT_EQ(game.Engine().GetLevelPartCount(), 0);
+    EXPECT_EQ(game.Engine().Level().partCount, 0);
     ASSERT_TRUE(WaitFor(game, gs::kMainMenu, 30 * 60));
     EXPECT_EQ(game.LogText().find(">Requesting exit"), std::string::npos) << game.LogText();
 
@@ -215,7 +215,7 @@ TEST(PlayThrough, AFatalFallEndsInTheRestartQuestionAnsweredBothWays) {
     // Yes: the same level again, with the hero whole, and he falls again.
     game.TapKey(DIK_RETURN);
     ASSERT_TRUE(WaitFor(game, gs::kPlaying, 30));
-    EXPECT_EQ(game.Engine().GetLevel(), kOwnRoomsLevel);
+    EXPECT_EQ(game.Engine().Level().number, kOwnRoomsLevel);
     EXPECT_EQ(game.Engine().GetPlayer()->GetEnergy(), 100.0f);
     ASSERT_TRUE(WaitFor(game, gs::kRestartMenu, 500));
 
@@ -223,7 +223,7 @@ TEST(PlayThrough, AFatalFallEndsInTheRestartQuestionAnsweredBothWays) {
     game.TapKey(DIK_DOWN);
     game.TapKey(DIK_RETURN);
     EXPECT_EQ(game.State(), gs::kMainMenu);
-    EXPECT_EQ(game.Engine().GetLevelPartCount(), 0);
+    EXPECT_EQ(game.Engine().Level().partCount, 0);
     game.Step(10);
     EXPECT_EQ(game.State(), gs::kMainMenu);
 }
@@ -263,12 +263,12 @@ TEST(PlayThrough, APadCarriesTheHeroToTheOtherPartAndAnotherBringsHimBack) {
     for (int to : {1, 0}) {
         SCOPED_TRACE(to);
         ASSERT_EQ(WalkRight(game), gs::kTeleporting);
-        auto* dest = static_cast<TeleportDest*>(engine.GetActor(to, 0));
+        auto* dest = static_cast<TeleportDest*>(engine.Level().ActorAt(to, 0));
         // The departure sparkle plays over the pad, in the part he leaves.
         EXPECT_EQ(dest->GetRect(), kPadRect);
-        EXPECT_EQ(engine.GetLevelPart(), 1 - to);
+        EXPECT_EQ(engine.Level().part, 1 - to);
         int frames = 0;
-        while (engine.GetLevelPart() != to && frames < 200) {
+        while (engine.Level().part != to && frames < 200) {
             game.Step();
             ++frames;
         }

@@ -211,9 +211,9 @@ class RecordSweep : public testing::TestWithParam<Case> {
         GameEngine& engine = Engine();
         engine.UnloadLevel();
         ASSERT_EQ(engine.LoadLevel(c.level, 0), 1);
-        ASSERT_LT(c.part, engine.GetLevelPartCount());
+        ASSERT_LT(c.part, engine.Level().partCount);
         PlayRoom::SetLevelPart(engine, c.part);
-        NodeList<Actor>& actors = engine.GetActors(c.part);
+        NodeList<Actor>& actors = engine.Level().actors[c.part];
         const int position = actors.GetCount();
         const std::string refusal = "Actor(" + std::to_string(position + 1) + "," +
                                     std::to_string(c.part + 1) + ") Serialize failed.\n";

@@ -41,13 +41,13 @@ TEST_P(SampleClosedRoomTest, AHeroWhoOnlyWalksIsStoppedShortOfThePad) {
     if (c.part > 0) {
         // Where the pad of the room before sets him down: an earlier room may be closed too.
         PlayRoom::SetLevelPart(engine, c.part);
-        const Rect arrival = engine.GetActor(c.part, 0)->GetRect();
+        const Rect arrival = engine.Level().ActorAt(c.part, 0)->GetRect();
         PlayRoom::Place(engine, static_cast<float>(arrival.left), 409.0f);
     }
     game.HoldKey(DIK_RIGHT);
     game.Step(30 * 30);
     EXPECT_EQ(game.State(), gs::kPlaying);
-    EXPECT_EQ(engine.GetLevelPart(), c.part);
+    EXPECT_EQ(engine.Level().part, c.part);
 }
 
 INSTANTIATE_TEST_SUITE_P(

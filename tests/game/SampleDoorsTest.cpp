@@ -42,16 +42,15 @@ class SampleDoorsTest : public ::testing::Test {
             ASSERT_EQ(game.Engine().LoadLevel(level, 0), 1) << game.LogText();
         }
         ASSERT_TRUE(Landed(300));
-        while (game.Engine().GetLevelPart() < part) {
-            const int from = game.Engine().GetLevelPart();
+        while (game.Engine().Level().part < part) {
+            const int from = game.Engine().Level().part;
             OpenRoom(level, from);
             ASSERT_FALSE(HasFatalFailure());
             game.HoldKey(DIK_RIGHT);
             ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kTeleporting; }, 900));
             game.ReleaseKey(DIK_RIGHT);
             ASSERT_TRUE(game.StepUntil(
-                [&] { return game.State() == gs::kPlaying && Engine().GetLevelPart() > from; },
-                300));
+                [&] { return game.State() == gs::kPlaying && Engine().Level().part > from; }, 300));
             ASSERT_TRUE(Landed(300));
         }
     }
@@ -66,7 +65,7 @@ class SampleDoorsTest : public ::testing::Test {
     // The first actor of class T in the current part.
     template <class T>
     T* Find() {
-        for (Actor& a : Engine().GetActors(Engine().GetLevelPart())) {
+        for (Actor& a : Engine().Level().actors[Engine().Level().part]) {
             if (T* t = As<T>(a))
                 return t;
         }
@@ -81,7 +80,7 @@ class SampleDoorsTest : public ::testing::Test {
     // until the room's pad takes him on or ends the level; true when it did.
     // (Later rooms may be closed by more than walking.)
     bool WalkOut() {
-        OpenRoom(Engine().GetLevel(), Engine().GetLevelPart());
+        OpenRoom(Engine().Level().number, Engine().Level().part);
         if (HasFatalFailure())
             return false;
         game.HoldKey(DIK_RIGHT);
@@ -175,7 +174,7 @@ TEST_F(SampleDoorsTest, AGameSavedWhileTheDoorOpensLoadsWithItOpenAndHeWalksThro
     Engine().SetSelectedSaveSlot(0);
     ASSERT_EQ(Engine().LoadGame(), 1) << game.LogText();
     Engine().SetGameState(gs::kPlaying);
-    ASSERT_EQ(Engine().GetLevelPart(), 1);
+    ASSERT_EQ(Engine().Level().part, 1);
     const Door* loaded = Find<Door>();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->IsOpen(), 1);

@@ -115,11 +115,11 @@ TEST(SampleRooms, NoDrawnObjectLiesOverAnotherOnALaddersFootInTheFloorOrOverTheN
         engine.UnloadLevel();
         ASSERT_EQ(engine.LoadLevel(level, 0), 1) << game.LogText();
         const LevelData sample = SampleLevel(level);
-        for (int p = 0; p < engine.GetLevelPartCount(); ++p) {
+        for (int p = 0; p < engine.Level().partCount; ++p) {
             const std::string room =
                 "level " + std::to_string(level) + " room " + std::to_string(p + 1) + ": actor ";
             std::vector<const Actor*> shown, ladders;
-            for (const Actor& a : engine.GetActors(p)) {
+            for (const Actor& a : engine.Level().actors[p]) {
                 if (a.GetType() == at::Ladder)
                     ladders.push_back(&a);
                 if (Shows(a))
@@ -127,7 +127,7 @@ TEST(SampleRooms, NoDrawnObjectLiesOverAnotherOnALaddersFootInTheFloorOrOverTheN
             }
             const auto number = [&](const Actor* a) {
                 int n = 1;
-                for (const Actor& other : engine.GetActors(p)) {
+                for (const Actor& other : engine.Level().actors[p]) {
                     if (&other == a)
                         return n;
                     ++n;

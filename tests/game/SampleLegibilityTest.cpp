@@ -265,7 +265,7 @@ TEST(SampleLegibility, ThePlayScreensReadWell) {
     ASSERT_EQ(game.State(), gs::kPlaying);
 
     int rope = -1, well = -1, k = 0;
-    for (Actor& a : e.GetActors(0)) {
+    for (Actor& a : e.Level().actors[0]) {
         if (a.GetType() == ActorType::Item && static_cast<Item&>(a).GetName() == "Rope")
             rope = k;
         if (a.GetBitmapName() == "well.png")
@@ -304,7 +304,7 @@ TEST(SampleLegibility, ThePlayScreensReadWell) {
     game.Step(2);
     ASSERT_EQ(game.State(), gs::kPlaying);
 
-    e.SetCurrentActor(static_cast<ActionActor*>(e.GetActor(0, well)));
+    e.SetCurrentActor(static_cast<ActionActor*>(e.Level().ActorAt(0, well)));
     game.TapKey(kActionKey);
     game.Step(2);
     ASSERT_EQ(e.GetPlayer()->GetState(), PlayerState::ActionMenu);
@@ -334,7 +334,7 @@ TEST(SampleLegibility, TheHeroStandsOutEverywhere) {
     GameEngine& e = game.Engine();
     int checked = 0;
     for (int part = 0; part < 3; ++part) {
-        ASSERT_EQ(e.GetLevelPart(), part);
+        ASSERT_EQ(e.Level().part, part);
         ExpectReadable(game, ("room " + std::to_string(part + 1)).c_str(),
                        {{"its name", {200, 120, 440, 180}}});
         ExpectHeroStandsOut(game, "the start of room " + std::to_string(part + 1));
@@ -346,8 +346,7 @@ TEST(SampleLegibility, TheHeroStandsOutEverywhere) {
         // Walks right, looking at him every few steps, until the pad takes him on.
         game.HoldKey(DIK_RIGHT);
         for (int frames = 0;
-             e.GetLevelPart() == part && game.State() == gs::kPlaying && frames < 30 * 20;
-             ++frames) {
+             e.Level().part == part && game.State() == gs::kPlaying && frames < 30 * 20; ++frames) {
             game.Step();
             if (frames % 6 == 0 && game.State() == gs::kPlaying && !e.IsEnteringLevel()) {
                 const int x = e.GetPlayer()->GetRect().left;

@@ -36,7 +36,7 @@ class SampleOperateTest : public ::testing::Test {
     // Position in the first part of the first actor named so (an Item) or of the first of a type.
     int Find(const std::string& name, int type = ActorType::Item) {
         int k = 0;
-        for (Actor& a : game.Engine().GetActors(0)) {
+        for (Actor& a : game.Engine().Level().actors[0]) {
             if (a.GetType() == type &&
                 (type != ActorType::Item || static_cast<Item&>(a).GetName() == name))
                 return k;
@@ -47,7 +47,7 @@ class SampleOperateTest : public ::testing::Test {
     // Position of the usable object that takes the item named so.
     int FindTaking(const std::string& name) {
         int k = 0;
-        for (Actor& a : game.Engine().GetActors(0)) {
+        for (Actor& a : game.Engine().Level().actors[0]) {
             if (a.GetType() == ActorType::ActionActor) {
                 for (const std::string& n : static_cast<ActionActor&>(a).GetItemConList())
                     if (n == name)
@@ -58,7 +58,7 @@ class SampleOperateTest : public ::testing::Test {
         return -1;
     }
     ActionActor* Object(int position) {
-        return static_cast<ActionActor*>(game.Engine().GetActor(0, position));
+        return static_cast<ActionActor*>(game.Engine().Level().ActorAt(0, position));
     }
     void Operate(int position) {
         game.Step();

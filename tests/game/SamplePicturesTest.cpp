@@ -150,7 +150,7 @@ OpenScreen InPlay(std::function<bool(GameDriver&)> open) {
         if (e.LoadLevel(2, 0) != 1 || !game.StepUntil(resting, 600))
             return false;
         int k = 0;
-        for (Actor& a : e.GetActors(0)) {
+        for (Actor& a : e.Level().actors[0]) {
             if (a.GetType() == ActorType::Item && (static_cast<Item&>(a).GetName() == "Rope" ||
                                                    static_cast<Item&>(a).GetName() == "Hook"))
                 e.GetInventory().AddItemToInventory(0, k);
@@ -404,7 +404,7 @@ int ClearSpot(const std::vector<Rect>& walls, GameEngine& engine, int part) {
         if (floor < 0)
             continue;
         bool clear = true;
-        for (const Actor& a : engine.GetActors(part)) {
+        for (const Actor& a : engine.Level().actors[part]) {
             const Rect r = a.GetRect();
             clear = clear &&
                     (r.Width() <= 0 || r.right < left - 4 || r.left > left + Player::kWidth + 4 ||
@@ -497,7 +497,7 @@ TEST(SamplePictures, TheHeroStandsBesideTheChestAndTheSaveStoneWhereHeUsesThem) 
                    e.GetPlayer()->GetState() == PlayerState::Idle;
         },
         600));
-    ASSERT_EQ(e.GetLevel(), 1);
+    ASSERT_EQ(e.Level().number, 1);
     PlayRoom::Place(e, 250.0f, 409.0f);
     game.Step(3);
     const struct {

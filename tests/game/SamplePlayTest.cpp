@@ -19,18 +19,20 @@ namespace gs = game_state;
 // first in each room what the whole-game play does there. True once
 // `lastLevel` is done (after the last level the outro plays).
 bool WalkThrough(GameDriver& game, int lastLevel) {
-    auto done = [&] { return game.Engine().GetLevel() > lastLevel || game.State() == gs::kOutro; };
+    auto done = [&] {
+        return game.Engine().Level().number > lastLevel || game.State() == gs::kOutro;
+    };
     int frames = 0;
     int roomLevel = 0, roomPart = -1;
     while (frames < 30 * 60 * lastLevel) {
         GameEngine& engine = game.Engine();
-        const int level = engine.GetLevel();
+        const int level = engine.Level().number;
         if (done() || game.Quit())
             break;
         if (game.State() == gs::kPlaying &&
-            (level != roomLevel || engine.GetLevelPart() != roomPart)) {
+            (level != roomLevel || engine.Level().part != roomPart)) {
             roomLevel = level;
-            roomPart = engine.GetLevelPart();
+            roomPart = engine.Level().part;
             if (const test::RoomPlay* room = test::FindRoomPlay(roomLevel, roomPart)) {
                 game.ReleaseKey(DIK_RIGHT);
                 room->play(game);
@@ -42,7 +44,7 @@ bool WalkThrough(GameDriver& game, int lastLevel) {
         // Walking one part takes a few seconds; far longer means something is in the way.
         const int state = game.State();
         int stuck = 0;
-        while (game.State() == state && engine.GetLevel() == level && stuck < 30 * 30) {
+        while (game.State() == state && engine.Level().number == level && stuck < 30 * 30) {
             game.Step();
             ++stuck;
         }
@@ -60,8 +62,9 @@ TEST(SamplePlay, WalkingRightCarriesTheHeroThroughTheFirstThreeLevels) {
     ASSERT_EQ(game.State(), gs::kPlaying) << game.LogText();
     const int limit = std::getenv("TAVREL_PLAY_ALL") ? 25 : 3;
     // All 25 take a few seconds more; TAVREL_PLAY_ALL=1 walks them.
-    EXPECT_TRUE(WalkThrough(game, limit)) << "stuck in level " << game.Engine().GetLevel() << "\n"
-                                          << game.LogText();
+    EXPECT_TRUE(WalkThrough(game, limit))
+        << "stuck in level " << game.Engine().Level().number << "\n"
+        << game.LogText();
     EXPECT_FALSE(game.Quit()) << game.LogText();
 }
 

@@ -32,7 +32,7 @@ TEST(SampleRide, UpOnTheLiftAndAcrossTheGapOnTheTransporter) {
     game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == gs::kPlaying; }, 300));
     GameEngine& e = game.Engine();
-    ASSERT_EQ(e.GetLevel(), 1);
+    ASSERT_EQ(e.Level().number, 1);
     Player& hero = *e.GetPlayer();
     Lift* lift = Find<Lift>(e);
     Transporter* carrier = Find<Transporter>(e);

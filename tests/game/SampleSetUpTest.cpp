@@ -65,12 +65,12 @@ TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlace
         SCOPED_TRACE(level);
         ASSERT_EQ(Load(level), 1) << game.LogText();
         const LevelData sample = SampleLevel(level);
-        ASSERT_EQ(Engine().GetLevelPartCount(), static_cast<int>(sample.parts.size()));
+        ASSERT_EQ(Engine().Level().partCount, static_cast<int>(sample.parts.size()));
         int windows = 0;  // counted as a saved game counts them, parts in order
-        for (int p = 1; p <= Engine().GetLevelPartCount(); ++p) {
+        for (int p = 1; p <= Engine().Level().partCount; ++p) {
             const std::vector<const SetUpRow*> rows = RowsOfPart(level, p);
             const int fileActors = static_cast<int>(sample.parts[p - 1].actors.size());
-            NodeList<Actor>& list = Engine().GetActors(p - 1);
+            NodeList<Actor>& list = Engine().Level().actors[p - 1];
             ASSERT_EQ(list.GetCount(), fileActors + static_cast<int>(rows.size())) << p;
             for (size_t k = 0; k < rows.size(); ++k) {
                 const SetUpRow& row = *rows[k];
@@ -108,7 +108,7 @@ TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlace
                 const ListNode<int32_t>* ta = user->GetTargetActorList().GetHead();
                 for (; tp && ta; tp = tp->GetNext(), ta = ta->GetNext()) {
                     const int part = *tp->GetData(), actor = *ta->GetData();
-                    const Actor* target = Engine().GetActor(part - 1, actor - 1);
+                    const Actor* target = Engine().Level().ActorAt(part - 1, actor - 1);
                     ASSERT_NE(target, nullptr) << where << " -> " << part << "/" << actor;
                     const int inFile = static_cast<int>(sample.parts[part - 1].actors.size());
                     EXPECT_TRUE(TargetFits(*target, actor, inFile))
@@ -117,7 +117,7 @@ TEST_F(SampleSetUpTest, EveryLevelStartsWithItsSetUpObjectsLinkedToMenusAndPlace
             }
         }
         if (AmbientFor(level)) {
-            EXPECT_GE(Engine().GetAmbientSoundIDs()[0], 0);
+            EXPECT_GE(Engine().Level().ambientSoundID[0], 0);
         }
     }
 }
@@ -130,9 +130,9 @@ TEST_F(SampleSetUpTest, AGameSavedInEveryLevelLoadsBackTheSameObjects) {
     };
     auto held = [&] {
         std::vector<std::vector<Held>> parts;
-        for (int p = 0; p < Engine().GetLevelPartCount(); ++p) {
+        for (int p = 0; p < Engine().Level().partCount; ++p) {
             auto& list = parts.emplace_back();
-            for (Actor& a : Engine().GetActors(p))
+            for (Actor& a : Engine().Level().actors[p])
                 list.push_back({a.GetType(), static_cast<int>(a.GetKind()), a.GetLevel(),
                                 a.GetLevelPart(), a.GetRect()});
         }
@@ -164,10 +164,10 @@ TEST(SampleLevelOne, ItsPlatesLightTheLampsAndTheSixthOpensTheDoor) {
     game.ClickAt(test::kNewGame[0], test::kNewGame[1]);
     ASSERT_TRUE(game.StepUntil([&] { return game.State() == game_state::kPlaying; }, 300));
     GameEngine& engine = game.Engine();
-    const Door* door = As<Door>(engine.GetActor(0, 11));
+    const Door* door = As<Door>(engine.Level().ActorAt(0, 11));
     ASSERT_NE(door, nullptr);
     const Lamps* lamps = nullptr;
-    for (Actor& a : engine.GetActors(0))
+    for (Actor& a : engine.Level().actors[0])
         if (const Lamps* l = As<Lamps>(a))
             lamps = l;
     ASSERT_NE(lamps, nullptr);

@@ -80,7 +80,7 @@ void PlayALittle(GameEngine& engine) {
     hero.SetPosition(200.0f, 409.0f);
     hero.SetEnergy(42.5f);
     hero.SetFacing(1);
-    NodeList<Actor>& room = engine.GetActors(0);
+    NodeList<Actor>& room = engine.Level().actors[0];
     Actor& key = *room.At(0);
     ASSERT_EQ(key.GetType(), ActorType::Item);
     static_cast<Item&>(key).SetTaken();
@@ -102,8 +102,8 @@ Layout LayoutOf(GameEngine& engine) {
     Layout l;
     l.heroEnd = 4 + Record(*engine.GetPlayer()).size();
     size_t at = l.heroEnd + 2;
-    for (int i = 0; i < engine.GetActionMenus().GetCount(); ++i)
-        at += Record(const_cast<ActionMenu&>(*engine.GetActionMenus().At(i))).size();
+    for (int i = 0; i < engine.Level().menus.GetCount(); ++i)
+        at += Record(const_cast<ActionMenu&>(*engine.Level().menus.At(i))).size();
     l.inventory = at + 2;
     l.partCount = l.inventory + 4 + 12;  // once the key is carried
     return l;
@@ -141,9 +141,9 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
     EXPECT_NE(second.LogText().find("Load game OK.\n"), std::string::npos) << second.LogText();
     GameEngine& b = second.Engine();
 
-    EXPECT_EQ(b.GetLevel(), a.GetLevel());
-    EXPECT_EQ(b.GetLevelPart(), a.GetLevelPart());
-    ASSERT_EQ(b.GetLevelPartCount(), a.GetLevelPartCount());
+    EXPECT_EQ(b.Level().number, a.Level().number);
+    EXPECT_EQ(b.Level().part, a.Level().part);
+    ASSERT_EQ(b.Level().partCount, a.Level().partCount);
     Player& ha = *a.GetPlayer();
     Player& hb = *b.GetPlayer();
     EXPECT_EQ(hb.GetRect(), ha.GetRect());
@@ -152,10 +152,10 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
     EXPECT_EQ(Record(hb), Record(ha));
     EXPECT_EQ(b.GetInventory().GetInventoryParts(), (std::vector<int>{0}));
     EXPECT_EQ(b.GetInventory().GetInventoryActors(), (std::vector<int>{0}));
-    ASSERT_EQ(b.GetActionMenus().GetCount(), a.GetActionMenus().GetCount());
-    for (int i = 0; i < a.GetActionMenus().GetCount(); ++i) {
-        const ActionMenu& ma = *a.GetActionMenus().At(i);
-        const ActionMenu& mb = *b.GetActionMenus().At(i);
+    ASSERT_EQ(b.Level().menus.GetCount(), a.Level().menus.GetCount());
+    for (int i = 0; i < a.Level().menus.GetCount(); ++i) {
+        const ActionMenu& ma = *a.Level().menus.At(i);
+        const ActionMenu& mb = *b.Level().menus.At(i);
         ASSERT_EQ(mb.GetItemCount(), ma.GetItemCount());
         for (int e = 0; e < ma.GetItemCount(); ++e) {
             EXPECT_EQ(mb.GetItem(e)->GetText(), ma.GetItem(e)->GetText());
@@ -163,9 +163,9 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
         }
         EXPECT_EQ(mb.GetBackground(), b.GetActionMenuSurface());
     }
-    for (int p = 0; p < a.GetLevelPartCount(); ++p) {
-        NodeList<Actor>& la = a.GetActors(p);
-        NodeList<Actor>& lb = b.GetActors(p);
+    for (int p = 0; p < a.Level().partCount; ++p) {
+        NodeList<Actor>& la = a.Level().actors[p];
+        NodeList<Actor>& lb = b.Level().actors[p];
         ASSERT_EQ(lb.GetCount(), la.GetCount()) << p;
         for (int k = 0; k < la.GetCount(); ++k) {
             Actor& xa = *la.At(k);
@@ -181,7 +181,7 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
                 EXPECT_EQ(ub.IsActive(), ua.IsActive());
                 // Linked to the same menu of the loaded list.
                 const int id = ua.GetMenuID();
-                EXPECT_EQ(ub.GetMenu(), id > 0 ? b.GetActionMenus().At(id - 1) : nullptr);
+                EXPECT_EQ(ub.GetMenu(), id > 0 ? b.Level().menus.At(id - 1) : nullptr);
             }
             EXPECT_EQ(Record(xb), Record(xa)) << p << "," << k;
         }
@@ -200,10 +200,10 @@ TEST(SaveGame, ACarriedItemIsSavedActorIndexFirstThenPart) {
     ASSERT_TRUE(StartNewGame(first));
     GameEngine& a = first.Engine();
     int part = -1, index = -1;
-    for (int p = 0; p < a.GetLevelPartCount() && part < 0; ++p)
-        for (int k = 0; k < a.GetActors(p).GetCount(); ++k) {
-            const Actor* swapped = k < a.GetLevelPartCount() ? a.GetActor(k, p) : nullptr;
-            if (k != p && a.GetActor(p, k)->GetType() == ActorType::Item &&
+    for (int p = 0; p < a.Level().partCount && part < 0; ++p)
+        for (int k = 0; k < a.Level().actors[p].GetCount(); ++k) {
+            const Actor* swapped = k < a.Level().partCount ? a.Level().ActorAt(k, p) : nullptr;
+            if (k != p && a.Level().ActorAt(p, k)->GetType() == ActorType::Item &&
                 (!swapped || swapped->GetType() != ActorType::Item)) {
                 part = p;
                 index = k;
@@ -212,7 +212,7 @@ TEST(SaveGame, ACarriedItemIsSavedActorIndexFirstThenPart) {
         }
     ASSERT_GE(part, 0) << "the level holds no item to tell the fields apart";
     const Layout layout = LayoutOf(a);
-    a.GetActor(part, index)->SetHidden(1);
+    a.Level().ActorAt(part, index)->SetHidden(1);
     ASSERT_EQ(a.GetInventory().AddItemToInventory(part, index), 1);
     a.SetSelectedSaveSlot(3);
     ASSERT_EQ(a.SaveGame(), 1);
@@ -328,12 +328,11 @@ class DamagedSave : public ::testing::Test {
         const std::string said = game.LogText().substr(logSize);
         if (said.find("Loading game...\n") != 0 || said.size() <= 16)
             return ::testing::AssertionFailure() << "no reason in the log: " << said;
-        if (engine.GetPlayer() != nullptr || engine.GetLevelPartCount() != 0 ||
-            engine.GetActionMenus().GetCount() != 0 ||
-            !engine.GetInventory().GetInventoryActors().empty())
+        if (engine.GetPlayer() != nullptr || engine.Level().partCount != 0 ||
+            engine.Level().menus.GetCount() != 0 || !engine.GetInventory().GetInventoryActors().empty())
             return ::testing::AssertionFailure() << "the running game changed";
         for (int p = 0; p < 6; ++p)
-            if (engine.GetActors(p).GetCount() != 0)
+            if (engine.Level().actors[p].GetCount() != 0)
                 return ::testing::AssertionFailure() << "actors left in part " << p;
         if (gfx.GetSurfaceCount() != surfaces)
             return ::testing::AssertionFailure()
@@ -424,7 +423,7 @@ TEST_F(DamagedSave, TheLoadScreenReturnsToTheMainMenuAndAnotherSlotStillLoads) {
     game.Step(5);
     LoadThroughScreen(game, 6);
     EXPECT_EQ(game.State(), game_state::kPlaying) << game.LogText();
-    EXPECT_EQ(game.Engine().GetLevel(), 1);
+    EXPECT_EQ(game.Engine().Level().number, 1);
 }
 
 // A level the game lacks is listed by its number and refused when chosen.
@@ -453,11 +452,11 @@ TEST_F(DamagedSave, AnObjectNamingNoMenuIsRefused) {
     ASSERT_TRUE(StartNewGame(maker));
     GameEngine& engine = maker.Engine();
     ActionActor* named = nullptr;
-    for (Actor& actor : engine.GetActors(0))
+    for (Actor& actor : engine.Level().actors[0])
         if (ActionActor* usable = As<ActionActor>(actor); usable && usable->GetMenuID() > 0)
             named = usable;
     ASSERT_NE(named, nullptr);
-    const int16_t beyond = static_cast<int16_t>(engine.GetActionMenus().GetCount() + 1);
+    const int16_t beyond = static_cast<int16_t>(engine.Level().menus.GetCount() + 1);
     for (const int16_t id : {int16_t{-1}, beyond}) {
         named->SetMenuID(id);
         engine.SetSelectedSaveSlot(0);
@@ -475,7 +474,7 @@ TEST_F(DamagedSave, APadSentNowhereIsRefused) {
     GameEngine& engine = maker.Engine();
     Teleport* pad = nullptr;
     int item = 0, index = 0;
-    for (Actor& actor : engine.GetActors(0)) {
+    for (Actor& actor : engine.Level().actors[0]) {
         ++index;
         if (!pad)
             pad = As<Teleport>(actor);

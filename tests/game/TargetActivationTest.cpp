@@ -54,14 +54,14 @@ class TargetActivationTest : public ::testing::Test {
         ASSERT_EQ(engine().StartNewGame(), 1) << game_.LogText();
         engine().UnloadLevel();
         ASSERT_EQ(engine().LoadLevel(test::kOwnRoomsLevel, 0), 1) << game_.LogText();
-        ASSERT_EQ(engine().GetLevelPartCount(), 2);
+        ASSERT_EQ(engine().Level().partCount, 2);
     }
 
     // Appends to a 1-based part and returns the probe.
     Probe& Add(int part, std::string name, int answer, int type = ActorType::ActionActor) {
         auto probe = std::make_unique<Probe>(std::move(name), order_, answer, type);
         Probe& placed = *probe;
-        engine().GetActors(part - 1).AddNode(std::move(probe));
+        engine().Level().actors[part - 1].AddNode(std::move(probe));
         return placed;
     }
     GameEngine& engine() { return game_.Engine(); }
@@ -83,7 +83,7 @@ TEST_F(TargetActivationTest, ChainsGoDepthFirstBeforeTheSourcesNextTarget) {
     engine().ActivateTargets(&source);
     EXPECT_EQ(order_, (std::vector<std::string>{"a", "a1", "a2", "b"}));
     EXPECT_EQ(a.source_, &source);
-    EXPECT_EQ(static_cast<Probe*>(engine().GetActor(1, 0))->source_, &a);
+    EXPECT_EQ(static_cast<Probe*>(engine().Level().ActorAt(1, 0))->source_, &a);
 }
 
 TEST_F(TargetActivationTest, MissingTargetsAreSkippedWithAWarning) {
@@ -141,8 +141,8 @@ TEST_F(TargetActivationTest, RealTogglesPassOnAndAnEmptyListDoesNothing) {
     first->AddTarget(1, 2);
     ToggleActor& f = *first;
     ToggleActor& s = *second;
-    engine().GetActors(0).AddNode(std::move(first));
-    engine().GetActors(0).AddNode(std::move(second));
+    engine().Level().actors[0].AddNode(std::move(first));
+    engine().Level().actors[0].AddNode(std::move(second));
     Probe& source = Add(1, "source", 0);
     source.AddTarget(1, 1);
     const int start = f.GetSwitchState();
@@ -182,7 +182,7 @@ TEST_F(TargetActivationTest, BannersByTargetType) {
         order_.clear();
         PlayRoom::SetLevel(engine(), c.level);
         for (int p = 0; p < 6; ++p)
-            engine().GetActors(p).Clear();
+            engine().Level().actors[p].Clear();
         Probe& source = Add(1, "source", 0, c.sourceType);
         Add(1, "target", c.answer, c.type);
         source.AddTarget(1, 2);

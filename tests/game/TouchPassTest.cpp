@@ -60,7 +60,7 @@ bool Enter(GameDriver& game, std::vector<std::unique_ptr<Actor>> actors) {
         return false;
     // Every object draws from its picture, as after a level load.
     GraphicsEngine& gfx = *game.Engine().GetGraphicsEngine();
-    for (Actor& actor : game.Engine().GetActors(0)) {
+    for (Actor& actor : game.Engine().Level().actors[0]) {
         if (!actor.GetBitmapName().empty())
             actor.SetSurface(gfx.LoadSurface(nullptr, actor.GetBitmapName()));
     }
@@ -69,7 +69,7 @@ bool Enter(GameDriver& game, std::vector<std::unique_ptr<Actor>> actors) {
 
 template <typename T>
 T& At(GameDriver& game, int index) {
-    return *static_cast<T*>(game.Engine().GetActor(0, index));
+    return *static_cast<T*>(game.Engine().Level().ActorAt(0, index));
 }
 
 TEST(TouchPass, TwoItemsTouchedInOneFrameAreBothTakenTheLaterNamedInTheBanner) {

@@ -13,11 +13,11 @@ namespace tavrel::test {
 void PlayLevel02Room2(GameDriver& game) {
     GameEngine& engine = game.Engine();
     const TrophyPuzzle* pedestals = nullptr;
-    for (Actor& actor : engine.GetActors(1))
+    for (Actor& actor : engine.Level().actors[1])
         if (const auto* p = As<TrophyPuzzle>(&actor))
             pedestals = p;
     ASSERT_NE(pedestals, nullptr);
-    const Door* door = As<Door>(engine.GetActor(1, 36));
+    const Door* door = As<Door>(engine.Level().ActorAt(1, 36));
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(ClimbTo(game, *pedestals)) << game.LogText();
     ChooseMenuEntry(game, 0);

@@ -36,7 +36,7 @@ void PlayLevel03Room2(GameDriver& game) {
     GameEngine& engine = game.Engine();
     RotatePiecesPuzzle* board = nullptr;
     const Ladder* ladder = nullptr;
-    for (Actor& actor : engine.GetActors(1)) {
+    for (Actor& actor : engine.Level().actors[1]) {
         if (auto* p = As<RotatePiecesPuzzle>(&actor))
             board = p;
         if (const Ladder* l = As<Ladder>(actor))
@@ -44,7 +44,7 @@ void PlayLevel03Room2(GameDriver& game) {
     }
     ASSERT_NE(board, nullptr);
     ASSERT_NE(ladder, nullptr);
-    const Door* door = As<Door>(engine.GetActor(1, 31));
+    const Door* door = As<Door>(engine.Level().ActorAt(1, 31));
     ASSERT_NE(door, nullptr);
     constexpr int kWalkTop = 311;
     ASSERT_TRUE(ClimbOntoWalk(game, *ladder, kWalkTop)) << game.LogText();

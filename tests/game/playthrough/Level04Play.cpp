@@ -72,7 +72,7 @@ void PlayLevel04Room2(GameDriver& game) {
     const DoorExplosion* door = nullptr;
     const MysticStonesPuzzle* stones = nullptr;
     std::vector<const Ladder*> ladders;
-    for (Actor& actor : engine.GetActors(1)) {
+    for (Actor& actor : engine.Level().actors[1]) {
         if (const DoorExplosion* d = As<DoorExplosion>(actor))
             door = d;
         if (const auto* m = As<MysticStonesPuzzle>(&actor))

@@ -52,7 +52,7 @@ void PlayLevel05Room2(GameDriver& game) {
     CubeNumbersPuzzle* board = nullptr;
     const SafePuzzle* safe = nullptr;
     const SwitchCubeLevel5* cube = nullptr;
-    for (Actor& actor : engine.GetActors(1)) {
+    for (Actor& actor : engine.Level().actors[1]) {
         if (auto* p = As<CubeNumbersPuzzle>(&actor))
             board = p;
         if (const auto* s = As<SafePuzzle>(&actor))
@@ -63,7 +63,7 @@ void PlayLevel05Room2(GameDriver& game) {
     ASSERT_NE(board, nullptr);
     ASSERT_NE(safe, nullptr);
     ASSERT_NE(cube, nullptr);
-    const Door* door = As<Door>(engine.GetActor(1, 11));
+    const Door* door = As<Door>(engine.Level().ActorAt(1, 11));
     ASSERT_NE(door, nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenTheSafe(game, *safe));
     ASSERT_TRUE(ClimbTo(game, *board)) << game.LogText();

@@ -39,7 +39,7 @@ void FishUpTheKey(GameDriver& game) {
 void DigToThePlate(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const Door*> doors;
-    for (Actor& a : engine.GetActors(1))
+    for (Actor& a : engine.Level().actors[1])
         if (const Door* d = As<Door>(a))
             doors.push_back(d);
     const Ladder* ladder = FindInPart<Ladder>(engine, 1);

@@ -53,7 +53,7 @@ void LightTheLamps(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const Ladder*> ladders;
     std::vector<const Trigger*> plates;
-    for (Actor& a : engine.GetActors(2)) {
+    for (Actor& a : engine.Level().actors[2]) {
         if (const auto* l = As<Ladder>(&a))
             ladders.push_back(l);
         if (const auto* t = As<Trigger>(&a))
@@ -106,7 +106,7 @@ void LightTheLamps(GameDriver& game) {
 void ThawAndFire(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const Ladder*> ladders;
-    for (Actor& a : engine.GetActors(3))
+    for (Actor& a : engine.Level().actors[3])
         if (const auto* l = As<Ladder>(&a))
             ladders.push_back(l);
     ASSERT_EQ(ladders.size(), 3u);

@@ -34,7 +34,7 @@ void PlayLevel14SecondRoom(GameDriver& game) {
     const Ladder* ladder = FirstInRoom<Ladder>(game);
     const BowShot* bow = FirstInRoom<BowShot>(game);
     GameEngine& engine = game.Engine();
-    const Door* door = As<Door>(engine.GetActor(engine.GetLevelPart(), 50));
+    const Door* door = As<Door>(engine.Level().ActorAt(engine.Level().part, 50));
     ASSERT_TRUE(ladder && bow && door);
     ASSERT_TRUE(WalkOnto(game, *ladder));
     ASSERT_TRUE(ClimbUpTo(game, *bow)) << game.LogText();
@@ -49,7 +49,7 @@ void PlayLevel14SecondRoom(GameDriver& game) {
 void PlayLevel14ThirdRoom(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const Ladder*> ladders;
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+    for (Actor& a : engine.Level().actors[engine.Level().part])
         if (const Ladder* l = As<Ladder>(&a))
             ladders.push_back(l);
     const ExtinguishableFire* fire = FirstInRoom<ExtinguishableFire>(game);

@@ -19,7 +19,7 @@ void PlayLevel15LastRoom(GameDriver& game) {
     const Ladder* ladder = FirstInRoom<Ladder>(game);
     SignCoverPuzzle* puzzle = FirstInRoom<SignCoverPuzzle>(game);
     const OilBarrel* barrel = FirstInRoom<OilBarrel>(game);
-    const Door* door = As<Door>(engine.GetActor(engine.GetLevelPart(), 23));
+    const Door* door = As<Door>(engine.Level().ActorAt(engine.Level().part, 23));
     ASSERT_TRUE(ladder && puzzle && barrel && door);
 
     ASSERT_TRUE(WalkOnto(game, *ladder));

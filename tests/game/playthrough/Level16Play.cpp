@@ -11,7 +11,7 @@ namespace tavrel::test {
 
 void PlayLevel16Room2(GameDriver& game) {
     const GravelPile* pile = nullptr;
-    for (Actor& a : game.Engine().GetActors(1))
+    for (Actor& a : game.Engine().Level().actors[1])
         if (const GravelPile* p = As<GravelPile>(a))
             pile = p;
     ASSERT_NE(pile, nullptr);

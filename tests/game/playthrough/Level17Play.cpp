@@ -10,7 +10,7 @@ namespace tavrel::test {
 
 void PlayLevel17Room2(GameDriver& game) {
     const ExtinguishableFire* fire = nullptr;
-    for (Actor& a : game.Engine().GetActors(1))
+    for (Actor& a : game.Engine().Level().actors[1])
         if (const ExtinguishableFire* f = As<ExtinguishableFire>(a))
             fire = f;
     ASSERT_NE(fire, nullptr);

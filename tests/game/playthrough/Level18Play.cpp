@@ -14,7 +14,7 @@ namespace tavrel::test {
 
 void PlayLevel18Room1(GameDriver& game) {
     const SwitchCubeLevel18* cube = nullptr;
-    for (Actor& a : game.Engine().GetActors(0))
+    for (Actor& a : game.Engine().Level().actors[0])
         if (const SwitchCubeLevel18* c = As<SwitchCubeLevel18>(a))
             cube = c;
     ASSERT_NE(cube, nullptr);
@@ -30,13 +30,13 @@ void PlayLevel18Room3(GameDriver& game) {
     constexpr const char* kVases[] = {"Gray vase", "Bright blue vase", "Dark blue vase"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(kVases[i]);
-        const ItemHolder* place = As<ItemHolder>(game.Engine().GetActor(2, 48 + i));
+        const ItemHolder* place = As<ItemHolder>(game.Engine().Level().ActorAt(2, 48 + i));
         ASSERT_NE(place, nullptr);
         ASSERT_TRUE(WalkRightTo(game, *place));
         ASSERT_NO_FATAL_FAILURE(UseCarriedItem(game, kVases[i]));
     }
     // Solved: the controller shuts the places.
-    EXPECT_EQ(As<ItemHolder>(game.Engine().GetActor(2, 48))->IsActive(), 0);
+    EXPECT_EQ(As<ItemHolder>(game.Engine().Level().ActorAt(2, 48))->IsActive(), 0);
 }
 
 }  // namespace tavrel::test

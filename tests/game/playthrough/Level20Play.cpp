@@ -26,15 +26,15 @@ void PlayLevel20BowsAndPhotographs(GameDriver& game) {
     GameEngine& engine = game.Engine();
     Player& hero = *engine.GetPlayer();
     std::vector<BowShot*> bows;
-    for (Actor& a : engine.GetActors(0))
+    for (Actor& a : engine.Level().actors[0])
         if (BowShot* bow = As<BowShot>(a))
             bows.push_back(bow);
     ASSERT_EQ(bows.size(), 3u);
     const OrderLock* lock = FindInRoom<OrderLock>(game);
     ASSERT_NE(lock, nullptr);
     // The photographs the lock drops: the first two actors past the bows' plates.
-    const Item* photographs[] = {As<Item>(engine.GetActor(0, 42)),
-                                 As<Item>(engine.GetActor(0, 43))};
+    const Item* photographs[] = {As<Item>(engine.Level().ActorAt(0, 42)),
+                                 As<Item>(engine.Level().ActorAt(0, 43))};
     ASSERT_NE(photographs[0], nullptr);
     ASSERT_NE(photographs[1], nullptr);
     // Under the right bow he climbs the ladder until it is offered.
@@ -69,7 +69,7 @@ void PlayLevel20BowsAndPhotographs(GameDriver& game) {
 }
 
 void PlayLevel20BoardAndClocks(GameDriver& game) {
-    const Door* door = As<Door>(game.Engine().GetActor(2, 44));  // the board's target
+    const Door* door = As<Door>(game.Engine().Level().ActorAt(2, 44));  // the board's target
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->IsOpen(), 0);
     SolveOnHisWay<AstrologyPuzzle>(game);  // stone k on the board's place k
@@ -79,11 +79,11 @@ void PlayLevel20BoardAndClocks(GameDriver& game) {
     GameEngine& engine = game.Engine();
     Player& hero = *engine.GetPlayer();
     std::vector<ClockPuzzle*> clocks;
-    for (Actor& a : engine.GetActors(2))
+    for (Actor& a : engine.Level().actors[2])
         if (auto* clock = As<ClockPuzzle>(&a))
             clocks.push_back(clock);
     ASSERT_EQ(clocks.size(), 3u);
-    const Door* lampsDoor = As<Door>(engine.GetActor(2, 9));  // the lamps' target
+    const Door* lampsDoor = As<Door>(engine.Level().ActorAt(2, 9));  // the lamps' target
     ASSERT_NE(lampsDoor, nullptr);
     const int under = clocks[0]->GetRect().left;
     ASSERT_TRUE(WalkRightUntil(game, [&] { return hero.GetRect().left >= under; }));

@@ -32,7 +32,7 @@ void PlayLevel21Numbers(GameDriver& game) {
     Player& hero = *engine.GetPlayer();
     MathPuzzle* puzzle = FindInRoom<MathPuzzle>(game);
     ASSERT_NE(puzzle, nullptr);
-    const Door* door = As<Door>(engine.GetActor(1, 58));  // the puzzle's target
+    const Door* door = As<Door>(engine.Level().ActorAt(1, 58));  // the puzzle's target
     ASSERT_NE(door, nullptr);
     // The ladder stands below the puzzle: he stops at its middle and climbs.
     const Rect spot = puzzle->GetRect();

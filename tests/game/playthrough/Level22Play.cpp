@@ -26,9 +26,9 @@ namespace tavrel::test {
 void PlayLevel22Chain(GameDriver& game) {
     GameEngine& engine = game.Engine();
     Player& hero = *engine.GetPlayer();
-    ActionActor* chest = As<ActionActor>(engine.GetActor(0, 1));
+    ActionActor* chest = As<ActionActor>(engine.Level().ActorAt(0, 1));
     MagnetChain* chain = FindInRoom<MagnetChain>(game);
-    const Door* door = As<Door>(engine.GetActor(0, 10));  // the chain's target
+    const Door* door = As<Door>(engine.Level().ActorAt(0, 10));  // the chain's target
     ASSERT_NE(chest, nullptr);
     ASSERT_NE(chain, nullptr);
     ASSERT_NE(door, nullptr);
@@ -82,12 +82,12 @@ void PlayLevel22Sports(GameDriver& game) {
     GameEngine& engine = game.Engine();
     Player& hero = *engine.GetPlayer();
     std::vector<const GolfBall*> balls;  // the golf ball, then the toy
-    for (Actor& a : engine.GetActors(1))
+    for (Actor& a : engine.Level().actors[1])
         if (const auto* b = As<GolfBall>(&a))
             balls.push_back(b);
     ASSERT_EQ(balls.size(), 2u);
     const Ladder* ladder = nullptr;
-    for (Actor& a : engine.GetActors(1))
+    for (Actor& a : engine.Level().actors[1])
         if (const Ladder* l = As<Ladder>(a); l && l->GetRect().left <= balls[0]->GetRect().left)
             ladder = l;
     ASSERT_NE(ladder, nullptr);
@@ -100,7 +100,7 @@ void PlayLevel22Sports(GameDriver& game) {
     EXPECT_TRUE(
         game.StepUntil([&] { return balls[0]->IsLanded() && balls[1]->IsLanded(); }, 30 * 5));
 
-    const Door* door = As<Door>(engine.GetActor(1, 48));  // the board's target
+    const Door* door = As<Door>(engine.Level().ActorAt(1, 48));  // the board's target
     ASSERT_NE(door, nullptr);
     SolveOnHisWay<SportsPuzzle>(game);  // piece k on the board's place k
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

@@ -17,7 +17,7 @@ namespace tavrel::test {
 void PlayLevel23Floor(GameDriver& game) {
     GameEngine& engine = game.Engine();
     FloorExplosion* floor = nullptr;
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+    for (Actor& a : engine.Level().actors[engine.Level().part])
         if (auto* f = As<FloorExplosion>(a))
             floor = f;
     ASSERT_NE(floor, nullptr);
@@ -33,7 +33,7 @@ void PlayLevel23Floor(GameDriver& game) {
 void PlayLevel23Portrait(GameDriver& game) {
     GameEngine& engine = game.Engine();
     PortraitPuzzle* portrait = nullptr;
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+    for (Actor& a : engine.Level().actors[engine.Level().part])
         if (auto* p = As<PortraitPuzzle>(&a))
             portrait = p;
     ASSERT_NE(portrait, nullptr);

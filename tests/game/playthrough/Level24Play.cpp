@@ -24,7 +24,7 @@ namespace tavrel::test {
 
 template <class T>
 T* Find(GameEngine& engine, const std::string& picture = "") {
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+    for (Actor& a : engine.Level().actors[engine.Level().part])
         if (auto* t = As<T>(a); t && (picture.empty() || a.GetBitmapName() == picture))
             return t;
     return nullptr;

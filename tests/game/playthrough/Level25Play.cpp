@@ -44,7 +44,7 @@ void PlayLevel25Castle(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<CastlePicturePuzzle*> castles;
     HeavyBall* heavy = nullptr;
-    for (Actor& a : engine.GetActors(0)) {
+    for (Actor& a : engine.Level().actors[0]) {
         if (auto* c = As<CastlePicturePuzzle>(&a))
             castles.push_back(c);
         if (auto* h = As<HeavyBall>(&a))
@@ -92,7 +92,7 @@ void PlayLevel25Safes(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const SafePuzzle*> safes;
     const Ladder* ladder = nullptr;
-    for (Actor& a : engine.GetActors(engine.GetLevelPart())) {
+    for (Actor& a : engine.Level().actors[engine.Level().part]) {
         if (const auto* s = As<SafePuzzle>(&a))
             safes.push_back(s);
         if (const Ladder* l = As<Ladder>(a))
@@ -171,7 +171,7 @@ void PlayLevel25Geo(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<const ComputerPuzzle*> computers;
     const CodedDoorPuzzle* door = nullptr;
-    for (Actor& a : engine.GetActors(3)) {
+    for (Actor& a : engine.Level().actors[3]) {
         if (const auto* c = As<ComputerPuzzle>(&a))
             computers.push_back(c);
         if (const auto* d = As<CodedDoorPuzzle>(&a))
@@ -226,7 +226,7 @@ void PlayLevel25Bows(GameDriver& game) {
     GameEngine& engine = game.Engine();
     std::vector<BowShot*> bows;
     OrderLock* lock = nullptr;
-    for (Actor& a : engine.GetActors(engine.GetLevelPart())) {
+    for (Actor& a : engine.Level().actors[engine.Level().part]) {
         if (auto* b = As<BowShot>(a))
             bows.push_back(b);
         if (auto* l = As<OrderLock>(a))

@@ -152,7 +152,7 @@ void ClimbUpLadderTo(GameDriver& game, const Actor& ladder, const Actor& object)
 }
 
 void WaitForDoor(GameDriver& game, int part, int actor) {
-    const Door* door = As<Door>(game.Engine().GetActor(part, actor - 1));
+    const Door* door = As<Door>(game.Engine().Level().ActorAt(part, actor - 1));
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(game.StepUntil([&] { return door->IsOpen() == 1; }, 30 * 5));
 }
@@ -161,7 +161,7 @@ bool ClimbTo(GameDriver& game, const Actor& object) {
     GameEngine& engine = game.Engine();
     const Rect o = object.GetRect();
     const Ladder* ladder = nullptr;
-    for (Actor& actor : engine.GetActors(engine.GetLevelPart())) {
+    for (Actor& actor : engine.Level().actors[engine.Level().part]) {
         const Ladder* l = As<Ladder>(actor);
         if (l && l->GetRect().left <= o.left && l->GetRect().right >= o.right)
             ladder = l;
@@ -295,7 +295,7 @@ bool Carries(GameEngine& engine, std::string_view name) {
 }
 
 const Ladder* LadderAt(GameEngine& engine, int left) {
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+    for (Actor& a : engine.Level().actors[engine.Level().part])
         if (const Ladder* l = As<Ladder>(a); l && l->GetRect().left == left)
             return l;
     return nullptr;

@@ -67,7 +67,7 @@ void WaitForDoor(GameDriver& game, int part, int actor);
 // The first actor of the class in the 0-based `part`, or null.
 template <class T>
 T* FindInPart(GameEngine& engine, int part) {
-    for (Actor& a : engine.GetActors(part))
+    for (Actor& a : engine.Level().actors[part])
         if (T* found = As<T>(&a))
             return found;
     return nullptr;
@@ -75,7 +75,7 @@ T* FindInPart(GameEngine& engine, int part) {
 // The first actor of the class in the hero's room, or null.
 template <class T>
 T* FindInRoom(GameDriver& game) {
-    return FindInPart<T>(game.Engine(), game.Engine().GetLevelPart());
+    return FindInPart<T>(game.Engine(), game.Engine().Level().part);
 }
 // With the inventory opened by a menu's "Use an item": the carried item named
 // `name` picked and used.
@@ -114,7 +114,7 @@ void UseItems(GameDriver& game, std::initializer_list<std::string_view> names);
 template <class T>
 T* FirstInRoom(GameDriver& game) {
     GameEngine& engine = game.Engine();
-    for (Actor& a : engine.GetActors(engine.GetLevelPart()))
+    for (Actor& a : engine.Level().actors[engine.Level().part])
         if (T* t = As<T>(&a))
             return t;
     return nullptr;
