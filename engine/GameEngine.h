@@ -179,8 +179,7 @@ class GameEngine : public ScreenHost {
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
-    // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
-    void InGame();
+    // Playing a room (GameEnginePlay.cpp, Collision.cpp; its passes in engine/play/).
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
     Player* GetPlayer() override { return m_pPlayer.get(); }
@@ -192,30 +191,19 @@ class GameEngine : public ScreenHost {
     Actor* GetNextActorHit(int* position, Actor* asker = nullptr);
     void ApplyFallDamage();
     void CollidePlayerWithWalls();
-    void CollidePlayerWithActors();
     void BlockPlayer(Actor& obstacle);
     void CheckPlayerSupport();
     void ApplyActorGravity(Actor& actor);
     void CollideActorWithWalls(Actor& actor);
     void CollideActorWithActors(Actor& actor);
-    // Every actor of the current part moves and draws itself; 0 ends the frame.
-    int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
-    // answers 1 (TargetActivation.cpp).
+    // answers 1 (engine/play/TargetActivation.cpp).
     void ActivateTargets(Actor* source) override;
 
   private:
-    // The playing state's frame, the action menu of the object at hand
-    // (GameEngineActionMenu.cpp) and teleporting from a pad to its destination
-    // (GameEngineTeleport.cpp).
-    int InPlaying();
-    int InitActionMenu();
-    void InTeleporting();
     bool RollingBallHits(const Actor& asker, const Actor& other) const;
     void PushActorOut(Actor& mover, Actor& obstacle);
-    // Action menu, inventory and puzzle window steps.
-    int CarryOutMenuAction(ActionActor& actor, int& ended);
-    void TakeHeldItems(ActionActor& actor);
+    // Inventory.
     int32_t* FoodCounter(int food);
     int FindInventoryEntry(const Item* item) override;
     void GiveItemsNamed(std::string_view name) override;
@@ -233,12 +221,15 @@ class GameEngine : public ScreenHost {
 
     friend class PlayRoom;   // builds rooms for the tests and benchmarks
     friend class PlayFrame;  // the playing state's frame, step by step
-
-    // The hero's touch pass (GameEngineTouch.cpp); the rules of the types
-    // live in engine/touch/ and see the game through a PlayContext.
-    void AfterTouchPass();
-    // The play state the per-type rules of the touch and actor passes work on.
-    PlayContext MakePlayContext();
+    // The play passes and states (engine/play/), made by the frame on the fly.
+    friend class PlayingState;
+    friend class ActionMenuStep;
+    friend class TeleportingState;
+    friend class ActorPass;
+    friend class TouchPass;
+    friend class TargetActivation;
+    friend class PlayOverlay;
+    friend PlayContext MakePlayContext(GameEngine& engine);
 
     // The hero's rectangle rebuilt from his float position: 17 x 30 at (x, y) truncated.
     void PlacePlayer(float x, float y);
@@ -253,9 +244,6 @@ class GameEngine : public ScreenHost {
         bool ladderUnderCorner;
     };
     void PushPlayerOut(const Rect& solid, const SolidStop& stop);
-    // Draws the banner and the status bar of the playing states; 0 ends the frame.
-    int DrawMessageBanner();
-    int DrawStatusBar(float energy);
     void RunLoadLevelState();
     void OnStateEntered();
     // A picture from the graphics pack by name; -1 when it cannot be loaded.
@@ -293,9 +281,6 @@ class GameEngine : public ScreenHost {
     int CheckTargets();
     int CheckTeleportPads();
     void ReleaseActorSounds(Actor& actor);
-    // `left` counts down the targets one activation may still reach.
-    void PassActivation(Actor* source, int depth, int& left);
-    void ShowActivationBanner(const Actor& target, const Actor& source, int result);
 
     GameBackends backends_;
 
