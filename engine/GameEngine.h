@@ -23,7 +23,6 @@
 
 namespace tavrel {
 
-class ActionActor;
 class ActionMenu;
 class AudioDevice;
 class ByteStream;

@@ -3,7 +3,6 @@
 #include "engine/GameEngine.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
-#include "platform/InputEngine.h"
 #include "platform/SoundEngine.h"
 
 namespace tavrel {
