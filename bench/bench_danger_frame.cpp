@@ -9,6 +9,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/BackBufferCopy.h"
 #include "bench/BusyRoom.h"
+#include "engine/play/PlayingState.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
 #include "objects/creatures/JumpingCreature.h"
@@ -171,7 +172,7 @@ void BM_DangerFrame(benchmark::State& state) {
     game.Step(300);  // ten seconds: eggs and bullets come and go steadily
     const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
-        engine.InGame();
+        PlayingState(engine).Run();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
     allocations.Report(state);

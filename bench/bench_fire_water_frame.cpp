@@ -9,6 +9,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/BackBufferCopy.h"
 #include "bench/BusyRoom.h"
+#include "engine/play/PlayingState.h"
 #include "objects/explosions/ExplosiveBarrel.h"
 #include "objects/explosions/FloorExplosion.h"
 #include "objects/explosions/OilBarrel.h"
@@ -148,7 +149,7 @@ void BM_FireWaterFrame(benchmark::State& state) {
         for (Actor& a : PlayRoom::Actors(engine))
             KeepGoing(a);
         hero.SetEnergy(100.0f);  // the gas must not end the run
-        engine.InGame();
+        PlayingState(engine).Run();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
     allocations.Report(state);

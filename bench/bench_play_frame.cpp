@@ -12,6 +12,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/BackBufferCopy.h"
 #include "bench/BusyRoom.h"
+#include "engine/play/PlayingState.h"
 #include "objects/platforms/Lift.h"
 #include "objects/platforms/Transporter.h"
 #include "objects/terrain/Strip.h"
@@ -62,7 +63,7 @@ void BM_PlayFrame(benchmark::State& state) {
     game.Step();
     const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
-        engine.InGame();
+        PlayingState(engine).Run();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
     allocations.Report(state);
@@ -133,7 +134,7 @@ void BM_PlayFrameCarried(benchmark::State& state) {
     game.Step();
     const bench::AllocationsPerFrame allocations;
     for (auto _ : state) {
-        engine.InGame();
+        PlayingState(engine).Run();
         benchmark::DoNotOptimize(gfx.BackBuffer().data());
     }
     allocations.Report(state);

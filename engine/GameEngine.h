@@ -25,7 +25,6 @@
 
 namespace tavrel {
 
-class ActionActor;
 class ActionMenu;
 class AudioDevice;
 class ByteStream;
@@ -161,31 +160,18 @@ class GameEngine : public ScreenHost {
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
-    // Playing a room (GameEnginePlay.cpp, Collision.cpp, ActorPass.cpp, GameEngineTouch.cpp).
-    void InGame();
+    // Playing a room (GameEnginePlay.cpp, Collision.cpp; its passes in engine/play/).
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
     Player* GetPlayer() override { return m_pPlayer.get(); }
     // The walls and solid objects of the current part against the hero and
     // the loose objects; made for each use, while the hero exists.
     Collision GetCollision() { return Collision(level_, *m_pPlayer, play_, *m_pFrameTimer, *this); }
-    void CollidePlayerWithActors();
-    // Every actor of the current part moves and draws itself; 0 ends the frame.
-    int RunActorPass(int teleporting);
     // Activates the source's targets in turn, each passing it on when it
-    // answers 1 (TargetActivation.cpp).
+    // answers 1 (engine/play/TargetActivation.cpp).
     void ActivateTargets(Actor* source) override;
 
   private:
-    // The playing state's frame, the action menu of the object at hand
-    // (GameEngineActionMenu.cpp) and teleporting from a pad to its destination
-    // (GameEngineTeleport.cpp).
-    int InPlaying();
-    int InitActionMenu();
-    void InTeleporting();
-    // Action menu, inventory and puzzle window steps.
-    int CarryOutMenuAction(ActionActor& actor, int& ended);
-    void TakeHeldItems(ActionActor& actor);
     int GetSelectSound() const override { return shared_.selectSound; }
     int GetStatusPicture() const override { return shared_.titleElements; }
     // What only the screens ask of the engine.
@@ -199,16 +185,16 @@ class GameEngine : public ScreenHost {
 
     friend class PlayRoom;   // builds rooms for the tests and benchmarks
     friend class PlayFrame;  // the playing state's frame, step by step
+    // The play passes and states (engine/play/), made by the frame on the fly.
+    friend class PlayingState;
+    friend class ActionMenuStep;
+    friend class TeleportingState;
+    friend class ActorPass;
+    friend class TouchPass;
+    friend class TargetActivation;
+    friend class PlayOverlay;
+    friend PlayContext MakePlayContext(GameEngine& engine);
 
-    // The hero's touch pass (GameEngineTouch.cpp); the rules of the types
-    // live in engine/touch/ and see the game through a PlayContext.
-    void AfterTouchPass();
-    // The play state the per-type rules of the touch and actor passes work on.
-    PlayContext MakePlayContext();
-
-    // Draws the banner and the status bar of the playing states; 0 ends the frame.
-    int DrawMessageBanner();
-    int DrawStatusBar(float energy);
     void RunLoadLevelState();
     void OnStateEntered();
     // A picture from the graphics pack by name; -1 when it cannot be loaded.
@@ -231,9 +217,6 @@ class GameEngine : public ScreenHost {
     // platforms, the play clocks, the combine item, the banner and the
     // developer keys.
     void ResetPlayState();
-    // `left` counts down the targets one activation may still reach.
-    void PassActivation(Actor* source, int depth, int& left);
-    void ShowActivationBanner(const Actor& target, const Actor& source, int result);
 
     GameBackends backends_;
 

@@ -10,6 +10,8 @@
 #include "engine/GameEngine.h"
 #include "engine/levels/LevelRules.h"
 #include "engine/levels/LevelSetUpTable.h"
+#include "engine/play/ActorPass.h"
+#include "engine/play/TouchPass.h"
 #include "engine/screens/Screens.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
@@ -42,10 +44,6 @@ bool Overlap(const Rect& a, const Rect& b) {
 enum Binding { kUp, kDown, kLeft, kRight, kJump, kAction, kInventory };
 
 }  // namespace
-
-int GameEngine::InPlaying() {
-    return PlayFrame(*this).Run();
-}
 
 PlayFrame::PlayFrame(GameEngine& engine)
     : engine_(engine),
@@ -337,7 +335,7 @@ void PlayFrame::KeepInBounds() {
 // Walls, then objects; a pad he stepped on ends the frame in the teleporting state.
 PlayFrame::Ended PlayFrame::Collide() {
     engine_.GetCollision().CollidePlayerWithWalls();
-    engine_.CollidePlayerWithActors();
+    TouchPass(engine_).Run();
     if (engine_.m_nGameState == game_state::kTeleporting)
         return 1;
     engine_.GetCollision().CheckPlayerSupport();
@@ -363,7 +361,7 @@ PlayFrame::Ended PlayFrame::Draw() {
     if (!engine_.BlitOrExit(engine_.level_.partSurfID[engine_.level_.part], nullptr, &backdrop,
                             0))
         return 0;
-    if (!engine_.RunActorPass(0))
+    if (!ActorPass(engine_).Run(0))
         return 0;
 
     if (const Rect& c = level_rules::kChute;

@@ -10,6 +10,7 @@
 #include "GameTestSupport.h"
 #include "TestActors.h"
 #include "actors/Player.h"
+#include "engine/play/TouchPass.h"
 #include "objects/creatures/Eagle.h"
 #include "objects/creatures/EagleEgg.h"
 #include "objects/creatures/WalkingCreature.h"
@@ -67,7 +68,7 @@ class DangerPlayTest : public ::testing::Test {
         Hero().SetRect(at.left, at.top, at.right, at.bottom);
         Hero().SetPosition(static_cast<float>(at.left), static_cast<float>(at.top));
         Hero().SetState(state);
-        Engine().CollidePlayerWithActors();
+        TouchPass(Engine()).Run();
     }
     // Developer key I, as the keyboard gives it.
     void KeepEnergy() {

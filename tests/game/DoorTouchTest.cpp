@@ -12,6 +12,7 @@
 #include "OperateRoom.h"
 #include "actors/ActionMenu.h"
 #include "actors/Player.h"
+#include "engine/play/TouchPass.h"
 #include "objects/climbing/LadderPlace.h"
 #include "objects/climbing/MetalBridge.h"
 #include "objects/doors/Barrier.h"
@@ -83,7 +84,7 @@ TEST_P(DoorTouchTest, OnePassLeavesTheHeroWhereTheRuleSays) {
         PlayRoom::SetDoorPass(engine, 1);
     const size_t logFrom = game.LogText().size();
 
-    engine.CollidePlayerWithActors();
+    TouchPass(engine).Run();
     EXPECT_EQ(hero.GetRect().left, c.left) << c.what;
     EXPECT_EQ(hero.GetRect().top, c.top) << c.what;
     EXPECT_EQ(hero.GetRect().Width(), Player::kWidth);

@@ -13,6 +13,7 @@
 #include "GameTestSupport.h"
 #include "actors/ActionMenu.h"
 #include "actors/Player.h"
+#include "engine/play/TouchPass.h"
 #include "objects/creatures/Bird.h"
 #include "objects/platforms/MotorMover.h"
 #include "objects/terrain/CrumblingTile.h"
@@ -124,7 +125,7 @@ TEST_P(GroundTouchTest, OnePassLeavesTheHeroWhereTheRuleSays) {
     const Rect before = object.GetRect();
     const size_t logFrom = game.LogText().size();
 
-    engine.CollidePlayerWithActors();
+    TouchPass(engine).Run();
     EXPECT_EQ(hero.GetRect().left, c.left) << c.what;
     EXPECT_EQ(hero.GetRect().top, c.top) << c.what;
     EXPECT_EQ(hero.GetX(), static_cast<float>(c.left)) << c.what;
@@ -425,7 +426,7 @@ TEST(GroundSideTouch, APlatformTouchedFromTheSideIsDroppedByThePlayFrame) {
         hero.SetFacing(0);
         hero.SetState(ps::Walking);
         PlayRoom::Place(engine, 285.0f, static_cast<float>(kStandTop));
-        engine.CollidePlayerWithActors();
+        TouchPass(engine).Run();
         EXPECT_EQ(PlayRoom::Platform(engine), &platform) << strip;
         EXPECT_EQ(hero.GetRect().right, raised.left - 1) << strip;
         game.Step();

@@ -10,6 +10,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/Player.h"
 #include "engine/GameState.h"
+#include "engine/play/TouchPass.h"
 #include "objects/fire/MeltingIce.h"
 #include "objects/holes/Hole.h"
 #include "objects/water/GasClouds.h"
@@ -179,7 +180,7 @@ TEST(UsableTouch, TheGasAndTheIceAreOfferedOnlyAtTheirPlaces) {
         hero.SetPosition(static_cast<float>(c.hero.left), static_cast<float>(c.hero.top));
         hero.SetEnergy(1000.0f);
         hero.SetState(PlayerState::Falling);  // no floor at his feet: a pass without the walk
-        e.CollidePlayerWithActors();
+        TouchPass(e).Run();
         EXPECT_EQ(e.GetCurrentActor() == e.Level().ActorAt(0, 0), c.offered);
     }
 }

@@ -10,6 +10,7 @@
 #include "actors/ActorType.h"
 #include "actors/Hazard.h"
 #include "actors/Player.h"
+#include "engine/play/ActorPass.h"
 #include "objects/platforms/Lift.h"
 #include "objects/terrain/PushBox.h"
 #include "objects/creatures/EagleEgg.h"
@@ -428,7 +429,7 @@ TEST_F(PlayTest, ThePassUpdatesAndDrawsInListOrderAndTheHeroLast) {
     updates.clear();
     g_updates = &updates;
     PlayRoom::SetCurrentActor(e, actors.At(0));
-    EXPECT_EQ(e.RunActorPass(1), 1);
+    EXPECT_EQ(ActorPass(e).Run(1), 1);
     PlayRoom::SetCurrentActor(e, nullptr);
     g_updates = nullptr;
     EXPECT_EQ(updates, (std::vector<std::string>{"wall", "save", "second"}));

@@ -1,33 +1,26 @@
 // The hero against the objects of the current part: once per play frame,
 // after the walls, every visible object he touches in list order gets the
 // rule of its type from the type table.
+#include "engine/play/TouchPass.h"
+
 #include "actors/Hazard.h"
 #include "actors/Player.h"
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
 #include "engine/TouchTurn.h"
 #include "engine/TypeTable.h"
+#include "engine/play/MakePlayContext.h"
 
 namespace tavrel {
 
-PlayContext GameEngine::MakePlayContext() {
-    return PlayContext{.engine = *this,
-                       .hero = *m_pPlayer,
-                       .state = play_,
-                       .level = level_.number,
-                       .part = level_.part,
-                       .soundOn = m_bSoundOn,
-                       .levelBounds = level_.bounds,
-                       .selectSound = shared_.selectSound,
-                       .collision = GetCollision()};
-}
-
-void GameEngine::CollidePlayerWithActors() {
-    Player& hero = *m_pPlayer;
-    play_.onRope = 0;
-    play_.onLadder = 0;
-    play_.currentActor = nullptr;
-    PlayContext play = MakePlayContext();
+void TouchPass::Run() {
+    GameEngine& engine = engine_;
+    PlayState& state = engine.play_;
+    Player& hero = *engine.m_pPlayer;
+    state.onRope = 0;
+    state.onLadder = 0;
+    state.currentActor = nullptr;
+    PlayContext play = MakePlayContext(engine);
     int position = 0;
     while (position != -1) {
         const int heroState = hero.GetState();
@@ -68,14 +61,16 @@ void GameEngine::CollidePlayerWithActors() {
         if (position != -1)
             ++position;
     }
-    AfterTouchPass();
+    After();
 }
 
-void GameEngine::AfterTouchPass() {
-    Player& hero = *m_pPlayer;
+void TouchPass::After() {
+    GameEngine& engine = engine_;
+    PlayState& play = engine.play_;
+    Player& hero = *engine.m_pPlayer;
     const int state = hero.GetState();
-    if ((state == PlayerState::OnLadder && !play_.onLadder) ||
-        (state == PlayerState::OnRope && !play_.onRope))
+    if ((state == PlayerState::OnLadder && !play.onLadder) ||
+        (state == PlayerState::OnRope && !play.onRope))
         hero.SetState(PlayerState::Walking);
 
     // He keeps pushing only while something lies one pixel ahead of him.
@@ -84,18 +79,18 @@ void GameEngine::AfterTouchPass() {
         const int step = hero.GetFacing() == 1 ? -1 : 1;
         hero.SetRect(r.left + step, r.top, r.right + step, r.bottom);
         int position = 0;
-        if (!GetCollision().GetNextActorHit(&position))
+        if (!engine.GetCollision().GetNextActorHit(&position))
             hero.SetPushedObject(0);
         hero.SetRect(r.left, r.top, r.right, r.bottom);
     }
 
     // A touch switch acts when he steps off it.
-    if (play_.lastTouchSwitch) {
+    if (play.lastTouchSwitch) {
         const Rect r = hero.GetRect();
-        if (!play_.lastTouchSwitch->Intersects(r.left, r.top, r.right, r.bottom)) {
-            if (play_.lastTouchSwitch->Activate(&hero) == 1)
-                ActivateTargets(play_.lastTouchSwitch);
-            play_.lastTouchSwitch = nullptr;
+        if (!play.lastTouchSwitch->Intersects(r.left, r.top, r.right, r.bottom)) {
+            if (play.lastTouchSwitch->Activate(&hero) == 1)
+                engine.ActivateTargets(play.lastTouchSwitch);
+            play.lastTouchSwitch = nullptr;
         }
     }
 }

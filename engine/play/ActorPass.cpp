@@ -1,10 +1,13 @@
 // Every frame each object of the current part gets its engine rule, then
 // moves and draws itself: list order is drawing order.
+#include "engine/play/ActorPass.h"
+
 #include "actors/Hazard.h"
 #include "engine/GameEngine.h"
 #include "engine/PlayContext.h"
 #include "engine/TypeTable.h"
 #include "engine/levels/LevelRules.h"
+#include "engine/play/MakePlayContext.h"
 #include "platform/FrameTimer.h"
 #include "platform/GraphicsEngine.h"
 #include "platform/Log.h"
@@ -24,12 +27,14 @@ bool IsSpentProjectile(Actor& a) {
 
 }  // namespace
 
-int GameEngine::RunActorPass(int teleporting) {
-    NodeList<Actor>& list = level_.actors[level_.part];
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
-    SoundEngine& sfx = *m_pSoundEngine;
-    FrameTimer& timer = *m_pFrameTimer;
-    PlayContext play = MakePlayContext();
+int ActorPass::Run(int teleporting) {
+    GameEngine& engine = engine_;
+    LoadedLevel& level = engine.level_;
+    NodeList<Actor>& list = level.actors[level.part];
+    GraphicsEngine& gfx = *engine.m_pGraphicsEngine;
+    SoundEngine& sfx = *engine.m_pSoundEngine;
+    FrameTimer& timer = *engine.m_pFrameTimer;
+    PlayContext play = MakePlayContext(engine);
     play.teleporting = teleporting;
 
     // Actors appended on the way wait for the next frame.
@@ -38,15 +43,16 @@ int GameEngine::RunActorPass(int teleporting) {
     for (int i = 0; i < count && node; ++i, node = node->GetNext()) {
         Actor* actor = node->GetData();
         if (!actor) {
-            RequestExit("pActor is NULL");
+            engine.RequestExit("pActor is NULL");
             return 0;
         }
         const TypeRow& row = TypeRowFor(actor->GetType());
-        if (teleporting ? (actor == play_.currentActor || (row.flags & type_flag::kSkipInTeleport))
-                        : (row.flags & type_flag::kSkipInPlay) != 0) {
+        if (teleporting
+                ? (actor == engine.play_.currentActor || (row.flags & type_flag::kSkipInTeleport))
+                : (row.flags & type_flag::kSkipInPlay) != 0) {
             continue;
         }
-        const bool hiddenLift = level_rules::RunsHiddenInCastle(level_.number, level_.part) &&
+        const bool hiddenLift = level_rules::RunsHiddenInCastle(level.number, level.part) &&
                                 (row.flags & type_flag::kRunsHiddenInCastle);
         if (actor->IsHidden() && !hiddenLift)
             continue;
@@ -54,11 +60,11 @@ int GameEngine::RunActorPass(int teleporting) {
         if (row.pass && !row.pass(*actor, play))
             return 0;
 
-        const Rect hero = m_pPlayer->GetRect();
+        const Rect hero = engine.m_pPlayer->GetRect();
         actor->SetListenerPos(hero.left + 8, hero.top + 15);
         if (!actor->Update(gfx, sfx, timer)) {
             if (teleporting)
-                RequestExit("Actor Update failed");
+                engine.RequestExit("Actor Update failed");
             return 0;
         }
     }
@@ -71,12 +77,12 @@ int GameEngine::RunActorPass(int teleporting) {
             Actor* actor = n->GetData();
             if (!actor || !IsSpentProjectile(*actor))
                 continue;
-            if (m_bSoundOn) {
+            if (engine.m_bSoundOn) {
                 int sound = actor->GetSound1();
                 sfx.ReleaseSound(sound);
             }
             if (!list.DeleteNode(i)) {
-                RequestExit(teleporting ? "Can't delete Node" : "Can't delete the Node");
+                engine.RequestExit(teleporting ? "Can't delete Node" : "Can't delete the Node");
                 return 0;
             }
             removed = true;

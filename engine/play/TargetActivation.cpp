@@ -1,5 +1,7 @@
 // Activating an object's targets: each target reacts, and one that answers 1
 // passes the activation on to its own targets before the next one is reached.
+#include "engine/play/TargetActivation.h"
+
 #include "actors/ActionActor.h"
 #include "actors/ActorType.h"
 #include "engine/GameEngine.h"
@@ -20,18 +22,24 @@ constexpr int kMaxTargetsReached = 256;
 
 }  // namespace
 
+// The engine's entry for the touch rules, the menus and the screens.
 void GameEngine::ActivateTargets(Actor* source) {
-    int left = kMaxTargetsReached;
-    PassActivation(source, 1, left);
+    TargetActivation(*this).Run(source);
 }
 
-void GameEngine::PassActivation(Actor* source, int depth, int& left) {
+void TargetActivation::Run(Actor* source) {
+    int left = kMaxTargetsReached;
+    Pass(source, 1, left);
+}
+
+void TargetActivation::Pass(Actor* source, int depth, int& left) {
+    GameEngine& engine = engine_;
     if (!source)
         return;
     ActionActor* usable = As<ActionActor>(source);
     if (!usable) {
         // Only usable objects hold target lists.
-        m_pLog->Write("->Actor has no targets.\n");
+        engine.m_pLog->Write("->Actor has no targets.\n");
         return;
     }
     ActionActor& user = *usable;
@@ -40,26 +48,26 @@ void GameEngine::PassActivation(Actor* source, int depth, int& left) {
     for (; part && index; part = part->GetNext(), index = index->GetNext()) {
         if (left <= 0) {
             if (left == 0)
-                m_pLog->Write("->Activation passed on to too many targets.\n");
+                engine.m_pLog->Write("->Activation passed on to too many targets.\n");
             left = -1;
             return;
         }
         --left;
-        Actor* target = level_.ActorAt(*part->GetData() - 1, *index->GetData() - 1);
+        Actor* target = engine.level_.ActorAt(*part->GetData() - 1, *index->GetData() - 1);
         if (!target) {
-            m_pLog->Write("->Actor not found.\n");
+            engine.m_pLog->Write("->Actor not found.\n");
             continue;
         }
         const int result = target->Activate(source);
         if (result == 1) {
             if (depth < kMaxActivationDepth)
-                PassActivation(target, depth + 1, left);
+                Pass(target, depth + 1, left);
             else
-                m_pLog->Write("->Activation passed on too deep.\n");
+                engine.m_pLog->Write("->Activation passed on too deep.\n");
         }
-        ShowActivationBanner(*target, *source, result);
+        ShowBanner(*target, *source, result);
         if (LightSwitches* lights = As<LightSwitches>(target); lights && lights->IsWrong()) {
-            ShowBanner("Wrong combination", 0);
+            engine.ShowBanner("Wrong combination", 0);
             lights->SetWrong(0);
         }
     }
@@ -67,7 +75,9 @@ void GameEngine::PassActivation(Actor* source, int depth, int& left) {
 
 // Well-known results go to the banner, without the pick-up sound. Some only
 // change its text, which then shows for the rest of a banner already visible.
-void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, int result) {
+void TargetActivation::ShowBanner(const Actor& target, const Actor& source, int result) {
+    GameEngine& engine = engine_;
+    const LoadedLevel& level = engine.level_;
     namespace at = ActorType;
     const char* text = nullptr;
     bool show = true;
@@ -87,12 +97,12 @@ void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, 
             text = "Door opened";
             break;
         case at::Lamps:
-            if (level_rules::LampsHaveBanner(level_.number))
+            if (level_rules::LampsHaveBanner(level.number))
                 text = "One lamp is activated";
             break;
         case at::MotorMover:
-            text = level_rules::MoverBanner(level_.number);
-            show = level_rules::MoverBannerShown(level_.number, level_.part);
+            text = level_rules::MoverBanner(level.number);
+            show = level_rules::MoverBannerShown(level.number, level.part);
             break;
         case at::Strip:
             text = "Strip direction changed";
@@ -107,9 +117,9 @@ void GameEngine::ShowActivationBanner(const Actor& target, const Actor& source, 
     if (!text)
         return;
     if (show)
-        ShowBanner(text, 0);
+        engine.ShowBanner(text, 0);
     else
-        banner_.text = text;
+        engine.banner_.text = text;
 }
 
 }  // namespace tavrel
