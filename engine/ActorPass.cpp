@@ -26,9 +26,9 @@ bool IsSpentProjectile(Actor& a) {
 
 int GameEngine::RunActorPass(int teleporting) {
     NodeList<Actor>& list = level_.actors[level_.part];
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
-    SoundEngine& sfx = *m_pSoundEngine;
-    FrameTimer& timer = *m_pFrameTimer;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
+    SoundEngine& sfx = *services_.GetSoundEngine();
+    FrameTimer& timer = *services_.GetFrameTimer();
     PlayContext play = MakePlayContext();
     play.teleporting = teleporting;
 
@@ -71,7 +71,7 @@ int GameEngine::RunActorPass(int teleporting) {
             Actor* actor = n->GetData();
             if (!actor || !IsSpentProjectile(*actor))
                 continue;
-            if (m_bSoundOn) {
+            if (services_.IsSoundOn()) {
                 int sound = actor->GetSound1();
                 sfx.ReleaseSound(sound);
             }

@@ -330,7 +330,7 @@ void GameEngine::CheckPlayerSupport() {
             continue;
         const RectSide side = SideAgainst(hero, a->GetRect());
         if (TypeRowFor(a->GetType()).flags & type_flag::kTouchedBySupportProbe)
-            a->Touch(&hero, m_pFrameTimer.get());
+            a->Touch(&hero, services_.GetFrameTimer());
         if (HoldsHimUp(*a, side, hero, probe, level_.number, play_))
             supported = true;
     }
@@ -398,7 +398,7 @@ void GameEngine::ApplyActorGravity(Actor& actor) {
             box->SetFalling(1);
         const float speed = HasTypeFlag(actor.GetType(), type_flag::kSlowFall) ? kPushBoxFallSpeed
                                                                                : kActorFallSpeed;
-        PlaceActor(actor, sx, sy + 1.0f + speed * m_pFrameTimer->GetFrameTime());
+        PlaceActor(actor, sx, sy + 1.0f + speed * services_.GetFrameTimer()->GetFrameTime());
     } else {
         actor.SetRect(saved.left, saved.top, saved.right, saved.bottom);
         actor.SetPosition(sx, sy);

@@ -34,7 +34,7 @@ void GameEngine::SetCurrentActor(Actor* actor) {
 }
 
 int GameEngine::InitActionMenu() {
-    InputEngine& input = *m_pInputEngine;
+    InputEngine& input = *services_.GetInputEngine();
     ActionActor* usable = As<ActionActor>(play_.currentActor);
     if (!usable) {
         // Nothing to operate any more: the menu closes.
@@ -45,29 +45,29 @@ int GameEngine::InitActionMenu() {
     if (input.IsKeyDown(DIK_UP)) {
         if (play_.currentMenu)
             play_.currentMenu->SelectPrevious();
-        Sleep(150);
+        services_.Sleep(150);
     } else if (input.IsKeyDown(DIK_DOWN)) {
         if (play_.currentMenu)
             play_.currentMenu->SelectNext();
-        Sleep(150);
+        services_.Sleep(150);
     } else if (input.IsKeyDown(DIK_RETURN)) {
         int ended = 0;
         const int result = CarryOutMenuAction(actor, ended);
         if (ended)
             return result;
         m_pPlayer->SetState(PlayerState::Walking);
-        Sleep(200);
+        services_.Sleep(200);
         if (play_.currentMenu)
             play_.currentMenu->ResetSelection();
     } else if (input.IsKeyDown(DIK_ESCAPE)) {
         if (play_.currentMenu)
             play_.currentMenu->ResetSelection();
         play_.currentActor = nullptr;
-        Sleep(100);
+        services_.Sleep(100);
         m_pPlayer->SetState(PlayerState::Walking);
     }
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
-    if (!BlitOrExit(-1, nullptr, nullptr, 0))
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
+    if (!media_.BlitOrExit(-1, nullptr, nullptr, 0))
         return 0;
     return play_.currentMenu ? play_.currentMenu->Draw(gfx) : 1;
 }
@@ -89,7 +89,7 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             if (m_pScreens->closeUp.Init()) {
                 StopPartSounds();
                 m_nGameState = gs::kCloseUp;
-                Sleep(150);
+                services_.Sleep(150);
             } else {
                 RequestExit("InitExtraBitmap failed");
             }
@@ -108,19 +108,19 @@ int GameEngine::CarryOutMenuAction(ActionActor& actor, int& ended) {
             if (!window)
                 break;  // only puzzle windows open as one
             m_pScreens->puzzleHost.SetWindow(window);
-            window->SetPauseClock(&backends_.clock);
+            window->SetPauseClock(&services_.GetClock());
             if (!window->SetUpMouseHotSpotList(m_pScreens->kit.hotSpots)) {
                 RequestExit("SetUpMouseHotSpotList failed");
                 ended = 1;
                 return 0;
             }
             StopPartSounds();
-            m_pScreens->kit.hand = LoadPicture("hand.png");
+            m_pScreens->kit.hand = media_.LoadPicture("hand.png");
             if (m_pScreens->kit.hand == -1) {
                 ended = 1;
                 return 0;
             }
-            m_pGraphicsEngine->UseColorKey(m_pScreens->kit.hand, kWhite);
+            services_.GetGraphicsEngine()->UseColorKey(m_pScreens->kit.hand, kWhite);
             m_nGameState = gs::kPuzzleWindow;
             break;
         }

@@ -15,7 +15,7 @@ namespace tavrel {
 namespace gs = game_state;
 
 void GameEngine::RunFrame() {
-    m_pInputEngine->Poll();
+    services_.GetInputEngine()->Poll();
     const int shown = m_nGameState;
     switch (m_nGameState) {
         case gs::kPlaying:
@@ -45,8 +45,8 @@ void GameEngine::RunFrame() {
             return;
     }
     if (m_nGameState != gs::kLevelCompleted && m_nGameState != gs::kGameOver)
-        m_pGraphicsEngine->Flip();
-    m_pFrameTimer->Tick();
+        services_.GetGraphicsEngine()->Flip();
+    services_.GetFrameTimer()->Tick();
     if (playing && m_pPlayer && m_pPlayer->IsDead()) {
         if (m_pScreens->end.InitGameOver())
             StopPartSounds();
@@ -61,9 +61,9 @@ void GameEngine::OnStateEntered() {
     const bool playing = m_nGameState == gs::kPlaying || m_nGameState == gs::kTeleporting ||
                          m_nGameState == gs::kLoadLevel;
     if (playing)
-        m_pInputEngine->ClearHoldBack();
+        services_.GetInputEngine()->ClearHoldBack();
     else
-        m_pInputEngine->HoldBackHeld();
+        services_.GetInputEngine()->HoldBackHeld();
 }
 
 void GameEngine::ShowBanner(std::string_view text, int withSound) {
@@ -74,20 +74,20 @@ void GameEngine::ShowBanner(std::string_view text, int withSound) {
 }
 
 int GameEngine::DrawMessageBanner() {
-    if (m_bSoundOn && banner_.timer == 0.0f && banner_.soundPending) {
-        m_pSoundEngine->Play(shared_.pickItemSound, 0);
+    if (services_.IsSoundOn() && banner_.timer == 0.0f && banner_.soundPending) {
+        services_.GetSoundEngine()->Play(shared_.pickItemSound, 0);
         banner_.soundPending = 0;
     }
-    banner_.timer += m_pFrameTimer->GetFrameTime();
+    banner_.timer += services_.GetFrameTimer()->GetFrameTime();
     if (banner_.timer > 5.0f) {
         banner_.timer = 0.0f;
         banner_.visible = 0;
     }
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     const int w = gfx.GetSurfaceWidth(shared_.itemPickedBack);
     const int h = gfx.GetSurfaceHeight(shared_.itemPickedBack);
     Rect dest{(640 - w) / 2, 40, (640 - w) / 2 + w, 40 + h};
-    if (!BlitOrExit(shared_.itemPickedBack, nullptr, &dest, 0))
+    if (!media_.BlitOrExit(shared_.itemPickedBack, nullptr, &dest, 0))
         return 0;
     const ColorRef colour = gfx.GetTextColor();
     gfx.SetTextColor(Rgb(255, 0, 0));
@@ -100,16 +100,16 @@ int GameEngine::DrawMessageBanner() {
 }
 
 int GameEngine::DrawStatusBar(float energy) {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     Rect title{0, 0, 640, 38};
-    if (!BlitOrExit(shared_.title, nullptr, &title, 0))
+    if (!media_.BlitOrExit(shared_.title, nullptr, &title, 0))
         return 0;
     const int digits[2] = {level_.number / 10, level_.number % 10};
     for (int i = 0; i < 2; ++i) {
         const int d = digits[i];
         Rect source{15 * d, 0, 15 * d + 15, 20};
         Rect dest{190 + 20 * i, 12, 205 + 20 * i, 32};
-        if (!BlitOrExit(shared_.titleElements, &source, &dest, 1))
+        if (!media_.BlitOrExit(shared_.titleElements, &source, &dest, 1))
             return 0;
     }
     // A restored or developer-set energy can be far above 100: pips past the
@@ -123,7 +123,7 @@ int GameEngine::DrawStatusBar(float energy) {
     for (int i = 0; i < pips && i < kPipsOnScreen; ++i) {
         Rect source{250, 0, 260, 14};
         Rect dest{420 + 10 * i, 14, 430 + 10 * i, 28};
-        if (!BlitOrExit(shared_.titleElements, &source, &dest, 1))
+        if (!media_.BlitOrExit(shared_.titleElements, &source, &dest, 1))
             return 0;
     }
     Rect face = energy >= 50.0f ? Rect{150, 0, 200, 32} : Rect{200, 0, 250, 32};
@@ -137,9 +137,9 @@ int GameEngine::DrawStatusBar(float energy) {
 
 void GameEngine::RunLoadLevelState() {
     StopPartSounds();
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     gfx.ClearScreen();
-    shared_.loading = LoadPicture("loading.jpg");
+    shared_.loading = media_.LoadPicture("loading.jpg");
     if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return;
@@ -147,7 +147,7 @@ void GameEngine::RunLoadLevelState() {
     const int w = gfx.GetSurfaceWidth(shared_.loading);
     const int h = gfx.GetSurfaceHeight(shared_.loading);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(shared_.loading, nullptr, &dest, 0))
+    if (!media_.BlitOrExit(shared_.loading, nullptr, &dest, 0))
         return;
     gfx.Flip();
     UnloadLevel();

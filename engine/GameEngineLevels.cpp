@@ -38,7 +38,7 @@ int GameEngine::AddWallRect(int levelPart, int x1, int x2, int y1, int y2) {
 }
 
 int GameEngine::LoadLevel(int level, int restore) {
-    Log& log = *m_pLog;
+    Log& log = *services_.GetLog();
     if (!restore)
         level_.part = 0;
     log.Write("Loading level...\n");
@@ -46,7 +46,7 @@ int GameEngine::LoadLevel(int level, int restore) {
     FileStream file;
     std::optional<std::string> path;
     if (level >= 1 && level <= kLastLevel)
-        path = FindFileNoCase(m_szProgramDir, LevelFileName(level));
+        path = FindFileNoCase(services_.GetProgramDir(), LevelFileName(level));
     if (!path || !file.Open(*path, "rb"))
         return LevelLoadFailed("Can't open the level file.\n");
     // A new or a loaded game makes the hero before any level loads.
@@ -73,7 +73,7 @@ int GameEngine::LoadLevel(int level, int restore) {
 
     if (!restore)
         m_pPlayer->SetState(PlayerState::Falling);
-    m_pGraphicsEngine->ClearScreen();
+    services_.GetGraphicsEngine()->ClearScreen();
     level_.number = level;
     ResetPlayState();
     m_pPlayer->SetState(PlayerState::Walking);
@@ -90,9 +90,9 @@ int GameEngine::LoadLevel(int level, int restore) {
     if (!restore && !CheckTargets())
         return 0;
 
-    m_pFrameTimer->Start(kFramesPerSecond);
-    if (m_bSoundOn)
-        m_pSoundEngine->Play(shared_.startLevelSound, 0);
+    services_.GetFrameTimer()->Start(kFramesPerSecond);
+    if (services_.IsSoundOn())
+        services_.GetSoundEngine()->Play(shared_.startLevelSound, 0);
     play_.entering = restore ? 0 : 1;
     if (!restore) {
         play_.enteringReverse = 0;
@@ -100,9 +100,10 @@ int GameEngine::LoadLevel(int level, int restore) {
         play_.enteringDelay = kEnteringDelay;
     }
     if (level_rules::ReloadsEnteringSheet(level)) {
-        shared_.enteringLevel = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
+        shared_.enteringLevel =
+            services_.GetGraphicsEngine()->LoadSurface(nullptr, "entering_level.png");
         if (shared_.enteringLevel < 0 ||
-            !m_pGraphicsEngine->UseColorKey(shared_.enteringLevel, kTopLeftColor))
+            !services_.GetGraphicsEngine()->UseColorKey(shared_.enteringLevel, kTopLeftColor))
             return 0;
     }
     log.Write("Loading level OK.\n");
@@ -121,7 +122,7 @@ void GameEngine::ResetPlayState() {
 }
 
 int GameEngine::LevelLoadFailed(std::string_view line) {
-    m_pLog->Write(line);
+    services_.GetLog()->Write(line);
     return 0;
 }
 
@@ -136,9 +137,9 @@ int GameEngine::ReadLevelHeader(ByteStream& file, int level, int restore) {
     Player& hero = *m_pPlayer;
     hero.SetRect(x, y, x + Player::kWidth, y + Player::kHeight);
     hero.SetPosition(static_cast<float>(x), static_cast<float>(y));
-    hero.SetSoundEnabled(m_bSoundOn);
+    hero.SetSoundEnabled(services_.IsSoundOn());
     hero.SetLevel(level);
-    if (!hero.SetUp(m_pGraphicsEngine.get(), m_pSoundEngine.get()))
+    if (!hero.SetUp(services_.GetGraphicsEngine(), services_.GetSoundEngine()))
         return LevelLoadFailed("Player SetUp failed.\n");
     return 1;
 }
@@ -167,7 +168,7 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
     std::string background;
     if (!IoText(file, 0, background, 255))
         return LevelLoadFailed("Bitmap load failed: level part.\n");
-    level_.partSurfID[p] = m_pGraphicsEngine->LoadSurface(nullptr, background);
+    level_.partSurfID[p] = services_.GetGraphicsEngine()->LoadSurface(nullptr, background);
     if (level_.partSurfID[p] < 0)
         return LevelLoadFailed("Bitmap load failed: level part.\n");
 
@@ -191,21 +192,22 @@ int GameEngine::ReadLevelPart(ByteStream& file, int level, int p, int restore) {
         std::unique_ptr<Actor> actor = CreateLevelFileActor(type);
         if (!actor)
             return LevelLoadFailed("pActor is NULL. Out of Memory!\n");
-        actor->SetSoundEnabled(restore ? 0 : m_bSoundOn);
+        actor->SetSoundEnabled(restore ? 0 : services_.IsSoundOn());
         actor->SetLevel(level);
         actor->SetLevelPart(p + 1);
-        const SurfID lastPicture = m_pGraphicsEngine->GetLastId();
-        if (!ReadActorRecord(*actor, file, m_pGraphicsEngine.get(), m_pSoundEngine.get())) {
-            DropRefusedActor(*actor, lastPicture, m_pGraphicsEngine->GetLastId(),
-                             *m_pGraphicsEngine, m_pSoundEngine.get());
+        const SurfID lastPicture = services_.GetGraphicsEngine()->GetLastId();
+        if (!ReadActorRecord(*actor, file, services_.GetGraphicsEngine(),
+                             services_.GetSoundEngine())) {
+            DropRefusedActor(*actor, lastPicture, services_.GetGraphicsEngine()->GetLastId(),
+                             *services_.GetGraphicsEngine(), services_.GetSoundEngine());
             return LevelLoadFailed("Actor(" + std::to_string(p + 1) + "," + std::to_string(a + 1) +
                                    ") Serialize failed.\n");
         }
         if (restore) {
             // The saved game holds its own copy, which shares this one's picture.
-            if (m_bSoundOn)
+            if (services_.IsSoundOn())
                 ReleaseActorSounds(*actor);
-            actor->Release(nullptr, m_pSoundEngine.get());
+            actor->Release(nullptr, services_.GetSoundEngine());
             continue;
         }
         Actor* placed = actor.get();
@@ -263,14 +265,14 @@ int GameEngine::CheckTargets() {
 
 void GameEngine::ReleaseActorSounds(Actor& actor) {
     int sound1 = actor.GetSound1(), sound2 = actor.GetSound2();
-    m_pSoundEngine->ReleaseSound(sound1);
-    m_pSoundEngine->ReleaseSound(sound2);
+    services_.GetSoundEngine()->ReleaseSound(sound1);
+    services_.GetSoundEngine()->ReleaseSound(sound2);
     actor.SetSound1(-1);
     actor.SetSound2(-1);
 }
 
 int GameEngine::StartNewGame() {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     shared_.enteringLevel = gfx.LoadSurface(nullptr, "entering_level.png");
     if (shared_.enteringLevel < 0 || !gfx.UseColorKey(shared_.enteringLevel, kTopLeftColor))
         return 0;
@@ -278,7 +280,7 @@ int GameEngine::StartNewGame() {
         m_pPlayer->SetEnergy(100.0f);
     } else {
         m_pPlayer = std::make_unique<Player>();
-        m_pPlayer->SetSoundEnabled(m_bSoundOn);
+        m_pPlayer->SetSoundEnabled(services_.IsSoundOn());
     }
     gfx.ClearScreen();
     shared_.loading = gfx.LoadSurface(nullptr, "loading.jpg");
@@ -289,7 +291,7 @@ int GameEngine::StartNewGame() {
     const int w = gfx.GetSurfaceWidth(shared_.loading);
     const int h = gfx.GetSurfaceHeight(shared_.loading);
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(shared_.loading, nullptr, &centred, 0))
+    if (!media_.BlitOrExit(shared_.loading, nullptr, &centred, 0))
         return 0;
     gfx.Flip();
     return LoadLevel(1, 0);
@@ -297,8 +299,8 @@ int GameEngine::StartNewGame() {
 
 void GameEngine::UnloadLevel() {
     StopPartSounds();
-    GraphicsEngine* gfx = m_pGraphicsEngine.get();
-    SoundEngine* sfx = m_pSoundEngine.get();
+    GraphicsEngine* gfx = services_.GetGraphicsEngine();
+    SoundEngine* sfx = services_.GetSoundEngine();
     for (int p = 0; p < kMaxLevelParts; ++p) {
         for (Actor& actor : level_.actors[p]) {
             if (gfx) {
@@ -307,7 +309,7 @@ void GameEngine::UnloadLevel() {
                 actor.SetSurface(-1);
             }
             actor.Release(gfx, sfx);
-            if (m_bSoundOn && sfx)
+            if (services_.IsSoundOn() && sfx)
                 ReleaseActorSounds(actor);
             if (ActionActor* usable = As<ActionActor>(actor))
                 usable->ClearLists();
@@ -318,13 +320,13 @@ void GameEngine::UnloadLevel() {
             gfx->FreeSurface(level_.partSurfID[p]);
         level_.partSurfID[p] = -1;
     }
-    if (m_bSoundOn && sfx) {
+    if (services_.IsSoundOn() && sfx) {
         if (m_pPlayer)
             m_pPlayer->ReleaseSounds(*sfx);
         for (int& id : level_.ambientSoundID)
             sfx->ReleaseSound(id);
     }
-    if (m_bSoundOn)
+    if (services_.IsSoundOn())
         level_.ambientSoundID = {-1, -1, -1};
     level_.menus.Clear();
     m_InventoryPartList.Clear();
@@ -335,9 +337,9 @@ void GameEngine::UnloadLevel() {
 }
 
 void GameEngine::StopPartSounds() {
-    if (!m_bSoundOn || !m_pSoundEngine)
+    if (!services_.IsSoundOn() || !services_.GetSoundEngine())
         return;
-    SoundEngine& sfx = *m_pSoundEngine;
+    SoundEngine& sfx = *services_.GetSoundEngine();
     if (level_.part >= 0 && level_.part < kMaxLevelParts) {
         for (Actor& actor : level_.actors[level_.part])
             actor.StopSounds(sfx);

@@ -24,15 +24,15 @@ void GameEngine::PlacePlayer(float x, float y) {
 int GameEngine::CreatePlayer(int left, int top) {
     if (!m_pPlayer)
         m_pPlayer = std::make_unique<Player>();
-    m_pPlayer->SetSoundEnabled(m_bSoundOn);
+    m_pPlayer->SetSoundEnabled(services_.IsSoundOn());
     m_pPlayer->SetLevel(level_.number);
     m_pPlayer->SetLevelPart(level_.part + 1);
     m_pPlayer->SetRect(left, top, left + Player::kWidth, top + Player::kHeight);
-    return m_pPlayer->SetUp(m_pGraphicsEngine.get(), m_pSoundEngine.get());
+    return m_pPlayer->SetUp(services_.GetGraphicsEngine(), services_.GetSoundEngine());
 }
 
 void GameEngine::InGame() {
-    m_pInputEngine->Poll();
+    services_.GetInputEngine()->Poll();
     // Until a level has made the hero there is nothing to play.
     if (!m_pPlayer)
         return;
@@ -46,7 +46,7 @@ void GameEngine::InGame() {
 }
 
 void GameEngine::HeadBump() {
-    play_.headBumpTimer += 5.0f * m_pFrameTimer->GetFrameTime();
+    play_.headBumpTimer += 5.0f * services_.GetFrameTimer()->GetFrameTime();
     if (play_.headBumpTimer > 3.0f) {
         m_pPlayer->SetState(ps::Falling);
         play_.headBumpTimer = 0.0f;

@@ -65,19 +65,20 @@ int GameEngine::SaveGame() {
     // only by a complete save.
     MemoryStream out;
     if (!WriteGame(out)) {
-        m_pLog->Write("Can't write the game.\n");
+        services_.GetLog()->Write("Can't write the game.\n");
         return 0;
     }
-    if (!WriteFileAtomically(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), out.Bytes())) {
-        m_pLog->Write("Can't write the save file.\n");
+    if (!WriteFileAtomically(SaveSlotPath(services_.GetProgramDir(), m_nSelectedSaveSlot),
+                             out.Bytes())) {
+        services_.GetLog()->Write("Can't write the save file.\n");
         return 0;
     }
     return 1;
 }
 
 int GameEngine::WriteGame(ByteStream& out) {
-    GraphicsEngine* gfx = m_pGraphicsEngine.get();
-    SoundEngine* sfx = m_pSoundEngine.get();
+    GraphicsEngine* gfx = services_.GetGraphicsEngine();
+    SoundEngine* sfx = services_.GetSoundEngine();
     if (!WriteShort(out, level_.number) || !WriteShort(out, level_.part) ||
         !m_pPlayer->Serialize(out, 1, gfx, sfx))
         return 0;
@@ -112,10 +113,10 @@ int GameEngine::WriteGame(ByteStream& out) {
 int GameEngine::LoadGame() {
     if (!IsSlot(m_nSelectedSaveSlot))
         return 0;
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     gfx.ClearScreen();
-    m_pLog->Write("Loading game...\n");
-    shared_.loading = LoadPicture("loading.jpg");
+    services_.GetLog()->Write("Loading game...\n");
+    shared_.loading = media_.LoadPicture("loading.jpg");
     if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return 0;
@@ -124,7 +125,7 @@ int GameEngine::LoadGame() {
     const int h = gfx.GetSurfaceHeight(shared_.loading);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
     if (!gfx.BlitToBack(shared_.loading, nullptr, &dest, 0)) {
-        m_pLog->Write("BlitToBack failed.\n");
+        services_.GetLog()->Write("BlitToBack failed.\n");
         return 0;
     }
     gfx.Flip();
@@ -132,23 +133,23 @@ int GameEngine::LoadGame() {
     // Everything is read and checked aside; the running game takes it only
     // once the whole file has proved sound.
     const std::set<SurfID> before = LoadedSurfaces(gfx);
-    const SavedGameReader reader{&gfx,         m_pSoundEngine.get(), m_bSoundOn, shared_.actionMenu,
-                                 m_pLog.get(), m_szProgramDir};
+    const SavedGameReader reader{&gfx,     GetSoundEngine(), IsSoundOn(), shared_.actionMenu,
+                                 GetLog(), GetProgramDir()};
     SavedGame game;
     game.hero = std::make_unique<Player>();
-    game.hero->SetSoundEnabled(m_bSoundOn);
-    int read = game.hero->SetUp(&gfx, m_pSoundEngine.get());
+    game.hero->SetSoundEnabled(services_.IsSoundOn());
+    int read = game.hero->SetUp(&gfx, services_.GetSoundEngine());
     if (!read) {
-        m_pLog->Write("Player SetUp failed.\n");
+        services_.GetLog()->Write("Player SetUp failed.\n");
     } else {
         FileStream file;
-        if (!file.Open(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), "rb")) {
-            m_pLog->Write("Can't open the file.\n");
+        if (!file.Open(SaveSlotPath(services_.GetProgramDir(), m_nSelectedSaveSlot), "rb")) {
+            services_.GetLog()->Write("Can't open the file.\n");
             read = 0;
         } else {
             read = reader.Read(file, game);
             if (!file.Close() && read) {
-                m_pLog->Write("Can't close the file.\n");
+                services_.GetLog()->Write("Can't close the file.\n");
                 read = 0;
             }
         }
@@ -175,7 +176,7 @@ int GameEngine::LoadGame() {
     for (const auto& [part, index] : game.inventory) {
         if (!m_InventoryPartList.AddNode(std::make_unique<int32_t>(part)) ||
             !m_InventoryActorList.AddNode(std::make_unique<int32_t>(index))) {
-            m_pLog->Write("AddItemToInventory failed.\n");
+            services_.GetLog()->Write("AddItemToInventory failed.\n");
             UnloadLevel();
             return 0;
         }
@@ -184,7 +185,7 @@ int GameEngine::LoadGame() {
         UnloadLevel();
         return 0;
     }
-    m_pLog->Write("Load game OK.\n");
+    services_.GetLog()->Write("Load game OK.\n");
     return 1;
 }
 

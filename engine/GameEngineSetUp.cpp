@@ -51,7 +51,7 @@ int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int
         objects.push_back(std::move(object));
     }
     for (std::unique_ptr<Actor>& object : objects)
-        object->SetSoundEnabled(m_bSoundOn);
+        object->SetSoundEnabled(services_.IsSoundOn());
     for (size_t i = 0; i < rows.size(); ++i) {
         const SetUpRow& row = rows[i];
         if (row.levelSet != kNoLevel)
@@ -61,19 +61,19 @@ int GameEngine::BuildSetUpObjects(int level, std::span<const SetUpRow> rows, int
             return SetUpFailed(row.setUpFailed);
     }
     // The pictures each own set-up added, after `loaded[i]` up to `loaded[i + 1]`.
-    std::vector<SurfID> loaded{m_pGraphicsEngine->GetLastId()};
+    std::vector<SurfID> loaded{services_.GetGraphicsEngine()->GetLastId()};
     const auto dropUnplaced = [&](const char* line) {
         for (size_t i = 0; i + 1 < loaded.size(); ++i) {
             if (objects[i])
-                DropRefusedActor(*objects[i], loaded[i], loaded[i + 1], *m_pGraphicsEngine,
-                                 m_pSoundEngine.get());
+                DropRefusedActor(*objects[i], loaded[i], loaded[i + 1],
+                                 *services_.GetGraphicsEngine(), services_.GetSoundEngine());
         }
         return SetUpFailed(line);
     };
     for (size_t i = 0; i < rows.size(); ++i) {
-        const int ok =
-            rows[i].type->setUp(*objects[i], m_pGraphicsEngine.get(), m_pSoundEngine.get());
-        loaded.push_back(m_pGraphicsEngine->GetLastId());
+        const int ok = rows[i].type->setUp(*objects[i], services_.GetGraphicsEngine(),
+                                           services_.GetSoundEngine());
+        loaded.push_back(services_.GetGraphicsEngine()->GetLastId());
         if (!ok)
             return dropUnplaced(rows[i].setUpFailed);
     }
@@ -102,7 +102,7 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
     // A part the level does not hold could never be reached, nor saved.
     if (row.part < 1 || row.part > level_.partCount) {
         if (!row.appendFailed)
-            m_pLog->Write("Level part " + std::to_string(row.part) + " not found.\n");
+            services_.GetLog()->Write("Level part " + std::to_string(row.part) + " not found.\n");
         failed = row.appendFailed;
         return 0;
     }
@@ -130,12 +130,14 @@ int GameEngine::PlaceSetUpObject(int level, const SetUpRow& row, std::unique_ptr
 // The level's ambient sounds, also under a saved game; with sound off none.
 int GameEngine::LoadAmbientSounds(int level) {
     const AmbientRow* ambient = AmbientFor(level);
-    if (!ambient || !m_bSoundOn)
+    if (!ambient || !services_.IsSoundOn())
         return 1;
     for (size_t s = 0; s < ambient->sounds.size(); ++s) {
         if (!ambient->sounds[s])
             break;
-        level_.ambientSoundID[s] = m_pSoundEngine ? m_pSoundEngine->LoadSound(ambient->sounds[s]) : -1;
+        level_.ambientSoundID[s] = services_.GetSoundEngine()
+                                       ? services_.GetSoundEngine()->LoadSound(ambient->sounds[s])
+                                       : -1;
         if (level_.ambientSoundID[s] == -1)
             return SetUpFailed(ambient->loadFailed);
     }
@@ -146,7 +148,7 @@ int GameEngine::LoadAmbientSounds(int level) {
 
 int GameEngine::SetUpFailed(const char* line) {
     if (line)
-        m_pLog->Write(line);
+        services_.GetLog()->Write(line);
     return 0;
 }
 

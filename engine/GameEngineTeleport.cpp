@@ -38,8 +38,8 @@ void GameEngine::InTeleporting() {
         const int targetPart = *ActionActor::GetListEntry(pad->GetTargetPartList(), 0) - 1;
         if (targetPart != level_.part)
             StopPartSounds();
-        if (m_bSoundOn)
-            m_pSoundEngine->Play(dest->GetSound1(), 0);
+        if (services_.IsSoundOn())
+            services_.GetSoundEngine()->Play(dest->GetSound1(), 0);
         level_.part = targetPart;
         const float x = static_cast<float>(r.left), y = static_cast<float>(r.top);
         Player& hero = *m_pPlayer;
@@ -48,11 +48,12 @@ void GameEngine::InTeleporting() {
         hero.SetPosition(x, y);
     }
     Rect back{0, 38, 640, 480};
-    if (!BlitOrExit(level_.partSurfID[static_cast<size_t>(level_.part)], nullptr, &back, 0))
+    if (!media_.BlitOrExit(level_.partSurfID[static_cast<size_t>(level_.part)], nullptr, &back, 0))
         return;
     if (!RunActorPass(1))
         return;
-    if (!dest->Update(*m_pGraphicsEngine, *m_pSoundEngine, *m_pFrameTimer))
+    if (!dest->Update(*services_.GetGraphicsEngine(), *services_.GetSoundEngine(),
+                      *services_.GetFrameTimer()))
         RequestExit("TeleportDest Update failed");
 }
 

@@ -16,7 +16,7 @@ PlayContext GameEngine::MakePlayContext() {
                        .state = play_,
                        .level = level_.number,
                        .part = level_.part,
-                       .soundOn = m_bSoundOn,
+                       .soundOn = services_.IsSoundOn(),
                        .levelBounds = level_.bounds,
                        .selectSound = shared_.selectSound};
 }

@@ -31,7 +31,7 @@ void GameEngine::PassActivation(Actor* source, int depth, int& left) {
     ActionActor* usable = As<ActionActor>(source);
     if (!usable) {
         // Only usable objects hold target lists.
-        m_pLog->Write("->Actor has no targets.\n");
+        services_.GetLog()->Write("->Actor has no targets.\n");
         return;
     }
     ActionActor& user = *usable;
@@ -40,14 +40,14 @@ void GameEngine::PassActivation(Actor* source, int depth, int& left) {
     for (; part && index; part = part->GetNext(), index = index->GetNext()) {
         if (left <= 0) {
             if (left == 0)
-                m_pLog->Write("->Activation passed on to too many targets.\n");
+                services_.GetLog()->Write("->Activation passed on to too many targets.\n");
             left = -1;
             return;
         }
         --left;
         Actor* target = GetActor(*part->GetData() - 1, *index->GetData() - 1);
         if (!target) {
-            m_pLog->Write("->Actor not found.\n");
+            services_.GetLog()->Write("->Actor not found.\n");
             continue;
         }
         const int result = target->Activate(source);
@@ -55,7 +55,7 @@ void GameEngine::PassActivation(Actor* source, int depth, int& left) {
             if (depth < kMaxActivationDepth)
                 PassActivation(target, depth + 1, left);
             else
-                m_pLog->Write("->Activation passed on too deep.\n");
+                services_.GetLog()->Write("->Activation passed on too deep.\n");
         }
         ShowActivationBanner(*target, *source, result);
         if (LightSwitches* lights = As<LightSwitches>(target); lights && lights->IsWrong()) {
