@@ -251,7 +251,7 @@ int PassOrderLock(Actor& actor, PlayContext& play) {
     if (!lock)
         return 1;
     if (lock->TakeUnhandledCondition())
-        play.engine.ShowError("Unhandled condition.");
+        play.engine.GetServices().ShowError("Unhandled condition.");
     if (!lock->IsArmed() || !lock->IsActive())
         return 1;
     const level_rules::OrderLockOpening opens = level_rules::OrderLockOpens(play.level);

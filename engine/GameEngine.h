@@ -13,11 +13,14 @@
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 #include "actors/Player.h"
+#include "engine/EngineServices.h"
 #include "engine/GameState.h"
 #include "engine/Inventory.h"
 #include "engine/LevelFile.h"
 #include "engine/LoadedLevel.h"
 #include "engine/play/Collision.h"
+#include "engine/MediaKit.h"
+#include "engine/SharedAssets.h"
 #include "engine/play/PlayState.h"
 #include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
@@ -26,31 +29,17 @@
 namespace tavrel {
 
 class ActionMenu;
-class AudioDevice;
 class ByteStream;
-class Clock;
-class ErrorBox;
-class EventSource;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
 class Item;
 class Log;
-class Presenter;
 class SavedGameIo;
 class SoundEngine;
 struct Event;
 struct PlayContext;
 struct Screens;
-
-// The machine the engine runs on: SDL in the game, headless in the tests.
-struct GameBackends {
-    Clock& clock;
-    Presenter& presenter;
-    AudioDevice& audio;
-    EventSource& events;
-    ErrorBox& errorBox;
-};
 
 // The one object that runs the game: it owns the platform services, the
 // shared resources and lists, the screens and the state switch. Operations
@@ -63,36 +52,13 @@ class GameEngine : public ScreenHost {
     GameEngine& operator=(const GameEngine&) = delete;
     virtual ~GameEngine();
 
-    // Platform binding.
-    void SetWindow();
-    void SetProgramDir(std::string_view directory) { m_szProgramDir = directory; }
-    const std::string& GetProgramDir() const override { return m_szProgramDir; }
-    int InitLog();
-    Log* GetLog() override { return m_pLog.get(); }
-    int ShowError(std::string_view text);
-    void AcquireInput();
-    void UnacquireInput();
-    // The window's state as the program's loop sees it: whether it is shown
-    // full screen, active and drawn, and the quit posted when it closed.
-    struct WindowFlags {
-        int fullscreen = 0;
-        int active = 0;
-        int renderEnabled = 0;
-        int running = 0;
-        bool quitPosted = false;
-        int quitCode = 0;
-    };
-    WindowFlags& Window() { return window_; }
+    // The platform's services, which the program's start-up creates in turn.
+    EngineServices& GetServices() override { return services_; }
+    const std::string& GetProgramDir() const override { return services_.GetProgramDir(); }
+    Log* GetLog() override { return services_.GetLog(); }
 
     // Start-up and shut-down (GameEngineStartup.cpp).
-    int CreateGfx();
-    int CreateInput();
-    // 1 sound on, 0 go on without sound or without its pack, -1 fatal.
-    int CreateSfx();
     int Initialize();
-    void KillGfx();
-    void KillSfx();
-    void KillInput();
     void Shutdown();
     void RequestExit(std::string_view text,
                      std::source_location where = std::source_location::current()) override;
@@ -123,7 +89,7 @@ class GameEngine : public ScreenHost {
     int LoadGame() override;
     int GetSelectedSaveSlot() const override { return m_nSelectedSaveSlot; }
     void SetSelectedSaveSlot(int slot) override { m_nSelectedSaveSlot = slot; }
-    int GetActionMenuSurface() const override { return shared_.actionMenu; }
+    const SharedAssets& GetSharedAssets() const override { return shared_; }
 
     // The screens the state switch runs besides play (engine/screens/).
     Screens& GetScreens() { return *m_pScreens; }
@@ -142,11 +108,11 @@ class GameEngine : public ScreenHost {
     Inventory& GetInventory() override { return inventory_; }
 
     // What the tests and later screens read.
-    GraphicsEngine* GetGraphicsEngine() override { return m_pGraphicsEngine.get(); }
-    SoundEngine* GetSoundEngine() override { return m_pSoundEngine.get(); }
-    InputEngine* GetInputEngine() override { return m_pInputEngine.get(); }
-    FrameTimer* GetFrameTimer() override { return m_pFrameTimer.get(); }
-    int IsSoundOn() const override { return m_bSoundOn; }
+    GraphicsEngine* GetGraphicsEngine() override { return services_.GetGraphicsEngine(); }
+    SoundEngine* GetSoundEngine() override { return services_.GetSoundEngine(); }
+    InputEngine* GetInputEngine() override { return services_.GetInputEngine(); }
+    FrameTimer* GetFrameTimer() override { return services_.GetFrameTimer(); }
+    int IsSoundOn() const override { return services_.IsSoundOn(); }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
     // The message banner over the room, and whether its sound is still to come.
@@ -166,14 +132,12 @@ class GameEngine : public ScreenHost {
     Player* GetPlayer() override { return m_pPlayer.get(); }
     // The walls and solid objects of the current part against the hero and
     // the loose objects; made for each use, while the hero exists.
-    Collision GetCollision() { return Collision(level_, *m_pPlayer, play_, *m_pFrameTimer, *this); }
+    Collision GetCollision() { return Collision(level_, *m_pPlayer, play_, *services_.GetFrameTimer(), *this); }
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (engine/play/TargetActivation.cpp).
     void ActivateTargets(Actor* source) override;
 
   private:
-    int GetSelectSound() const override { return shared_.selectSound; }
-    int GetStatusPicture() const override { return shared_.titleElements; }
     // What only the screens ask of the engine.
     int ReloadEnteringLevelPicture() override;
     void SetCurrentMenu(ActionMenu* menu) override { play_.currentMenu = menu; }
@@ -197,17 +161,6 @@ class GameEngine : public ScreenHost {
 
     void RunLoadLevelState();
     void OnStateEntered();
-    // A picture from the graphics pack by name; -1 when it cannot be loaded.
-    int LoadPicture(std::string_view name);
-    int LoadSoundFile(std::string_view name);
-    void FreePicture(int& id);
-    void PlaySoundOnce(int id);
-    // A blit to the back buffer that asks for the exit when it fails.
-    static constexpr std::string_view kBlitFailed = "BlitToBack failed";
-    int BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
-                   std::source_location where = std::source_location::current());
-    int BlitFullScreen(int id, std::source_location where = std::source_location::current());
-    void Sleep(unsigned milliseconds) override;
     // The saved game's writing and reading, on the running game.
     SavedGameIo SavedGames();
 
@@ -218,43 +171,20 @@ class GameEngine : public ScreenHost {
     // developer keys.
     void ResetPlayState();
 
-    GameBackends backends_;
-
-    // Platform binding.
-    std::string m_szProgramDir;
-    WindowFlags window_;
-
-    // Owned services.
-    std::unique_ptr<GraphicsEngine> m_pGraphicsEngine;
-    std::unique_ptr<InputEngine> m_pInputEngine;
-    std::unique_ptr<SoundEngine> m_pSoundEngine;
-    std::unique_ptr<Log> m_pLog;
-    std::unique_ptr<FrameTimer> m_pFrameTimer;
+    // Owned services; the engine's own loads and blits.
+    EngineServices services_;
+    MediaKit media_{*this};
     std::unique_ptr<Screens> m_pScreens;
 
     // Game flow.
     int m_nGameState = game_state::kMainMenu;
     int m_bExitRequested = 0;
-    int m_bSoundOn = 1;
     int m_bHelpAvailable = 0;
 
     // Key bindings.
     std::array<int, kKeyCount> m_nKeyBindings = kDefaultKeys;
 
-    // The pictures and sounds the levels share, loaded once by InitGame; -1 when not loaded.
-    struct SharedAssets {
-        int qmark = -1;
-        int actionMenu = -1;
-        int loading = -1;
-        int itemPickedBack = -1;
-        int title = -1;
-        int titleElements = -1;
-        int enteringLevel = -1;
-        int selectSound = -1;
-        int pickItemSound = -1;
-        int startLevelSound = -1;
-        int teleportSound = -1;
-    };
+    // The pictures and sounds the levels share, loaded once by InitGame.
     SharedAssets shared_;
 
     // Level.

@@ -15,7 +15,7 @@ namespace tavrel {
 namespace gs = game_state;
 
 void GameEngine::RunFrame() {
-    m_pInputEngine->Poll();
+    services_.GetInputEngine()->Poll();
     const int shown = m_nGameState;
     switch (m_nGameState) {
         case gs::kPlaying:
@@ -46,8 +46,8 @@ void GameEngine::RunFrame() {
             return;
     }
     if (m_nGameState != gs::kLevelCompleted && m_nGameState != gs::kGameOver)
-        m_pGraphicsEngine->Flip();
-    m_pFrameTimer->Tick();
+        services_.GetGraphicsEngine()->Flip();
+    services_.GetFrameTimer()->Tick();
     if (playing && m_pPlayer && m_pPlayer->IsDead()) {
         if (m_pScreens->end.InitGameOver())
             StopPartSounds();
@@ -62,9 +62,9 @@ void GameEngine::OnStateEntered() {
     const bool playing = m_nGameState == gs::kPlaying || m_nGameState == gs::kTeleporting ||
                          m_nGameState == gs::kLoadLevel;
     if (playing)
-        m_pInputEngine->ClearHoldBack();
+        services_.GetInputEngine()->ClearHoldBack();
     else
-        m_pInputEngine->HoldBackHeld();
+        services_.GetInputEngine()->HoldBackHeld();
 }
 
 void GameEngine::ShowBanner(std::string_view text, int withSound) {
@@ -76,9 +76,9 @@ void GameEngine::ShowBanner(std::string_view text, int withSound) {
 
 void GameEngine::RunLoadLevelState() {
     StopPartSounds();
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     gfx.ClearScreen();
-    shared_.loading = LoadPicture("loading.jpg");
+    shared_.loading = media_.LoadPicture("loading.jpg");
     if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return;
@@ -86,7 +86,7 @@ void GameEngine::RunLoadLevelState() {
     const int w = gfx.GetSurfaceWidth(shared_.loading);
     const int h = gfx.GetSurfaceHeight(shared_.loading);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(shared_.loading, nullptr, &dest, 0))
+    if (!media_.BlitOrExit(shared_.loading, nullptr, &dest, 0))
         return;
     gfx.Flip();
     UnloadLevel();

@@ -31,8 +31,8 @@ constexpr float kEnteringDelay = 2.0f;
 }  // namespace
 
 int GameEngine::LoadLevel(int level, int restore) {
-    Log& log = *m_pLog;
-    LevelReader reader(level_, *m_pGraphicsEngine, m_pSoundEngine.get(), log, m_bSoundOn,
+    Log& log = *services_.GetLog();
+    LevelReader reader(level_, *services_.GetGraphicsEngine(), services_.GetSoundEngine(), log, services_.IsSoundOn(),
                        shared_.actionMenu);
     if (!restore)
         level_.part = 0;
@@ -41,7 +41,7 @@ int GameEngine::LoadLevel(int level, int restore) {
     FileStream file;
     std::optional<std::string> path;
     if (level >= 1 && level <= kLastLevel)
-        path = FindFileNoCase(m_szProgramDir, LevelFileName(level));
+        path = FindFileNoCase(services_.GetProgramDir(), LevelFileName(level));
     if (!path || !file.Open(*path, "rb"))
         return reader.LevelLoadFailed("Can't open the level file.\n");
     // A new or a loaded game makes the hero before any level loads.
@@ -68,7 +68,7 @@ int GameEngine::LoadLevel(int level, int restore) {
 
     if (!restore)
         m_pPlayer->SetState(PlayerState::Falling);
-    m_pGraphicsEngine->ClearScreen();
+    services_.GetGraphicsEngine()->ClearScreen();
     level_.number = level;
     ResetPlayState();
     m_pPlayer->SetState(PlayerState::Walking);
@@ -77,16 +77,16 @@ int GameEngine::LoadLevel(int level, int restore) {
         inventory_.ClearFood();
     }
 
-    if (!LevelSetUp(level_, *m_pGraphicsEngine, m_pSoundEngine.get(), *m_pLog, m_bSoundOn)
+    if (!LevelSetUp(level_, *services_.GetGraphicsEngine(), services_.GetSoundEngine(), *services_.GetLog(), services_.IsSoundOn())
              .Run(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.
     if (!restore && !reader.CheckTargets())
         return 0;
 
-    m_pFrameTimer->Start(kFramesPerSecond);
-    if (m_bSoundOn)
-        m_pSoundEngine->Play(shared_.startLevelSound, 0);
+    services_.GetFrameTimer()->Start(kFramesPerSecond);
+    if (services_.IsSoundOn())
+        services_.GetSoundEngine()->Play(shared_.startLevelSound, 0);
     play_.entering = restore ? 0 : 1;
     if (!restore) {
         play_.enteringReverse = 0;
@@ -94,9 +94,10 @@ int GameEngine::LoadLevel(int level, int restore) {
         play_.enteringDelay = kEnteringDelay;
     }
     if (level_rules::ReloadsEnteringSheet(level)) {
-        shared_.enteringLevel = m_pGraphicsEngine->LoadSurface(nullptr, "entering_level.png");
+        shared_.enteringLevel =
+            services_.GetGraphicsEngine()->LoadSurface(nullptr, "entering_level.png");
         if (shared_.enteringLevel < 0 ||
-            !m_pGraphicsEngine->UseColorKey(shared_.enteringLevel, kTopLeftColor))
+            !services_.GetGraphicsEngine()->UseColorKey(shared_.enteringLevel, kTopLeftColor))
             return 0;
     }
     log.Write("Loading level OK.\n");
@@ -115,7 +116,7 @@ void GameEngine::ResetPlayState() {
 }
 
 int GameEngine::StartNewGame() {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     shared_.enteringLevel = gfx.LoadSurface(nullptr, "entering_level.png");
     if (shared_.enteringLevel < 0 || !gfx.UseColorKey(shared_.enteringLevel, kTopLeftColor))
         return 0;
@@ -123,7 +124,7 @@ int GameEngine::StartNewGame() {
         m_pPlayer->SetEnergy(100.0f);
     } else {
         m_pPlayer = std::make_unique<Player>();
-        m_pPlayer->SetSoundEnabled(m_bSoundOn);
+        m_pPlayer->SetSoundEnabled(services_.IsSoundOn());
     }
     gfx.ClearScreen();
     shared_.loading = gfx.LoadSurface(nullptr, "loading.jpg");
@@ -134,7 +135,7 @@ int GameEngine::StartNewGame() {
     const int w = gfx.GetSurfaceWidth(shared_.loading);
     const int h = gfx.GetSurfaceHeight(shared_.loading);
     const Rect centred{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
-    if (!BlitOrExit(shared_.loading, nullptr, &centred, 0))
+    if (!media_.BlitOrExit(shared_.loading, nullptr, &centred, 0))
         return 0;
     gfx.Flip();
     return LoadLevel(1, 0);
@@ -142,8 +143,8 @@ int GameEngine::StartNewGame() {
 
 void GameEngine::UnloadLevel() {
     StopPartSounds();
-    GraphicsEngine* gfx = m_pGraphicsEngine.get();
-    SoundEngine* sfx = m_pSoundEngine.get();
+    GraphicsEngine* gfx = services_.GetGraphicsEngine();
+    SoundEngine* sfx = services_.GetSoundEngine();
     for (int p = 0; p < kMaxLevelParts; ++p) {
         for (Actor& actor : level_.actors[p]) {
             if (gfx) {
@@ -152,7 +153,7 @@ void GameEngine::UnloadLevel() {
                 actor.SetSurface(-1);
             }
             actor.Release(gfx, sfx);
-            if (m_bSoundOn && sfx)
+            if (services_.IsSoundOn() && sfx)
                 LevelReader::ReleaseActorSounds(*sfx, actor);
             if (ActionActor* usable = As<ActionActor>(actor))
                 usable->ClearLists();
@@ -163,13 +164,13 @@ void GameEngine::UnloadLevel() {
             gfx->FreeSurface(level_.partSurfID[p]);
         level_.partSurfID[p] = -1;
     }
-    if (m_bSoundOn && sfx) {
+    if (services_.IsSoundOn() && sfx) {
         if (m_pPlayer)
             m_pPlayer->ReleaseSounds(*sfx);
         for (int& id : level_.ambientSoundID)
             sfx->ReleaseSound(id);
     }
-    if (m_bSoundOn)
+    if (services_.IsSoundOn())
         level_.ambientSoundID = {-1, -1, -1};
     level_.menus.Clear();
     inventory_.ClearItems();
@@ -179,9 +180,9 @@ void GameEngine::UnloadLevel() {
 }
 
 void GameEngine::StopPartSounds() {
-    if (!m_bSoundOn || !m_pSoundEngine)
+    if (!services_.IsSoundOn() || !services_.GetSoundEngine())
         return;
-    SoundEngine& sfx = *m_pSoundEngine;
+    SoundEngine& sfx = *services_.GetSoundEngine();
     if (level_.part >= 0 && level_.part < kMaxLevelParts) {
         for (Actor& actor : level_.actors[level_.part])
             actor.StopSounds(sfx);

@@ -9,11 +9,11 @@ namespace tavrel {
 int GameEngine::CreatePlayer(int left, int top) {
     if (!m_pPlayer)
         m_pPlayer = std::make_unique<Player>();
-    m_pPlayer->SetSoundEnabled(m_bSoundOn);
+    m_pPlayer->SetSoundEnabled(services_.IsSoundOn());
     m_pPlayer->SetLevel(level_.number);
     m_pPlayer->SetLevelPart(level_.part + 1);
     m_pPlayer->SetRect(left, top, left + Player::kWidth, top + Player::kHeight);
-    return m_pPlayer->SetUp(m_pGraphicsEngine.get(), m_pSoundEngine.get());
+    return m_pPlayer->SetUp(services_.GetGraphicsEngine(), services_.GetSoundEngine());
 }
 
 }  // namespace tavrel

@@ -22,8 +22,8 @@ bool IsSlot(int slot) {
 }  // namespace
 
 SavedGameIo GameEngine::SavedGames() {
-    const SavedGameReader services{m_pGraphicsEngine.get(), m_pSoundEngine.get(), m_bSoundOn,
-                                   shared_.actionMenu,      m_pLog.get(),         m_szProgramDir};
+    const SavedGameReader services{services_.GetGraphicsEngine(), services_.GetSoundEngine(), services_.IsSoundOn(),
+                                   shared_.actionMenu,      services_.GetLog(),         services_.GetProgramDir()};
     return SavedGameIo{services, level_, m_pPlayer, inventory_};
 }
 
@@ -34,11 +34,12 @@ int GameEngine::SaveGame() {
     // only by a complete save.
     MemoryStream out;
     if (!SavedGames().Write(out)) {
-        m_pLog->Write("Can't write the game.\n");
+        services_.GetLog()->Write("Can't write the game.\n");
         return 0;
     }
-    if (!WriteFileAtomically(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), out.Bytes())) {
-        m_pLog->Write("Can't write the save file.\n");
+    if (!WriteFileAtomically(SaveSlotPath(services_.GetProgramDir(), m_nSelectedSaveSlot),
+                             out.Bytes())) {
+        services_.GetLog()->Write("Can't write the save file.\n");
         return 0;
     }
     return 1;
@@ -47,10 +48,10 @@ int GameEngine::SaveGame() {
 int GameEngine::LoadGame() {
     if (!IsSlot(m_nSelectedSaveSlot))
         return 0;
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     gfx.ClearScreen();
-    m_pLog->Write("Loading game...\n");
-    shared_.loading = LoadPicture("loading.jpg");
+    services_.GetLog()->Write("Loading game...\n");
+    shared_.loading = media_.LoadPicture("loading.jpg");
     if (shared_.loading < 0) {
         RequestExit("Can't load 'loading.jpg'");
         return 0;
@@ -59,20 +60,20 @@ int GameEngine::LoadGame() {
     const int h = gfx.GetSurfaceHeight(shared_.loading);
     Rect dest{(640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h};
     if (!gfx.BlitToBack(shared_.loading, nullptr, &dest, 0)) {
-        m_pLog->Write("BlitToBack failed.\n");
+        services_.GetLog()->Write("BlitToBack failed.\n");
         return 0;
     }
     gfx.Flip();
 
     SavedGameIo saves = SavedGames();
     SavedGame game;
-    if (!saves.Read(SaveSlotPath(m_szProgramDir, m_nSelectedSaveSlot), game))
+    if (!saves.Read(SaveSlotPath(services_.GetProgramDir(), m_nSelectedSaveSlot), game))
         return 0;
     if (!saves.Take(game) || !LoadLevel(level_.number, 1)) {
         UnloadLevel();
         return 0;
     }
-    m_pLog->Write("Load game OK.\n");
+    services_.GetLog()->Write("Load game OK.\n");
     return 1;
 }
 

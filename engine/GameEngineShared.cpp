@@ -22,11 +22,11 @@ struct SharedPicture {
 }  // namespace
 
 int GameEngine::InitGame() {
-    GraphicsEngine& gfx = *m_pGraphicsEngine;
+    GraphicsEngine& gfx = *services_.GetGraphicsEngine();
     // Help is offered only when its picture exists; it is loaded again when shown.
-    int help = LoadPicture("helpscreen.jpg");
+    int help = media_.LoadPicture("helpscreen.jpg");
     m_bHelpAvailable = help >= 0 ? 1 : 0;
-    FreePicture(help);
+    media_.FreePicture(help);
 
     const SharedPicture pictures[] = {
         {"hand.png", &m_pScreens->kit.hand, kTopLeftColor, "Can't load 'hand.png' file.\n"},
@@ -48,19 +48,19 @@ int GameEngine::InitGame() {
     };
     for (const SharedPicture& picture : pictures) {
         int& id = *picture.id;
-        id = LoadPicture(picture.file);
+        id = media_.LoadPicture(picture.file);
         if (id >= 0 && picture.key != kNoKey && !gfx.UseColorKey(id, picture.key))
             id = -1;
         if (id < 0) {
             if (picture.failure)
-                m_pLog->Write(picture.failure);
+                services_.GetLog()->Write(picture.failure);
             return 0;
         }
     }
     if (!m_pScreens->mainMenu.Init())
         return 0;
 
-    if (m_bSoundOn) {
+    if (services_.IsSoundOn()) {
         struct SharedSound {
             const char* file;
             int* id;
@@ -77,9 +77,9 @@ int GameEngine::InitGame() {
         };
         for (const SharedSound& sound : sounds) {
             int& id = *sound.id;
-            id = LoadSoundFile(sound.file);
+            id = media_.LoadSound(sound.file);
             if (id < 0) {
-                m_pLog->Write("Can't load " + std::string(sound.file) + "\n");
+                services_.GetLog()->Write("Can't load " + std::string(sound.file) + "\n");
                 return 0;
             }
         }
@@ -88,15 +88,15 @@ int GameEngine::InitGame() {
         m_nKeyBindings = kDefaultKeys;
         SaveSettings();
     }
-    if (m_bSoundOn)
-        m_pSoundEngine->Play(m_pScreens->kit.sounds.mainMenu, 0);
+    if (services_.IsSoundOn())
+        services_.GetSoundEngine()->Play(m_pScreens->kit.sounds.mainMenu, 0);
     return 1;
 }
 
 int GameEngine::ReloadEnteringLevelPicture() {
-    shared_.enteringLevel = LoadPicture("entering_level.png");
+    shared_.enteringLevel = media_.LoadPicture("entering_level.png");
     return shared_.enteringLevel >= 0 &&
-                   m_pGraphicsEngine->UseColorKey(shared_.enteringLevel, kTopLeftColor)
+                   services_.GetGraphicsEngine()->UseColorKey(shared_.enteringLevel, kTopLeftColor)
                ? 1
                : 0;
 }
@@ -104,7 +104,7 @@ int GameEngine::ReloadEnteringLevelPicture() {
 int GameEngine::LoadSettings() {
     KeyBindings keys;
     keys.codes = m_nKeyBindings;
-    const int read = keys.LoadSettings(m_szProgramDir, *m_pLog);
+    const int read = keys.LoadSettings(services_.GetProgramDir(), *services_.GetLog());
     // Codes read before a short read keep their new values, as the file gave them.
     m_nKeyBindings = keys.codes;
     return read;
@@ -113,33 +113,7 @@ int GameEngine::LoadSettings() {
 int GameEngine::SaveSettings() {
     KeyBindings keys;
     keys.codes = m_nKeyBindings;
-    return keys.SaveSettings(m_szProgramDir, *m_pLog);
-}
-
-// The engine's own loads and blits take the screens' steps.
-int GameEngine::LoadPicture(std::string_view name) {
-    return m_pScreens->kit.LoadPicture(name);
-}
-
-int GameEngine::LoadSoundFile(std::string_view name) {
-    return m_pScreens->kit.LoadSound(name);
-}
-
-void GameEngine::FreePicture(int& id) {
-    m_pScreens->kit.FreePicture(id);
-}
-
-void GameEngine::PlaySoundOnce(int id) {
-    m_pScreens->kit.PlaySoundOnce(id);
-}
-
-int GameEngine::BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
-                           std::source_location where) {
-    return m_pScreens->kit.BlitOrExit(id, source, destination, useColorKey, where);
-}
-
-int GameEngine::BlitFullScreen(int id, std::source_location where) {
-    return m_pScreens->kit.BlitFullScreen(id, where);
+    return keys.SaveSettings(services_.GetProgramDir(), *services_.GetLog());
 }
 
 }  // namespace tavrel

@@ -1,16 +1,11 @@
-// Creating the services in their fixed order, and releasing them at the end.
+// Starting the game once the services stand, and releasing it all at the end.
 #include <chrono>
 #include <cstdlib>
 
 #include "engine/GameEngine.h"
 #include "engine/screens/Screens.h"
-#include "platform/CacheDir.h"
 #include "platform/Clock.h"
-#include "platform/FrameTimer.h"
-#include "platform/GraphicsEngine.h"
-#include "platform/InputEngine.h"
 #include "platform/Log.h"
-#include "platform/SoundEngine.h"
 
 namespace tavrel {
 
@@ -28,122 +23,25 @@ unsigned SecondsSinceEpoch(const UtcTime& t) {
 
 }  // namespace
 
-int GameEngine::CreateGfx() {
-    if (!window_.running)
-        return 0;
-    m_pLog->Write("Creating GFX...\n");
-    m_pGraphicsEngine = std::make_unique<GraphicsEngine>(*m_pLog, backends_.presenter);
-    m_pLog->Write("Initializing GFX...\n");
-    if (!m_pGraphicsEngine->Init(window_.fullscreen, 640, 480, 16)) {
-        m_pLog->Write("GFX init failed.\n");
-        return 0;
-    }
-    m_pGraphicsEngine->SetTextColor(0xFFFFFF);
-    const std::string cacheDir = m_szProgramDir + "cache1/";
-    if (!cache_dir::Create(cacheDir))
-        return 0;
-    m_pGraphicsEngine->SetProgramDir(m_szProgramDir);
-    m_pGraphicsEngine->SetCacheDir(cacheDir);
-    if (m_pGraphicsEngine->OpenPack(m_szProgramDir + "g.pk"))
-        return 1;
-    m_pLog->Write("Can't open 'g.pk'.\n");
-    return 0;
-}
-
-int GameEngine::CreateInput() {
-    if (!window_.running)
-        return 0;
-    m_pLog->Write("Creating Input...\n");
-    m_pInputEngine = std::make_unique<InputEngine>();
-    m_pLog->Write("Initializing Input...\n");
-    if (!m_pInputEngine->Init(backends_.events)) {
-        m_pLog->Write("Input init failed.\n");
-        return 0;
-    }
-    // Either device may be missing without ending the start.
-    m_pInputEngine->CreateDevice(1);
-    m_pInputEngine->CreateDevice(0);
-    return 1;
-}
-
-int GameEngine::CreateSfx() {
-    if (!window_.running)
-        return -1;
-    m_pLog->Write("Creating SFX...\n");
-    m_pSoundEngine = std::make_unique<SoundEngine>(*m_pLog, backends_.audio);
-    m_pLog->Write("Initializing SFX...\n");
-    if (!m_pSoundEngine->Init(2, 22050, 16)) {
-        m_pLog->Write("Can't initialize SFX... disabling sound.\n");
-        m_bSoundOn = 0;
-        return 0;
-    }
-    // Without its cache or pack, sound stays on: the first sound load then fails the start.
-    const std::string cacheDir = m_szProgramDir + "cache2/";
-    if (!cache_dir::Create(cacheDir))
-        return 0;
-    m_pSoundEngine->SetProgramDir(m_szProgramDir);
-    m_pSoundEngine->SetCacheDir(cacheDir);
-    if (m_pSoundEngine->OpenPack(m_szProgramDir + "s.pk")) {
-        m_bSoundOn = 1;
-        return 1;
-    }
-    m_pLog->Write("Can't open 's.pk'.\n");
-    return 0;
-}
-
 int GameEngine::Initialize() {
-    m_pFrameTimer = std::make_unique<FrameTimer>(backends_.clock);
-    m_pFrameTimer->Start(30.0f);
-    std::srand(SecondsSinceEpoch(backends_.clock.Now()));
+    services_.CreateFrameTimer();
+    std::srand(SecondsSinceEpoch(services_.GetClock().Now()));
     return m_pScreens->story.InitIntro();
 }
 
-void GameEngine::KillGfx() {
-    if (!m_pGraphicsEngine)
-        return;
-    m_pLog->Write("Killing GFX...\n");
-    m_pGraphicsEngine->ClosePack();
-    m_pLog->Write("Killing all surfaces...\n");
-    m_pGraphicsEngine->KillAllSurfaces();
-    m_pLog->Write("Releasing all gfx objects...\n");
-    m_pGraphicsEngine->ReleaseAll();
-    m_pGraphicsEngine.reset();
-    cache_dir::Remove(m_szProgramDir + "cache1/");
-}
-
-void GameEngine::KillSfx() {
-    if (!m_pSoundEngine)
-        return;
-    m_pLog->Write("Killing SFX...\n");
-    m_pSoundEngine->ClosePack();
-    m_pLog->Write("Killing all sounds...\n");
-    m_pSoundEngine->KillAllSounds();
-    m_pLog->Write("Releasing all sfx objects...\n");
-    m_pSoundEngine->ReleaseAll();
-    m_pSoundEngine.reset();
-    cache_dir::Remove(m_szProgramDir + "cache2/");
-}
-
-void GameEngine::KillInput() {
-    if (!m_pInputEngine)
-        return;
-    m_pLog->Write("Killing Input...\n");
-    m_pInputEngine->Release();
-    m_pInputEngine.reset();
-}
-
 void GameEngine::Shutdown() {
-    if (!window_.running)
+    if (!services_.Window().running)
         return;
-    m_pLog->Write("Shutting down the game...\n");
+    Log& log = *services_.GetLog();
+    log.Write("Shutting down the game...\n");
     UnloadLevel();
-    KillGfx();
-    KillSfx();
-    KillInput();
+    services_.KillGfx();
+    services_.KillSfx();
+    services_.KillInput();
     m_pPlayer.reset();
-    m_pLog->Write("Exiting game...\n");
-    m_pLog->Close();
-    window_.running = 0;
+    log.Write("Exiting game...\n");
+    log.Close();
+    services_.Window().running = 0;
     OnWindowDestroyed();
 }
 

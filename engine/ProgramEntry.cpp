@@ -6,49 +6,51 @@
 namespace tavrel {
 
 std::optional<int> StartProgram(GameEngine& engine, const std::optional<std::string>& programDir) {
-    engine.SetWindow();
-    engine.Window().fullscreen = 1;
+    EngineServices& services = engine.GetServices();
+    services.SetWindow();
+    services.Window().fullscreen = 1;
     if (!programDir)
         return -1;
-    engine.SetProgramDir(*programDir);
-    if (!engine.InitLog())
+    services.SetProgramDir(*programDir);
+    if (!services.InitLog())
         return 0;
-    if (!engine.CreateGfx()) {
-        engine.ShowError("Graphics Engine initialization failed.");
+    if (!services.CreateGfx()) {
+        services.ShowError("Graphics Engine initialization failed.");
         return 0;
     }
-    if (!engine.CreateInput()) {
-        engine.ShowError("Input Engine initialization failed.");
+    if (!services.CreateInput()) {
+        services.ShowError("Input Engine initialization failed.");
         return 0;
     }
     // 0 goes on: a silent game, or one whose first sound will fail below.
-    if (engine.CreateSfx() == -1) {
-        engine.ShowError("Sound Engine initialization failed.");
+    if (services.CreateSfx() == -1) {
+        services.ShowError("Sound Engine initialization failed.");
         return 0;
     }
     if (!engine.Initialize()) {
-        engine.ShowError("Game initialization failed.");
+        services.ShowError("Game initialization failed.");
         return 0;
     }
-    engine.Window().active = 1;
-    engine.Window().renderEnabled = 1;
+    services.Window().active = 1;
+    services.Window().renderEnabled = 1;
     return std::nullopt;
 }
 
 void DispatchWindowEvent(GameEngine& engine, const Event& event) {
+    EngineServices& services = engine.GetServices();
     switch (event.type) {
         case EventType::Quit:
             engine.OnWindowDestroyed();
             break;
         case EventType::Minimized:
         case EventType::FocusLost:
-            engine.Window().active = 0;
-            engine.UnacquireInput();
+            services.Window().active = 0;
+            services.UnacquireInput();
             break;
         case EventType::Restored:
         case EventType::FocusGained:
-            engine.Window().active = 1;
-            engine.AcquireInput();
+            services.Window().active = 1;
+            services.AcquireInput();
             break;
         case EventType::KeyDown:
         case EventType::KeyUp:
@@ -61,18 +63,19 @@ void DispatchWindowEvent(GameEngine& engine, const Event& event) {
 }
 
 int RunMessageLoop(GameEngine& engine, EventSource& events) {
+    const EngineServices::WindowFlags& window = engine.GetServices().Window();
     for (;;) {
         if (events.Peek()) {
             Event event;
             if (events.Poll(event))
                 DispatchWindowEvent(engine, event);
-        } else if (engine.Window().active && engine.Window().renderEnabled) {
+        } else if (window.active && window.renderEnabled) {
             engine.RunFrame();
         } else {
             events.Wait();
         }
-        if (engine.Window().quitPosted)
-            return engine.Window().quitCode;
+        if (window.quitPosted)
+            return window.quitCode;
     }
 }
 

@@ -32,7 +32,7 @@ namespace gs = game_state;
 int ActionMenuStep::Run() {
     GameEngine& engine = engine_;
     PlayState& play = engine.play_;
-    InputEngine& input = *engine.m_pInputEngine;
+    InputEngine& input = *engine.services_.GetInputEngine();
     ActionActor* usable = As<ActionActor>(play.currentActor);
     if (!usable) {
         // Nothing to operate any more: the menu closes.
@@ -43,29 +43,29 @@ int ActionMenuStep::Run() {
     if (input.IsKeyDown(DIK_UP)) {
         if (play.currentMenu)
             play.currentMenu->SelectPrevious();
-        engine.Sleep(150);
+        engine.services_.Sleep(150);
     } else if (input.IsKeyDown(DIK_DOWN)) {
         if (play.currentMenu)
             play.currentMenu->SelectNext();
-        engine.Sleep(150);
+        engine.services_.Sleep(150);
     } else if (input.IsKeyDown(DIK_RETURN)) {
         int ended = 0;
         const int result = CarryOut(actor, ended);
         if (ended)
             return result;
         engine.m_pPlayer->SetState(PlayerState::Walking);
-        engine.Sleep(200);
+        engine.services_.Sleep(200);
         if (play.currentMenu)
             play.currentMenu->ResetSelection();
     } else if (input.IsKeyDown(DIK_ESCAPE)) {
         if (play.currentMenu)
             play.currentMenu->ResetSelection();
         play.currentActor = nullptr;
-        engine.Sleep(100);
+        engine.services_.Sleep(100);
         engine.m_pPlayer->SetState(PlayerState::Walking);
     }
-    GraphicsEngine& gfx = *engine.m_pGraphicsEngine;
-    if (!engine.BlitOrExit(-1, nullptr, nullptr, 0))
+    GraphicsEngine& gfx = *engine.services_.GetGraphicsEngine();
+    if (!engine.media_.BlitOrExit(-1, nullptr, nullptr, 0))
         return 0;
     return play.currentMenu ? play.currentMenu->Draw(gfx) : 1;
 }
@@ -89,7 +89,7 @@ int ActionMenuStep::CarryOut(ActionActor& actor, int& ended) {
             if (screens.closeUp.Init()) {
                 engine.StopPartSounds();
                 engine.m_nGameState = gs::kCloseUp;
-                engine.Sleep(150);
+                engine.services_.Sleep(150);
             } else {
                 engine.RequestExit("InitExtraBitmap failed");
             }
@@ -108,19 +108,19 @@ int ActionMenuStep::CarryOut(ActionActor& actor, int& ended) {
             if (!window)
                 break;  // only puzzle windows open as one
             screens.puzzleHost.SetWindow(window);
-            window->SetPauseClock(&engine.backends_.clock);
+            window->SetPauseClock(&engine.services_.GetClock());
             if (!window->SetUpMouseHotSpotList(screens.kit.hotSpots)) {
                 engine.RequestExit("SetUpMouseHotSpotList failed");
                 ended = 1;
                 return 0;
             }
             engine.StopPartSounds();
-            screens.kit.hand = engine.LoadPicture("hand.png");
+            screens.kit.hand = engine.media_.LoadPicture("hand.png");
             if (screens.kit.hand == -1) {
                 ended = 1;
                 return 0;
             }
-            engine.m_pGraphicsEngine->UseColorKey(screens.kit.hand, kWhite);
+            engine.services_.GetGraphicsEngine()->UseColorKey(screens.kit.hand, kWhite);
             engine.m_nGameState = gs::kPuzzleWindow;
             break;
         }

@@ -31,9 +31,9 @@ int ActorPass::Run(int teleporting) {
     GameEngine& engine = engine_;
     LoadedLevel& level = engine.level_;
     NodeList<Actor>& list = level.actors[level.part];
-    GraphicsEngine& gfx = *engine.m_pGraphicsEngine;
-    SoundEngine& sfx = *engine.m_pSoundEngine;
-    FrameTimer& timer = *engine.m_pFrameTimer;
+    GraphicsEngine& gfx = *engine.services_.GetGraphicsEngine();
+    SoundEngine& sfx = *engine.services_.GetSoundEngine();
+    FrameTimer& timer = *engine.services_.GetFrameTimer();
     PlayContext play = MakePlayContext(engine);
     play.teleporting = teleporting;
 
@@ -77,7 +77,7 @@ int ActorPass::Run(int teleporting) {
             Actor* actor = n->GetData();
             if (!actor || !IsSpentProjectile(*actor))
                 continue;
-            if (engine.m_bSoundOn) {
+            if (engine.services_.IsSoundOn()) {
                 int sound = actor->GetSound1();
                 sfx.ReleaseSound(sound);
             }

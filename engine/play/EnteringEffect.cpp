@@ -18,7 +18,7 @@ int PlayFrame::DrawEnteringEffect() {
     const float ft = ft_;
     if (play_.enteringDelay > 0.0f) {
         play_.enteringDelay -= ft;
-        if (play_.enteringDelay <= 0.0f && engine_.m_bSoundOn)
+        if (play_.enteringDelay <= 0.0f && engine_.IsSoundOn())
             sfx_.Play(engine_.shared_.teleportSound, 0);
     } else if (!play_.enteringReverse) {
         play_.enteringFrame += kEnteringFps * ft;
@@ -38,7 +38,7 @@ int PlayFrame::DrawEnteringEffect() {
     const Rect source = {column * 50, row * 45, column * 50 + 50, row * 45 + 45};
     const Rect r = hero_.GetRect();
     const Rect destination = {r.left - 14, r.top - 5, r.left + 31, r.top + 35};
-    if (!engine_.BlitOrExit(engine_.shared_.enteringLevel, &source, &destination, 1))
+    if (!engine_.media_.BlitOrExit(engine_.shared_.enteringLevel, &source, &destination, 1))
         return 0;
     return 1;
 }

@@ -10,7 +10,7 @@ PlayContext MakePlayContext(GameEngine& engine) {
                        .state = engine.play_,
                        .level = engine.level_.number,
                        .part = engine.level_.part,
-                       .soundOn = engine.m_bSoundOn,
+                       .soundOn = engine.services_.IsSoundOn(),
                        .levelBounds = engine.level_.bounds,
                        .selectSound = engine.shared_.selectSound,
                        .collision = engine.GetCollision()};

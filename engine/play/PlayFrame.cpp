@@ -49,10 +49,10 @@ PlayFrame::PlayFrame(GameEngine& engine)
     : engine_(engine),
       hero_(*engine.m_pPlayer),
       play_(engine.play_),
-      input_(*engine.m_pInputEngine),
-      gfx_(*engine.m_pGraphicsEngine),
-      sfx_(*engine.m_pSoundEngine),
-      timer_(*engine.m_pFrameTimer),
+      input_(*engine.GetInputEngine()),
+      gfx_(*engine.GetGraphicsEngine()),
+      sfx_(*engine.GetSoundEngine()),
+      timer_(*engine.GetFrameTimer()),
       ft_(timer_.GetFrameTime()),
       startX_(hero_.GetX()),
       startY_(hero_.GetY()),
@@ -358,8 +358,8 @@ void PlayFrame::SettleWalking() {
 // mark over the object at hand.
 PlayFrame::Ended PlayFrame::Draw() {
     const Rect backdrop = {0, 38, 640, 480};
-    if (!engine_.BlitOrExit(engine_.level_.partSurfID[engine_.level_.part], nullptr, &backdrop,
-                            0))
+    if (!engine_.media_.BlitOrExit(engine_.level_.partSurfID[engine_.level_.part], nullptr,
+                                   &backdrop, 0))
         return 0;
     if (!ActorPass(engine_).Run(0))
         return 0;
@@ -381,7 +381,7 @@ PlayFrame::Ended PlayFrame::Draw() {
     if (play_.currentActor && !play_.specialAction) {
         const Rect r = hero_.GetRect();
         const Rect marker = {r.left - 3, r.top - 23, r.left + 20, r.top - 3};
-        if (!engine_.BlitOrExit(engine_.shared_.qmark, nullptr, &marker, 1))
+        if (!engine_.media_.BlitOrExit(engine_.shared_.qmark, nullptr, &marker, 1))
             return 0;
     }
     return std::nullopt;
@@ -390,7 +390,7 @@ PlayFrame::Ended PlayFrame::Draw() {
 // A looping sound kept playing, or one of the level's sounds every 25 seconds.
 void PlayFrame::AmbientSound() {
     const auto& ids = engine_.level_.ambientSoundID;
-    if (!engine_.m_bSoundOn || ids[0] < 0)
+    if (!engine_.IsSoundOn() || ids[0] < 0)
         return;
     if (!engine_.level_.ambientLoop) {
         engine_.level_.ambientTimer += ft_;

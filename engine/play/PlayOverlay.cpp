@@ -15,20 +15,20 @@ int PlayOverlay::DrawBanner() {
     GameEngine& engine = engine_;
     GameEngine::Banner& banner = engine.banner_;
     const auto& shared = engine.shared_;
-    if (engine.m_bSoundOn && banner.timer == 0.0f && banner.soundPending) {
-        engine.m_pSoundEngine->Play(shared.pickItemSound, 0);
+    if (engine.services_.IsSoundOn() && banner.timer == 0.0f && banner.soundPending) {
+        engine.services_.GetSoundEngine()->Play(shared.pickItemSound, 0);
         banner.soundPending = 0;
     }
-    banner.timer += engine.m_pFrameTimer->GetFrameTime();
+    banner.timer += engine.services_.GetFrameTimer()->GetFrameTime();
     if (banner.timer > 5.0f) {
         banner.timer = 0.0f;
         banner.visible = 0;
     }
-    GraphicsEngine& gfx = *engine.m_pGraphicsEngine;
+    GraphicsEngine& gfx = *engine.services_.GetGraphicsEngine();
     const int w = gfx.GetSurfaceWidth(shared.itemPickedBack);
     const int h = gfx.GetSurfaceHeight(shared.itemPickedBack);
     Rect dest{(640 - w) / 2, 40, (640 - w) / 2 + w, 40 + h};
-    if (!engine.BlitOrExit(shared.itemPickedBack, nullptr, &dest, 0))
+    if (!engine.media_.BlitOrExit(shared.itemPickedBack, nullptr, &dest, 0))
         return 0;
     const ColorRef colour = gfx.GetTextColor();
     gfx.SetTextColor(Rgb(255, 0, 0));
@@ -44,16 +44,16 @@ int PlayOverlay::DrawStatusBar(float energy) {
     GameEngine& engine = engine_;
     const auto& shared = engine.shared_;
     const LoadedLevel& level = engine.level_;
-    GraphicsEngine& gfx = *engine.m_pGraphicsEngine;
+    GraphicsEngine& gfx = *engine.services_.GetGraphicsEngine();
     Rect title{0, 0, 640, 38};
-    if (!engine.BlitOrExit(shared.title, nullptr, &title, 0))
+    if (!engine.media_.BlitOrExit(shared.title, nullptr, &title, 0))
         return 0;
     const int digits[2] = {level.number / 10, level.number % 10};
     for (int i = 0; i < 2; ++i) {
         const int d = digits[i];
         Rect source{15 * d, 0, 15 * d + 15, 20};
         Rect dest{190 + 20 * i, 12, 205 + 20 * i, 32};
-        if (!engine.BlitOrExit(shared.titleElements, &source, &dest, 1))
+        if (!engine.media_.BlitOrExit(shared.titleElements, &source, &dest, 1))
             return 0;
     }
     // A restored or developer-set energy can be far above 100: pips past the
@@ -67,7 +67,7 @@ int PlayOverlay::DrawStatusBar(float energy) {
     for (int i = 0; i < pips && i < kPipsOnScreen; ++i) {
         Rect source{250, 0, 260, 14};
         Rect dest{420 + 10 * i, 14, 430 + 10 * i, 28};
-        if (!engine.BlitOrExit(shared.titleElements, &source, &dest, 1))
+        if (!engine.media_.BlitOrExit(shared.titleElements, &source, &dest, 1))
             return 0;
     }
     Rect face = energy >= 50.0f ? Rect{150, 0, 200, 32} : Rect{200, 0, 250, 32};

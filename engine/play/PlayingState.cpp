@@ -10,7 +10,7 @@ namespace tavrel {
 
 void PlayingState::Run() {
     GameEngine& engine = engine_;
-    engine.m_pInputEngine->Poll();
+    engine.services_.GetInputEngine()->Poll();
     // Until a level has made the hero there is nothing to play.
     if (!engine.m_pPlayer)
         return;

@@ -39,7 +39,7 @@ void TargetActivation::Pass(Actor* source, int depth, int& left) {
     ActionActor* usable = As<ActionActor>(source);
     if (!usable) {
         // Only usable objects hold target lists.
-        engine.m_pLog->Write("->Actor has no targets.\n");
+        engine.services_.GetLog()->Write("->Actor has no targets.\n");
         return;
     }
     ActionActor& user = *usable;
@@ -48,14 +48,14 @@ void TargetActivation::Pass(Actor* source, int depth, int& left) {
     for (; part && index; part = part->GetNext(), index = index->GetNext()) {
         if (left <= 0) {
             if (left == 0)
-                engine.m_pLog->Write("->Activation passed on to too many targets.\n");
+                engine.services_.GetLog()->Write("->Activation passed on to too many targets.\n");
             left = -1;
             return;
         }
         --left;
         Actor* target = engine.level_.ActorAt(*part->GetData() - 1, *index->GetData() - 1);
         if (!target) {
-            engine.m_pLog->Write("->Actor not found.\n");
+            engine.services_.GetLog()->Write("->Actor not found.\n");
             continue;
         }
         const int result = target->Activate(source);
@@ -63,7 +63,7 @@ void TargetActivation::Pass(Actor* source, int depth, int& left) {
             if (depth < kMaxActivationDepth)
                 Pass(target, depth + 1, left);
             else
-                engine.m_pLog->Write("->Activation passed on too deep.\n");
+                engine.services_.GetLog()->Write("->Activation passed on too deep.\n");
         }
         ShowBanner(*target, *source, result);
         if (LightSwitches* lights = As<LightSwitches>(target); lights && lights->IsWrong()) {

@@ -41,8 +41,8 @@ void TeleportingState::Run() {
         const int targetPart = *ActionActor::GetListEntry(pad->GetTargetPartList(), 0) - 1;
         if (targetPart != level.part)
             engine.StopPartSounds();
-        if (engine.m_bSoundOn)
-            engine.m_pSoundEngine->Play(dest->GetSound1(), 0);
+        if (engine.services_.IsSoundOn())
+            engine.services_.GetSoundEngine()->Play(dest->GetSound1(), 0);
         level.part = targetPart;
         const float x = static_cast<float>(r.left), y = static_cast<float>(r.top);
         Player& hero = *engine.m_pPlayer;
@@ -51,11 +51,11 @@ void TeleportingState::Run() {
         hero.SetPosition(x, y);
     }
     Rect back{0, 38, 640, 480};
-    if (!engine.BlitOrExit(level.partSurfID[static_cast<size_t>(level.part)], nullptr, &back, 0))
+    if (!engine.media_.BlitOrExit(level.partSurfID[static_cast<size_t>(level.part)], nullptr, &back, 0))
         return;
     if (!ActorPass(engine).Run(1))
         return;
-    if (!dest->Update(*engine.m_pGraphicsEngine, *engine.m_pSoundEngine, *engine.m_pFrameTimer))
+    if (!dest->Update(*engine.services_.GetGraphicsEngine(), *engine.services_.GetSoundEngine(), *engine.services_.GetFrameTimer()))
         engine.RequestExit("TeleportDest Update failed");
 }
 

@@ -198,14 +198,14 @@ void ControlsScreen::Run() {
                     Release();
                     if (!kit_.screens.mainMenu.Init())
                         kit_.host.RequestExit("InitMainMenu failed");
-                    kit_.host.Sleep(100);
+                    kit_.host.GetServices().Sleep(100);
                     break;
                 case 2:
                     kit_.host.SetKeyBindings(ScreenHost::kDefaultKeys);
                     edit_ = ScreenHost::kDefaultKeys;
                     awaited_ = 0;
                     kit_.host.SaveSettings();
-                    kit_.host.Sleep(100);
+                    kit_.host.GetServices().Sleep(100);
                     break;
                 default:
                     awaited_ = hovered - 2;

@@ -26,7 +26,7 @@ void CreditsScreen::Run() {
         Release();
         if (!kit_.screens.mainMenu.Init())
             kit_.host.RequestExit("InitMainMenu failed");
-        kit_.host.Sleep(100);
+        kit_.host.GetServices().Sleep(100);
     }
     if (kit_.State() != game_state::kCredits)
         return;

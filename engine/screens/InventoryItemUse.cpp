@@ -129,7 +129,7 @@ void InventoryScreen::CompleteItemUse(ActionActor& target, Item& item) {
         if (closeUp != -1) {
             kit_.screens.closeUp.SetReturnState(gs::kPlaying);
             kit_.SetState(gs::kCloseUp);
-            kit_.host.Sleep(200);
+            kit_.host.GetServices().Sleep(200);
         }
     }
     // The level-18 vase places and the level-7 magnet give theirs through their menus.

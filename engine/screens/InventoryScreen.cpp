@@ -190,7 +190,7 @@ void InventoryScreen::Run() {
                     if (!kit_.screens.closeUp.Init())
                         kit_.host.RequestExit("InitExtraBitmap failed");
                     kit_.SetState(gs::kCloseUp);
-                    kit_.host.Sleep(150);
+                    kit_.host.GetServices().Sleep(150);
                 }
                 break;
             }
@@ -226,7 +226,7 @@ void InventoryScreen::PressUse() {
                 static_cast<float>(std::min(energy + kFoods[food].gain, 100)));
         }
         selected_ = -1;
-        kit_.host.Sleep(150);
+        kit_.host.GetServices().Sleep(150);
     } else if (useMode_ && kit_.host.GetCurrentActor()) {
         if (selected != -1)
             UseSelectedItem();
@@ -237,7 +237,7 @@ void InventoryScreen::PressUse() {
             if (!kit_.host.GetInventory().RemoveItemFromInventory(selected))
                 kit_.host.RequestExit("RemoveItemFromInventory failed");
             selected_ = -1;
-            kit_.host.Sleep(150);
+            kit_.host.GetServices().Sleep(150);
         }
     }
 }
@@ -292,13 +292,13 @@ void InventoryScreen::PressCell(int k) {
     }
     if (selected_ != -1)
         selectionRect_ = CellRect(k);
-    kit_.host.Sleep(100);
+    kit_.host.GetServices().Sleep(100);
 }
 
 void InventoryScreen::PlaySelectSoundOnce() {
     if (kit_.IsSoundOn() && !selectSoundPlayed_ &&
-        !kit_.Sound().IsPlaying(kit_.host.GetSelectSound())) {
-        kit_.Sound().Play(kit_.host.GetSelectSound(), 0);
+        !kit_.Sound().IsPlaying(kit_.host.GetSharedAssets().selectSound)) {
+        kit_.Sound().Play(kit_.host.GetSharedAssets().selectSound, 0);
         selectSoundPlayed_ = 1;
     }
 }
@@ -394,7 +394,7 @@ void InventoryScreen::Draw(int button) {
     for (int i = 0; i < pips; ++i) {
         const Rect source{250, 0, 260, 14};
         const Rect dest{97 + 7 * i, 319, 104 + 7 * i, 336};
-        if (!kit_.BlitOrExit(kit_.host.GetStatusPicture(), &source, &dest, 1))
+        if (!kit_.BlitOrExit(kit_.host.GetSharedAssets().titleElements, &source, &dest, 1))
             return;
     }
     kit_.DrawCursor();

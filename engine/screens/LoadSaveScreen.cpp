@@ -129,7 +129,7 @@ void LoadSaveScreen::Confirm(bool loading) {
         kit_.SetState(gs::kMainMenu);
         if (!kit_.screens.mainMenu.Init())
             kit_.host.RequestExit("InitMainMenu failed");
-        kit_.host.Sleep(100);
+        kit_.host.GetServices().Sleep(100);
         return;
     }
     // A failed save keeps the slot's old file; play goes on.
@@ -148,7 +148,7 @@ void LoadSaveScreen::Cancel(bool loading) {
     kit_.SetState(gs::kMainMenu);
     if (!kit_.screens.mainMenu.Init())
         kit_.host.RequestExit("InitMainMenu failed");
-    kit_.host.Sleep(100);
+    kit_.host.GetServices().Sleep(100);
 }
 
 void LoadSaveScreen::Release() {

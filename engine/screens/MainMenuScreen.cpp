@@ -86,7 +86,7 @@ void MainMenuScreen::Choose(int entry) {
     }
     if (entry >= 1 && entry <= 3) {
         kit_.overHotSpot = 0;
-        host.Sleep(100);
+        host.GetServices().Sleep(100);
     }
 }
 

@@ -21,7 +21,7 @@ void MessageScreen::Run() {
     }
     GraphicsEngine& gfx = kit_.Gfx();
     const Rect panel{50, 190, 590, 290};
-    if (!kit_.BlitOrExit(kit_.host.GetActionMenuSurface(), nullptr, &panel, 0))
+    if (!kit_.BlitOrExit(kit_.host.GetSharedAssets().actionMenu, nullptr, &panel, 0))
         return;
     const std::string& text = text_;
     Size size;

@@ -19,7 +19,7 @@ int RestartMenuScreen::Init() {
     menu_ = std::make_unique<ActionMenu>();
     kit_.host.SetCurrentMenu(menu_.get());
     ActionMenu& menu = *menu_;
-    menu.SetBackground(kit_.host.GetActionMenuSurface());
+    menu.SetBackground(kit_.host.GetSharedAssets().actionMenu);
     menu.SetTwoChoice(1);
     menu.AddItem("Restart this level?", 1);
     menu.AddItem("        Yes", 1);
@@ -37,10 +37,10 @@ void RestartMenuScreen::Run() {
     InputEngine& input = kit_.Input();
     if (input.IsKeyDown(DIK_UP)) {
         kit_.host.GetCurrentMenu()->SelectPrevious();
-        kit_.host.Sleep(150);
+        kit_.host.GetServices().Sleep(150);
     } else if (input.IsKeyDown(DIK_DOWN)) {
         kit_.host.GetCurrentMenu()->SelectNext();
-        kit_.host.Sleep(150);
+        kit_.host.GetServices().Sleep(150);
     } else if (input.IsKeyDown(DIK_RETURN)) {
         const int selection = kit_.host.GetCurrentMenu()->GetSelection();
         if (selection == 1) {

@@ -12,6 +12,7 @@ namespace tavrel {
 
 class ActionMenu;
 class Actor;
+class EngineServices;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
@@ -20,6 +21,7 @@ class Player;
 class Log;
 class SoundEngine;
 struct LoadedLevel;
+struct SharedAssets;
 
 // The engine as a screen sees it: its services and the few operations a
 // screen asks of it. Operations return 1 on success and 0 on failure.
@@ -40,7 +42,8 @@ class ScreenHost {
     virtual void SetGameState(int state) = 0;
     virtual void RequestExit(std::string_view text,
                              std::source_location where = std::source_location::current()) = 0;
-    virtual void Sleep(unsigned milliseconds) = 0;
+    // The window, log, clock and engines the game runs on.
+    virtual EngineServices& GetServices() = 0;
     virtual const std::string& GetProgramDir() const = 0;
     // The menus' and levels' shared resources, loaded once when the intro ends.
     virtual int InitGame() = 0;
@@ -61,7 +64,6 @@ class ScreenHost {
     // The menu the action key works, the restart question's while it is asked.
     virtual ActionMenu* GetCurrentMenu() const = 0;
     virtual void SetCurrentMenu(ActionMenu* menu) = 0;
-    virtual int GetActionMenuSurface() const = 0;
     // The carried items, for the windows that take and give items.
     virtual Inventory& GetInventory() = 0;
     // Activates the source's targets in turn.
@@ -70,10 +72,8 @@ class ScreenHost {
     // The hero and the object at hand.
     virtual Player* GetPlayer() = 0;
     virtual Actor* GetCurrentActor() const = 0;
-    // Shared resources the inventory draws with: the selection sound and the
-    // status bar's sheet of digits, pips and faces.
-    virtual int GetSelectSound() const = 0;
-    virtual int GetStatusPicture() const = 0;
+    // The pictures and sounds the menus and levels share.
+    virtual const SharedAssets& GetSharedAssets() const = 0;
     // The live key bindings and the settings file that keeps them.
     virtual const Keys& GetKeyBindings() const = 0;
     virtual void SetKeyBindings(const Keys& keys) = 0;

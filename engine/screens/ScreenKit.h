@@ -1,8 +1,8 @@
 #pragma once
 
-#include <source_location>
-#include <string_view>
-
+#include "engine/EngineServices.h"
+#include "engine/MediaKit.h"
+#include "engine/SharedAssets.h"
 #include "engine/screens/ScreenHost.h"
 #include "platform/NodeList.h"
 #include "platform/Rect.h"
@@ -14,9 +14,9 @@ struct Screens;
 // What every screen is handed: the engine's services, the other screens it
 // opens, the steps every screen draws with, and the one full-screen picture
 // the screens take turns to show.
-class ScreenKit {
+class ScreenKit : public MediaKit {
   public:
-    ScreenKit(ScreenHost& host, Screens& screens) : host(host), screens(screens) {}
+    ScreenKit(ScreenHost& host, Screens& screens) : MediaKit(host), host(host), screens(screens) {}
     ScreenKit(const ScreenKit&) = delete;
     ScreenKit& operator=(const ScreenKit&) = delete;
 
@@ -28,18 +28,6 @@ class ScreenKit {
     int IsSoundOn() const { return host.IsSoundOn(); }
     void SetState(int state) { host.SetGameState(state); }
     int State() const { return host.GetGameState(); }
-
-    // A picture from the graphics pack by name; -1 when it cannot be loaded.
-    int LoadPicture(std::string_view name);
-    void FreePicture(int& id);
-    int LoadSound(std::string_view name);
-    void ReleaseSound(int& id);
-    void PlaySoundOnce(int id);
-    // A blit to the back buffer that asks for the exit when it fails.
-    static constexpr std::string_view kBlitFailed = "BlitToBack failed";
-    int BlitOrExit(int id, const Rect* source, const Rect* destination, int useColorKey,
-                   std::source_location where = std::source_location::current());
-    int BlitFullScreen(int id, std::source_location where = std::source_location::current());
 
     // The mouse-driven screens' hot spots and the two-state hand cursor.
     int AddHotSpot(int left, int right, int top, int bottom);

@@ -161,7 +161,7 @@ TEST(SaveGame, AGameSavedMidLevelComesBackFieldByFieldAndSavesToTheSameBytes) {
             EXPECT_EQ(mb.GetItem(e)->GetText(), ma.GetItem(e)->GetText());
             EXPECT_EQ(mb.GetItem(e)->GetState(), ma.GetItem(e)->GetState());
         }
-        EXPECT_EQ(mb.GetBackground(), b.GetActionMenuSurface());
+        EXPECT_EQ(mb.GetBackground(), b.GetSharedAssets().actionMenu);
     }
     for (int p = 0; p < a.Level().partCount; ++p) {
         NodeList<Actor>& la = a.Level().actors[p];

@@ -38,8 +38,8 @@ TEST(Startup, StartsTheServicesInOrderAndOpensTheIntro) {
         << missing;
     EXPECT_EQ(game.State(), game_state::kIntro);
     EXPECT_EQ(game.ErrorBoxes().Shown(), 0);
-    EXPECT_TRUE(game.Engine().Window().active);
-    EXPECT_TRUE(game.Engine().Window().renderEnabled);
+    EXPECT_TRUE(game.Engine().GetServices().Window().active);
+    EXPECT_TRUE(game.Engine().GetServices().Window().renderEnabled);
     EXPECT_TRUE(std::filesystem::is_directory(game.Dir() + "cache1"));
     EXPECT_TRUE(std::filesystem::is_directory(game.Dir() + "cache2"));
 }
@@ -157,12 +157,12 @@ TEST(Startup, MinimisingOrLosingFocusStopsFramesUntilTheGameIsBack) {
         const float scroll = game.Engine().GetScreens().story.GetScroll();
         game.Send(away);
         game.Step(10);
-        EXPECT_FALSE(game.Engine().Window().active);
+        EXPECT_FALSE(game.Engine().GetServices().Window().active);
         EXPECT_EQ(game.FramesShown(), shown);
         EXPECT_EQ(game.Engine().GetScreens().story.GetScroll(), scroll);
         game.Send(away == EventType::Minimized ? EventType::Restored : EventType::FocusGained);
         game.Step(1);
-        EXPECT_TRUE(game.Engine().Window().active);
+        EXPECT_TRUE(game.Engine().GetServices().Window().active);
         EXPECT_EQ(game.FramesShown(), shown + 1);
     }
 }

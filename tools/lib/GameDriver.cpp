@@ -79,8 +79,8 @@ void GameDriver::SeedRandom(unsigned seed) {
 std::optional<int> GameDriver::ExitCode() const {
     if (startExit_)
         return startExit_;
-    if (engine_->Window().quitPosted)
-        return engine_->Window().quitCode;
+    if (engine_->GetServices().Window().quitPosted)
+        return engine_->GetServices().Window().quitCode;
     return std::nullopt;
 }
 
@@ -91,11 +91,12 @@ void GameDriver::Step(int frames) {
         Event event;
         while (events_.Poll(event)) {
             DispatchWindowEvent(*engine_, event);
-            if (engine_->Window().quitPosted)
+            if (engine_->GetServices().Window().quitPosted)
                 return;
         }
         clock_.AdvanceSeconds(frameTime_);
-        if (!engine_->Window().active || !engine_->Window().renderEnabled)
+        if (!engine_->GetServices().Window().active ||
+            !engine_->GetServices().Window().renderEnabled)
             continue;
         engine_->RunFrame();
         // The device thread would have pulled one frame's worth of sound meanwhile.

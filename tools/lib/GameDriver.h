@@ -71,7 +71,7 @@ class GameDriver {
     bool StartAtMainMenu();
     // The code the program ended with: after a failed start or once the game quit.
     std::optional<int> ExitCode() const;
-    bool Quit() const { return engine_->Window().quitPosted; }
+    bool Quit() const { return engine_->GetServices().Window().quitPosted; }
 
     // Runs `frames` turns of the message loop: waiting events are handed to the
     // window first, then, while active, one frame of the frame time.

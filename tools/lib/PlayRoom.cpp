@@ -8,7 +8,7 @@ bool PlayRoom::Enter(GameEngine& e, RoomSpec room) {
     e.level_.number = room.level;
     e.level_.partCount = 1;
     e.level_.part = 0;
-    e.level_.partSurfID[0] = e.m_pGraphicsEngine->LoadSurface(nullptr, room.background);
+    e.level_.partSurfID[0] = e.GetGraphicsEngine()->LoadSurface(nullptr, room.background);
     if (e.level_.partSurfID[0] < 0)
         return false;
     e.level_.walls[0].Clear();
