@@ -1,39 +1,29 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <source_location>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "actors/ActionMenu.h"
-#include "actors/Actor.h"
 #include "actors/Player.h"
 #include "engine/EngineServices.h"
 #include "engine/GameState.h"
 #include "engine/Inventory.h"
-#include "engine/LevelFile.h"
 #include "engine/LoadedLevel.h"
-#include "engine/play/Collision.h"
 #include "engine/MediaKit.h"
 #include "engine/SharedAssets.h"
+#include "engine/play/Collision.h"
 #include "engine/play/PlayState.h"
 #include "engine/screens/ScreenHost.h"
-#include "platform/NodeList.h"
-#include "platform/Rect.h"
 
 namespace tavrel {
 
 class ActionMenu;
-class ByteStream;
+class Actor;
 class FrameTimer;
 class GraphicsEngine;
 class InputEngine;
-class Item;
 class Log;
 class SavedGameIo;
 class SoundEngine;
@@ -126,13 +116,15 @@ class GameEngine : public ScreenHost {
     // Enters a state whose screen a later subsystem prepares; for the frame loop's own states.
     void SetGameState(int state) override { m_nGameState = state; }
 
-    // Playing a room (GameEnginePlay.cpp, Collision.cpp; its passes in engine/play/).
+    // Playing a room (GameEnginePlay.cpp; the collision and the passes in engine/play/).
     // Makes the hero, when there is none yet, and sets him up at (left, top).
     int CreatePlayer(int left, int top);
     Player* GetPlayer() override { return m_pPlayer.get(); }
     // The walls and solid objects of the current part against the hero and
     // the loose objects; made for each use, while the hero exists.
-    Collision GetCollision() { return Collision(level_, *m_pPlayer, play_, *services_.GetFrameTimer(), *this); }
+    Collision GetCollision() {
+        return Collision(level_, *m_pPlayer, play_, *services_.GetFrameTimer(), *this);
+    }
     // Activates the source's targets in turn, each passing it on when it
     // answers 1 (engine/play/TargetActivation.cpp).
     void ActivateTargets(Actor* source) override;
@@ -164,10 +156,9 @@ class GameEngine : public ScreenHost {
     // The saved game's writing and reading, on the running game.
     SavedGameIo SavedGames();
 
-    // Level loading (GameEngineLevels.cpp, TargetActivation.cpp; the reading
-    // in LevelReader.cpp, the set-up in engine/levels/LevelSetUp.cpp).
-    // What every level start clears: the hero's hold on ladders, ropes and
-    // platforms, the play clocks, the combine item, the banner and the
+    // Level loading (GameEngineLevels.cpp; the reading in LevelReader.cpp,
+    // the set-up in engine/levels/LevelSetUp.cpp). What every level start clears: the hero's hold
+    // on ladders, ropes and platforms, the play clocks, the combine item, the banner and the
     // developer keys.
     void ResetPlayState();
 

@@ -32,8 +32,8 @@ constexpr float kEnteringDelay = 2.0f;
 
 int GameEngine::LoadLevel(int level, int restore) {
     Log& log = *services_.GetLog();
-    LevelReader reader(level_, *services_.GetGraphicsEngine(), services_.GetSoundEngine(), log, services_.IsSoundOn(),
-                       shared_.actionMenu);
+    LevelReader reader(level_, *services_.GetGraphicsEngine(), services_.GetSoundEngine(), log,
+                       services_.IsSoundOn(), shared_.actionMenu);
     if (!restore)
         level_.part = 0;
     log.Write("Loading level...\n");
@@ -77,7 +77,8 @@ int GameEngine::LoadLevel(int level, int restore) {
         inventory_.ClearFood();
     }
 
-    if (!LevelSetUp(level_, *services_.GetGraphicsEngine(), services_.GetSoundEngine(), *services_.GetLog(), services_.IsSoundOn())
+    if (!LevelSetUp(level_, *services_.GetGraphicsEngine(), services_.GetSoundEngine(),
+                    *services_.GetLog(), services_.IsSoundOn())
              .Run(level, restore))
         return 0;
     // Targets may name the objects the set-up appended, so they are checked last.

@@ -22,8 +22,12 @@ bool IsSlot(int slot) {
 }  // namespace
 
 SavedGameIo GameEngine::SavedGames() {
-    const SavedGameReader services{services_.GetGraphicsEngine(), services_.GetSoundEngine(), services_.IsSoundOn(),
-                                   shared_.actionMenu,      services_.GetLog(),         services_.GetProgramDir()};
+    const SavedGameReader services{services_.GetGraphicsEngine(),
+                                   services_.GetSoundEngine(),
+                                   services_.IsSoundOn(),
+                                   shared_.actionMenu,
+                                   services_.GetLog(),
+                                   services_.GetProgramDir()};
     return SavedGameIo{services, level_, m_pPlayer, inventory_};
 }
 

@@ -14,7 +14,6 @@
 #include "puzzles/FlagsPuzzle.h"
 #include "puzzles/GeoPicturePuzzle.h"
 #include "puzzles/HoroscopePuzzle.h"
-#include "puzzles/TurnedTilesPuzzle.h"
 #include "puzzles/MathPuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"
@@ -22,6 +21,7 @@
 #include "puzzles/SignCoverPuzzle.h"
 #include "puzzles/SportsPuzzle.h"
 #include "puzzles/TrophyPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 #include "puzzles/WordPuzzle.h"
 
 namespace tavrel {

@@ -51,11 +51,13 @@ void TeleportingState::Run() {
         hero.SetPosition(x, y);
     }
     Rect back{0, 38, 640, 480};
-    if (!engine.media_.BlitOrExit(level.partSurfID[static_cast<size_t>(level.part)], nullptr, &back, 0))
+    if (!engine.media_.BlitOrExit(level.partSurfID[static_cast<size_t>(level.part)], nullptr, &back,
+                                  0))
         return;
     if (!ActorPass(engine).Run(1))
         return;
-    if (!dest->Update(*engine.services_.GetGraphicsEngine(), *engine.services_.GetSoundEngine(), *engine.services_.GetFrameTimer()))
+    if (!dest->Update(*engine.services_.GetGraphicsEngine(), *engine.services_.GetSoundEngine(),
+                      *engine.services_.GetFrameTimer()))
         engine.RequestExit("TeleportDest Update failed");
 }
 

@@ -17,8 +17,8 @@
 #include "puzzles/HoroscopePuzzle.h"
 #include "puzzles/MysticStonesPuzzle.h"
 #include "puzzles/PortraitPuzzle.h"
-#include "puzzles/TurnedTilesPuzzle.h"
 #include "puzzles/TrophyPuzzle.h"
+#include "puzzles/TurnedTilesPuzzle.h"
 
 namespace tavrel {
 namespace {

@@ -329,7 +329,8 @@ class DamagedSave : public ::testing::Test {
         if (said.find("Loading game...\n") != 0 || said.size() <= 16)
             return ::testing::AssertionFailure() << "no reason in the log: " << said;
         if (engine.GetPlayer() != nullptr || engine.Level().partCount != 0 ||
-            engine.Level().menus.GetCount() != 0 || !engine.GetInventory().GetInventoryActors().empty())
+            engine.Level().menus.GetCount() != 0 ||
+            !engine.GetInventory().GetInventoryActors().empty())
             return ::testing::AssertionFailure() << "the running game changed";
         for (int p = 0; p < 6; ++p)
             if (engine.Level().actors[p].GetCount() != 0)
