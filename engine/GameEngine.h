@@ -44,8 +44,8 @@ class GameEngine : public ScreenHost {
 
     // The platform's services, which the program's start-up creates in turn.
     EngineServices& GetServices() override { return services_; }
-    const std::string& GetProgramDir() const override { return services_.GetProgramDir(); }
-    Log* GetLog() override { return services_.GetLog(); }
+    const std::string& GetProgramDir() const { return services_.GetProgramDir(); }
+    Log* GetLog() { return services_.GetLog(); }
 
     // Start-up and shut-down (GameEngineStartup.cpp).
     int Initialize();
@@ -98,11 +98,11 @@ class GameEngine : public ScreenHost {
     Inventory& GetInventory() override { return inventory_; }
 
     // What the tests and later screens read.
-    GraphicsEngine* GetGraphicsEngine() override { return services_.GetGraphicsEngine(); }
-    SoundEngine* GetSoundEngine() override { return services_.GetSoundEngine(); }
-    InputEngine* GetInputEngine() override { return services_.GetInputEngine(); }
-    FrameTimer* GetFrameTimer() override { return services_.GetFrameTimer(); }
-    int IsSoundOn() const override { return services_.IsSoundOn(); }
+    GraphicsEngine* GetGraphicsEngine() { return services_.GetGraphicsEngine(); }
+    SoundEngine* GetSoundEngine() { return services_.GetSoundEngine(); }
+    InputEngine* GetInputEngine() { return services_.GetInputEngine(); }
+    FrameTimer* GetFrameTimer() { return services_.GetFrameTimer(); }
+    int IsSoundOn() const { return services_.IsSoundOn(); }
     int IsHelpAvailable() const { return m_bHelpAvailable; }
     const Keys& GetKeyBindings() const override { return m_nKeyBindings; }
     // The message banner over the room, and whether its sound is still to come.

@@ -51,7 +51,7 @@ int LoadSaveScreen::Init(int load) {
     kit_.SetState(load ? gs::kLoadScreen : gs::kSaveScreen);
     // A slot that cannot be read shows as empty: it never keeps the screen from opening.
     for (int i = 0; i < kSaveSlotCount; ++i)
-        labels_[i] = ReadSaveSlotLabel(SaveSlotPath(kit_.host.GetProgramDir(), i));
+        labels_[i] = ReadSaveSlotLabel(SaveSlotPath(kit_.host.GetServices().GetProgramDir(), i));
     return 1;
 }
 

@@ -32,19 +32,12 @@ class ScreenHost {
     using Keys = std::array<int, kKeyCount>;
     static constexpr Keys kDefaultKeys = {200, 208, 203, 205, 57, 56, 15};
 
-    virtual GraphicsEngine* GetGraphicsEngine() = 0;
-    virtual SoundEngine* GetSoundEngine() = 0;
-    virtual InputEngine* GetInputEngine() = 0;
-    virtual FrameTimer* GetFrameTimer() = 0;
-    virtual Log* GetLog() = 0;
-    virtual int IsSoundOn() const = 0;
     virtual int GetGameState() const = 0;
     virtual void SetGameState(int state) = 0;
     virtual void RequestExit(std::string_view text,
                              std::source_location where = std::source_location::current()) = 0;
-    // The window, log, clock and engines the game runs on.
+    // The window, log, clock, engines and program folder the game runs on.
     virtual EngineServices& GetServices() = 0;
-    virtual const std::string& GetProgramDir() const = 0;
     // The menus' and levels' shared resources, loaded once when the intro ends.
     virtual int InitGame() = 0;
     // The outro gives back the level-entry picture the last level let go.

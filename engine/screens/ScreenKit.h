@@ -20,12 +20,12 @@ class ScreenKit : public MediaKit {
     ScreenKit(const ScreenKit&) = delete;
     ScreenKit& operator=(const ScreenKit&) = delete;
 
-    GraphicsEngine& Gfx() { return *host.GetGraphicsEngine(); }
-    InputEngine& Input() { return *host.GetInputEngine(); }
-    SoundEngine& Sound() { return *host.GetSoundEngine(); }
-    FrameTimer& Timer() { return *host.GetFrameTimer(); }
-    Log& GetLog() { return *host.GetLog(); }
-    int IsSoundOn() const { return host.IsSoundOn(); }
+    GraphicsEngine& Gfx() { return *host.GetServices().GetGraphicsEngine(); }
+    InputEngine& Input() { return *host.GetServices().GetInputEngine(); }
+    SoundEngine& Sound() { return *host.GetServices().GetSoundEngine(); }
+    FrameTimer& Timer() { return *host.GetServices().GetFrameTimer(); }
+    Log& GetLog() { return *host.GetServices().GetLog(); }
+    int IsSoundOn() const { return host.GetServices().IsSoundOn(); }
     void SetState(int state) { host.SetGameState(state); }
     int State() const { return host.GetGameState(); }
 
