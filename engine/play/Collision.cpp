@@ -90,6 +90,36 @@ void PlaceActor(Actor& a, float x, float y) {
     a.SetPosition(x, y);
 }
 
+// An object pushed out of what stops it, the shortest way for its touch side.
+// Against a wall a bottom corner on a ledge takes the shallower way out, as
+// the hero's does; another object pushes it sideways there.
+void PushObjectOut(Actor& mover, const Rect& solid, bool ledge) {
+    const Overlaps d = Measure(mover.GetRect(), solid);
+    float x = mover.GetX(), y = mover.GetY();
+    const SidePush push = Classify(SideAgainst(mover, solid), d);
+    switch (push.against) {
+        case Against::Top:
+            y += static_cast<float>(d.top);
+            break;
+        case Against::BottomCorner:
+            if (ledge && d.bottom < push.sideways) {
+                y -= static_cast<float>(d.bottom);
+                break;
+            }
+            [[fallthrough]];
+        case Against::TopCorner:
+        case Against::Beside:
+            x += static_cast<float>(push.dir * push.sideways);
+            break;
+        case Against::Bottom:
+            y -= static_cast<float>(d.bottom);
+            break;
+        case Against::None:
+            break;
+    }
+    PlaceActor(mover, x, y);
+}
+
 }  // namespace
 
 int Collision::GetNextWallHit(Rect& out, int* position, Actor* actor) {
@@ -409,33 +439,8 @@ void Collision::ApplyActorGravity(Actor& actor) {
 
 void Collision::CollideActorWithWalls(Actor& actor) {
     Rect wall;
-    for (int pos = 0; GetNextWallHit(wall, &pos, &actor); ++pos) {
-        const Overlaps d = Measure(actor.GetRect(), wall);
-        float x = actor.GetX(), y = actor.GetY();
-        const SidePush push = Classify(SideAgainst(actor, wall), d);
-        switch (push.against) {
-            case Against::Top:
-                y += static_cast<float>(d.top);
-                break;
-            case Against::BottomCorner:
-                // A bottom corner on a ledge: the shallower way out.
-                if (d.bottom < push.sideways) {
-                    y -= static_cast<float>(d.bottom);
-                    break;
-                }
-                [[fallthrough]];
-            case Against::TopCorner:
-            case Against::Beside:
-                x += static_cast<float>(push.dir * push.sideways);
-                break;
-            case Against::Bottom:
-                y -= static_cast<float>(d.bottom);
-                break;
-            case Against::None:
-                break;
-        }
-        PlaceActor(actor, x, y);
-    }
+    for (int pos = 0; GetNextWallHit(wall, &pos, &actor); ++pos)
+        PushObjectOut(actor, wall, true);
 }
 
 void Collision::CollideActorWithActors(Actor& actor) {
@@ -461,7 +466,7 @@ void Collision::CollideActorWithActors(Actor& actor) {
         const uint32_t flags = TypeRowFor(other->GetType()).flags;
         if (flags & type_flag::kPushesOut) {
             if (!trigger) {
-                PushActorOut(actor, *other);
+                PushObjectOut(actor, other->GetRect(), false);
                 pushed = true;
             } else if (flags & type_flag::kPressesSwitch) {
                 pressTrigger();
@@ -471,7 +476,7 @@ void Collision::CollideActorWithActors(Actor& actor) {
                 pressTrigger();
         } else if (flags & type_flag::kPushesBoxInLevels23And24) {
             if (level_rules::InLevels23And24(level_.number) && actor.GetType() == at::PushBox) {
-                PushActorOut(actor, *other);
+                PushObjectOut(actor, other->GetRect(), false);
                 pushed = true;
             }
         }
@@ -492,29 +497,6 @@ void Collision::CollideActorWithActors(Actor& actor) {
     // Released: it switches back and tells its targets again.
     actor.Activate(nullptr);
     host_.ActivateTargets(&actor);
-}
-
-void Collision::PushActorOut(Actor& mover, Actor& obstacle) {
-    const Rect o = obstacle.GetRect();
-    const Overlaps d = Measure(mover.GetRect(), o);
-    float x = mover.GetX(), y = mover.GetY();
-    const SidePush push = Classify(SideAgainst(mover, o), d);
-    switch (push.against) {
-        case Against::Top:
-            y += static_cast<float>(d.top);
-            break;
-        case Against::TopCorner:
-        case Against::Beside:
-        case Against::BottomCorner:
-            x += static_cast<float>(push.dir * push.sideways);
-            break;
-        case Against::Bottom:
-            y -= static_cast<float>(d.bottom);
-            break;
-        case Against::None:
-            break;
-    }
-    PlaceActor(mover, x, y);
 }
 
 void Collision::PlacePlayer(float x, float y) {

@@ -38,7 +38,6 @@ class Collision {
 
   private:
     bool RollingBallHits(const Actor& asker, const Actor& other) const;
-    void PushActorOut(Actor& mover, Actor& obstacle);
     void LandPlayer(int wasFalling, bool fallDamage);
     // How a solid thing stops him: a wall lets a walker step up a ledge of two
     // pixels, a soft-landing object spares him the fall damage, and under an

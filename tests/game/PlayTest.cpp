@@ -619,6 +619,28 @@ TEST_F(PlayTest, LooseObjectsFallUntilSomethingHoldsThem) {
     }
 }
 
+// A bottom corner caught on a ledge: a wall lets the object out the shallower
+// way (here up by 9 rather than left by 11), an object that pushes out sends it
+// sideways whatever the depths.
+TEST_F(PlayTest, AnObjectCaughtByItsBottomCornerLeavesAWallUpwardsAndADoorSideways) {
+    RoomSpec room;
+    room.walls = {kFloor, {560, 350, 640, 470}};
+    room.heroLeft = 450;
+    room.heroTop = kStandTop;
+    room.actors.push_back(
+        std::make_unique<Recorder>("door", ActorType::Door, Rect{300, 350, 380, 470}));
+    Enter(std::move(room));
+    Collision collision = game.Engine().GetCollision();
+
+    Recorder onWall("loose", ActorType::TwoFrameObject, {550, 338, 570, 358});
+    collision.CollideActorWithWalls(onWall);
+    EXPECT_EQ(onWall.GetRect(), (Rect{550, 329, 570, 349}));
+
+    Recorder onDoor("loose", ActorType::TwoFrameObject, {290, 338, 310, 358});
+    collision.CollideActorWithActors(onDoor);
+    EXPECT_EQ(onDoor.GetRect(), (Rect{279, 338, 299, 358}));
+}
+
 TEST_F(PlayTest, ALiftCarriesTheHeroAndGivesWayWhenItSqueezesHim) {
     RoomSpec room;
     room.walls = {kFloor, {150, 200, 300, 220}};  // a ceiling over the lift
